@@ -1,0 +1,34 @@
+#include "core/storage/datafolder.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace pelorin {
+
+bool IsPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(u'\\')
+           && !name.contains(QChar(0)) && !QDir::isAbsolutePath(name);
+}
+
+DataFolder::DataFolder(QString path) : m_path(QDir::cleanPath(std::move(path))) {}
+
+QString DataFolder::DefaultPath() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+
+QString DataFolder::filePath(const QString &plainName) const
+{
+    if (!IsPlainFileName(plainName))
+        return {};
+    return QDir(m_path).filePath(plainName);
+}
+
+bool DataFolder::ensureExists(QString *error) const
+{
+    if (QDir().mkpath(m_path))
+        return true;
+    if (error)
+        *error = QStringLiteral("The folder %1 could not be created.").arg(m_path);
+    return false;
+}
+
+} // namespace pelorin

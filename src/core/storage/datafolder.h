@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace pelorin {
+
+// True for a plain file name that stays inside the data folder: not empty, no separator,
+// not "." or "..", not absolute.
+bool IsPlainFileName(const QString &name);
+
+// The folder that holds the divers file and every diver's six files.
+class DataFolder {
+public:
+    explicit DataFolder(QString path);
+
+    // The per-user data location (normally ~/.local/share/Pelorin).
+    static QString DefaultPath();
+
+    QString path() const { return m_path; }
+    // The full path of a plain name inside the folder; an empty string when the name is not plain.
+    QString filePath(const QString &plainName) const;
+    // Creates the folder when it is missing; false (with `error` set) when that fails.
+    bool ensureExists(QString *error = nullptr) const;
+
+private:
+    QString m_path;
+};
+
+} // namespace pelorin

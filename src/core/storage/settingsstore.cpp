@@ -1,0 +1,93 @@
+#include "core/storage/settingsstore.h"
+
+#include "core/logbook/numbers.h"
+
+#include <QSettings>
+
+namespace pelorin {
+
+namespace {
+
+const QString Startup = QStringLiteral("Startup");
+const QString Multi = QStringLiteral("Multi");
+
+// A stored number: decimal text in [low, high]; anything else gives the default.
+qint16 readNumber(const SettingsStore &store, const QString &section, const QString &key, qint16 low, qint16 high,
+                  qint16 defaultValue)
+{
+    bool ok = false;
+    const int v = store.read(section, key, QString::number(defaultValue)).trimmed().toInt(&ok);
+    return ok && v >= low && v <= high ? qint16(v) : defaultValue;
+}
+
+} // namespace
+
+SettingsStore::SettingsStore(QSettings &settings) : m_settings(settings) {}
+
+QString SettingsStore::read(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    const QVariant v = m_settings.value(section + u'/' + key);
+    return v.isValid() ? v.toString() : defaultValue;
+}
+
+void SettingsStore::write(const QString &section, const QString &key, const QString &value)
+{
+    m_settings.setValue(section + u'/' + key, value);
+}
+
+quint8 SettingsStore::MultiFlag() const { return read(Startup, QStringLiteral("MultiFlag"), QStringLiteral("0")) == u"1" ? 1 : 0; }
+
+qint16 SettingsStore::Offset() const { return readNumber(*this, Startup, QStringLiteral("Offset"), 0, 30000, 0); }
+
+QString SettingsStore::DefName() const { return read(Multi, QStringLiteral("DefName"), QStringLiteral("Default")); }
+
+DefaultDiverSettings SettingsStore::DefaultDiver() const
+{
+    DefaultDiverSettings s;
+    DiverFiles &f = s.diver.Files;
+    f.LogFile = read(Multi, QStringLiteral("DefLog"), QStringLiteral("log1.pel"));
+    f.LocationFile = read(Multi, QStringLiteral("DefLoc"), QStringLiteral("loc1.pel"));
+    f.TypeFile = read(Multi, QStringLiteral("DefType"), QStringLiteral("type1.pel"));
+    f.BuddyFile = read(Multi, QStringLiteral("DefBud"), QStringLiteral("bud1.pel"));
+    f.GearFile = read(Multi, QStringLiteral("DefGear"), QStringLiteral("gear1.pel"));
+    s.diver.DiverName = DefName();
+    s.number = readNumber(*this, Multi, QStringLiteral("DefNumber"), 1, 32767, 1);
+    f.ProfileFile = read(Multi, QStringLiteral("DefProf"), QStringLiteral("prof1.pel"));
+    return s;
+}
+
+void SettingsStore::WriteOptions(qint16 offset, quint8 multiDiver)
+{
+    write(Startup, QStringLiteral("Offset"), Decimal(offset));
+    write(Startup, QStringLiteral("MultiFlag"), multiDiver == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void SettingsStore::WriteDefName(const QString &name) { write(Multi, QStringLiteral("DefName"), name); }
+
+void SettingsStore::WriteDefaultDiver(const DiverRecord &diver, qint16 number)
+{
+    const DiverFiles &f = diver.Files;
+    write(Multi, QStringLiteral("DefLog"), f.LogFile);
+    write(Multi, QStringLiteral("DefLoc"), f.LocationFile);
+    write(Multi, QStringLiteral("DefType"), f.TypeFile);
+    write(Multi, QStringLiteral("DefBud"), f.BuddyFile);
+    write(Multi, QStringLiteral("DefGear"), f.GearFile);
+    write(Multi, QStringLiteral("DefName"), diver.DiverName);
+    WriteDefNumber(number);
+    write(Multi, QStringLiteral("DefProf"), f.ProfileFile);
+}
+
+void SettingsStore::WriteDefNumber(qint16 number) { write(Multi, QStringLiteral("DefNumber"), Decimal(number)); }
+
+bool SettingsStore::sync(QString *error)
+{
+    m_settings.sync();
+    if (m_settings.status() == QSettings::NoError)
+        return true;
+    if (error)
+        *error = m_settings.status() == QSettings::AccessError ? QStringLiteral("The settings file could not be written.")
+                                                               : QStringLiteral("The settings file is damaged.");
+    return false;
+}
+
+} // namespace pelorin

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/storage/records.h"
+
+#include <QString>
+
+class QSettings;
+
+namespace pelorin {
+
+// The default diver as the "Multi" section describes him.
+struct DefaultDiverSettings {
+    DiverRecord diver; // DefName and the six file names
+    qint16 number = 1; // DefNumber
+};
+
+// Every key of the settings store, its default and its conversion. Values that are missing,
+// not numbers or out of range read as their defaults.
+class SettingsStore {
+public:
+    // `settings` is the program's QSettings (INI, user scope, "Pelorin"/"Pelorin"); tests pass their own.
+    explicit SettingsStore(QSettings &settings);
+
+    QString read(const QString &section, const QString &key, const QString &defaultValue) const;
+    void write(const QString &section, const QString &key, const QString &value);
+
+    quint8 MultiFlag() const;   // "Startup"/"MultiFlag": 1 only for "1", else 0
+    qint16 Offset() const;      // "Startup"/"Offset": 0..30000, default 0
+    QString DefName() const;    // "Multi"/"DefName", default "Default"
+    DefaultDiverSettings DefaultDiver() const; // the "Multi" keys in their reading order
+
+    void WriteOptions(qint16 offset, quint8 multiDiver);            // "Offset", then "MultiFlag"
+    void WriteDefName(const QString &name);                         // "Multi"/"DefName" alone
+    void WriteDefaultDiver(const DiverRecord &diver, qint16 number); // Set Default's eight keys
+    void WriteDefNumber(qint16 number);                              // "Multi"/"DefNumber" alone
+
+    bool sync(QString *error = nullptr); // flushes to disk; false with a reason when that fails
+
+private:
+    QSettings &m_settings;
+};
+
+} // namespace pelorin

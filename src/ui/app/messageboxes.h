@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace pelorin {
+
+// The message boxes the program shows. Windows ask through this seam so that tests can
+// script the answers instead of clicking real boxes.
+enum class MessageStyle {
+    Exclamation = 48, // warning icon, OK
+    YesNoStop = 276,  // critical icon, Yes and No, No the default
+};
+
+enum class MessageAnswer { Ok, Yes, No };
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    virtual MessageAnswer show(QWidget *parent, const QString &text, const QString &title, MessageStyle style) = 0;
+};
+
+// The real thing, with QMessageBox.
+class QtMessageBoxes final : public MessageBoxes {
+public:
+    MessageAnswer show(QWidget *parent, const QString &text, const QString &title, MessageStyle style) override;
+};
+
+} // namespace pelorin

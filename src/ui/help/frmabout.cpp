@@ -1,0 +1,7 @@
+#include "ui/help/frmabout.h"
+
+namespace pelorin {
+
+FrmAbout::FrmAbout(AppState &, UiServices &, QWidget *parent) : QDialog(parent) {}
+
+} // namespace pelorin

@@ -1,0 +1,63 @@
+#pragma once
+
+// Stand-ins for the desktop's message boxes and file dialogs: they record what was asked
+// and give the answers a test queued up.
+
+#include "ui/app/filedialogs.h"
+#include "ui/app/messageboxes.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+
+namespace pelorin::test {
+
+struct ShownMessage {
+    QString text;
+    QString title;
+    MessageStyle style;
+};
+
+class ScriptedMessageBoxes final : public MessageBoxes {
+public:
+    QList<ShownMessage> shown;
+    QQueue<MessageAnswer> answers; // empty: Ok for Exclamation, No for YesNoStop
+
+    MessageAnswer show(QWidget *, const QString &text, const QString &title, MessageStyle style) override
+    {
+        shown.append({text, title, style});
+        if (!answers.isEmpty())
+            return answers.dequeue();
+        return style == MessageStyle::YesNoStop ? MessageAnswer::No : MessageAnswer::Ok;
+    }
+};
+
+struct AskedFile {
+    QString title;
+    QStringList filters;
+    QString defaultSuffix;
+};
+
+class ScriptedFileDialogs final : public FileDialogs {
+public:
+    QList<AskedFile> asked;
+    QQueue<QString> answers; // empty: cancelled
+
+    QString openFile(QWidget *, const QString &title, const QStringList &filters, const QString &suffix) override
+    {
+        return answer(title, filters, suffix);
+    }
+    QString saveFile(QWidget *, const QString &title, const QStringList &filters, const QString &suffix) override
+    {
+        return answer(title, filters, suffix);
+    }
+
+private:
+    QString answer(const QString &title, const QStringList &filters, const QString &suffix)
+    {
+        asked.append({title, filters, suffix});
+        return answers.isEmpty() ? QString() : answers.dequeue();
+    }
+};
+
+} // namespace pelorin::test
