@@ -1,0 +1,7 @@
+#include "ui/app/terminationwatcher.h"
+
+namespace pelorin {
+
+TerminationWatcher::TerminationWatcher(QObject *parent) : QObject(parent) {}
+
+} // namespace pelorin
