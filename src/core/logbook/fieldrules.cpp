@@ -67,7 +67,7 @@ std::optional<qint16> MeasurementValue(QStringView text)
     return qint16(RoundHalfEven(v));
 }
 
-VisibilitySync SyncVisibility(QStringView text)
+VisibilitySync VisibilityFor(QStringView text)
 {
     // Beyond 16 bits is beyond 200 as well.
     const double v = RoundHalfEven(LeadingNumber(text));
@@ -76,7 +76,30 @@ VisibilitySync SyncVisibility(QStringView text)
     return {int(v), false};
 }
 
-QString CommentsAfterEdit(const QString &stored, const QString &boxText) { return boxText.isEmpty() ? stored : boxText; }
+QString CommentsAfterEdit(const QString &stored, const QString &boxText)
+{
+    if (boxText.isEmpty())
+        return stored;
+    QString text = boxText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
+    return text;
+}
+
+QString CommentsForBox(const QString &stored)
+{
+    QString text = stored;
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+bool AsksProfileQuestion(qint16 savedBottomTime, qint16 savedMaxDepth, QStringView bottomTimeText,
+                         QStringView maxDepthText, qint16 profileIndex)
+{
+    if (savedBottomTime == LeadingNumber(bottomTimeText))
+        return false;
+    if (savedMaxDepth == LeadingNumber(maxDepthText))
+        return false;
+    return profileIndex > 0;
+}
 
 std::optional<int> MatchListEntry(const QString &text, int selected, const QList<QString> &names)
 {
@@ -89,7 +112,7 @@ std::optional<int> MatchListEntry(const QString &text, int selected, const QList
     return p;
 }
 
-int CommitDiveNumber(QStringView text, int offset, int barValue, int totalDives)
+int DiveIndexForText(QStringView text, int offset, int barValue, int totalDives)
 {
     double typed = LeadingNumber(text);
     if (typed > MeasurementLimit || typed < -MeasurementLimit)

@@ -35,11 +35,20 @@ struct VisibilitySync {
     int barValue = 0;
     bool emptyBox = false;
 };
-VisibilitySync SyncVisibility(QStringView text);
+VisibilitySync VisibilityFor(QStringView text);
 inline constexpr int VisibilityMax = 200;
 
 // The comments to keep after the comment box changed: an emptied box keeps the former comments.
+// The box breaks lines with "\n"; the log keeps the "\r\n" of the files' own platform.
 QString CommentsAfterEdit(const QString &stored, const QString &boxText);
+// The stored comments as the comment box shows them.
+QString CommentsForBox(const QString &stored);
+
+// Leaving the bottom-time or depth box asks before dropping the dive's profile only when the box
+// left was changed (it no longer equals its value on entry) and the other box is not 0: the
+// value saved for the other box is 0.
+bool AsksProfileQuestion(qint16 savedBottomTime, qint16 savedMaxDepth, QStringView bottomTimeText,
+                         QStringView maxDepthText, qint16 profileIndex);
 
 // Leaving a list box: the position its text names. The last entry equal to the text (exact case)
 // wins; with none, the selected position stands; -1 asks for the text to be appended as a new
@@ -49,6 +58,6 @@ std::optional<int> MatchListEntry(const QString &text, int selected, const QList
 // The index of the dive to show for a typed dive number; the current one (`barValue`) when the
 // number is not a dive of the log. Numbers beyond +-32000 count as the current dive's number
 // before the offset is taken off.
-int CommitDiveNumber(QStringView text, int offset, int barValue, int totalDives);
+int DiveIndexForText(QStringView text, int offset, int barValue, int totalDives);
 
 } // namespace pelorin

@@ -1,6 +1,7 @@
 #include "ui/app/messageboxes.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace pelorin {
 
@@ -12,6 +13,14 @@ MessageAnswer QtMessageBoxes::show(QWidget *parent, const QString &text, const Q
                        == QMessageBox::Yes
                    ? MessageAnswer::Yes
                    : MessageAnswer::No;
+    case MessageStyle::RetryOrQuit: {
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+        QPushButton *retry = box.addButton(QMessageBox::Retry);
+        box.addButton(QMessageBox::tr("Quit without saving"), QMessageBox::DestructiveRole);
+        box.setDefaultButton(retry);
+        box.exec();
+        return box.clickedButton() == retry ? MessageAnswer::Retry : MessageAnswer::Quit;
+    }
     case MessageStyle::Exclamation:
         break;
     }

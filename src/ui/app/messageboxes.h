@@ -11,9 +11,10 @@ namespace pelorin {
 enum class MessageStyle {
     Exclamation = 48, // warning icon, OK
     YesNoStop = 276,  // critical icon, Yes and No, No the default
+    RetryOrQuit = 53, // warning icon, "Retry" (the default) and "Quit without saving"
 };
 
-enum class MessageAnswer { Ok, Yes, No };
+enum class MessageAnswer { Ok, Yes, No, Retry, Quit };
 
 class MessageBoxes {
 public:

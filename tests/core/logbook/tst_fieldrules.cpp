@@ -142,7 +142,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, bar);
         QFETCH(bool, emptied);
-        const VisibilitySync sync = SyncVisibility(text);
+        const VisibilitySync sync = VisibilityFor(text);
         QCOMPARE(sync.barValue, bar);
         QCOMPARE(sync.emptyBox, emptied);
     }
@@ -153,7 +153,8 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("kept");
 
-        QTest::newRow("typed text stored") << "old" << "new\nline" << "new\nline";
+        QTest::newRow("typed text stored with the files' line breaks") << "old" << "new\nline" << "new\r\nline";
+        QTest::newRow("no doubled carriage return") << "old" << "a\r\nb" << "a\r\nb";
         QTest::newRow("emptied box keeps the comments") << "old" << "" << "old";
         QTest::newRow("blank is not empty") << "old" << " " << " ";
     }
@@ -164,6 +165,44 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, kept);
         QCOMPARE(CommentsAfterEdit(stored, box), kept);
+    }
+
+    void commentsForBox()
+    {
+        QCOMPARE(CommentsForBox("a\r\nb\nc"), QString("a\nb\nc"));
+        QCOMPARE(CommentsAfterEdit({}, CommentsForBox("a\r\nb")), QString("a\r\nb"));
+    }
+
+    void profileQuestion_data()
+    {
+        QTest::addColumn<int>("savedTime");
+        QTest::addColumn<int>("savedDepth");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("depth");
+        QTest::addColumn<int>("profile");
+        QTest::addColumn<bool>("asks");
+
+        // Leaving the bottom-time box: the depth's saved value is 0.
+        QTest::newRow("time changed, depth set") << 45 << 0 << "50" << "60" << 1 << true;
+        QTest::newRow("time unchanged") << 45 << 0 << "45" << "60" << 1 << false;
+        QTest::newRow("time changed, depth 0") << 45 << 0 << "50" << "0" << 1 << false;
+        QTest::newRow("time changed, no profile") << 45 << 0 << "50" << "60" << 0 << false;
+        QTest::newRow("45.4 differs from 45") << 45 << 0 << "45.4" << "60" << 1 << true;
+        // Leaving the depth box: the time's saved value is 0.
+        QTest::newRow("depth changed, time set") << 0 << 60 << "45" << "70" << 2 << true;
+        QTest::newRow("depth changed, time 0") << 0 << 60 << "0" << "70" << 2 << false;
+        QTest::newRow("depth unchanged") << 0 << 60 << "45" << "60" << 2 << false;
+    }
+
+    void profileQuestion()
+    {
+        QFETCH(int, savedTime);
+        QFETCH(int, savedDepth);
+        QFETCH(QString, time);
+        QFETCH(QString, depth);
+        QFETCH(int, profile);
+        QFETCH(bool, asks);
+        QCOMPARE(AsksProfileQuestion(qint16(savedTime), qint16(savedDepth), time, depth, qint16(profile)), asks);
     }
 
     void listMatch_data()
@@ -222,7 +261,7 @@ private slots:
         QFETCH(int, bar);
         QFETCH(int, total);
         QFETCH(int, shown);
-        QCOMPARE(CommitDiveNumber(text, offset, bar, total), shown);
+        QCOMPARE(DiveIndexForText(text, offset, bar, total), shown);
     }
 };
 
