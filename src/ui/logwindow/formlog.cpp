@@ -1,0 +1,716 @@
+#include "ui/logwindow/formlog.h"
+
+#include "core/logbook/appstate.h"
+#include "core/logbook/entries.h"
+#include "core/logbook/fieldrules.h"
+#include "core/logbook/numbers.h"
+#include "core/logbook/thumbnail.h"
+#include "core/logbook/title.h"
+#include "core/storage/datafolder.h"
+#include "core/storage/logfiles.h"
+#include "core/storage/settingsstore.h"
+#include "pelorin_build.h"
+#include "ui/app/artwork.h"
+#include "ui/app/uiservices.h"
+#include "ui/divers/frmnewname.h"
+#include "ui/help/frmabout.h"
+#include "ui/help/frmsplash.h"
+#include "ui/lists/frmdata.h"
+#include "ui/lists/frmlocation.h"
+#include "ui/logwindow/profilethumbnail.h"
+#include "ui/profile/frmprofile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <QWindow>
+
+namespace pelorin {
+
+namespace {
+
+// The windows these commands open are not part of the program yet; their commands stay
+// disabled until they are.
+constexpr bool ListEditorsReady = false;
+constexpr bool ProfileEditorReady = false;
+
+// Restores a flag when the scope ends, so that nested calls keep the outer value.
+class FlagScope {
+public:
+    FlagScope(bool &flag, bool value) : m_flag(flag), m_saved(flag) { m_flag = value; }
+    ~FlagScope() { m_flag = m_saved; }
+
+private:
+    bool &m_flag;
+    bool m_saved;
+};
+
+// Focus that moves because a menu, a popup or another window opened is no visit to a control.
+bool isControlFocusChange(QEvent *event)
+{
+    const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
+template <typename T> bool refillNeeded(QList<T> &shown, const QList<T> &current)
+{
+    if (shown.isSharedWith(current))
+        return false;
+    shown = current;
+    return true;
+}
+
+} // namespace
+
+FormLog::FormLog(AppState &state, SettingsStore &settings, const DataFolder &folder, UiServices &services,
+                 QWidget *parent)
+    : QMainWindow(parent), m_state(state), m_settings(settings), m_folder(folder), m_services(services)
+{
+    setObjectName(QStringLiteral("FormLog"));
+    setWindowIcon(AppIcon());
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    m_ui.build(this);
+    connectControls();
+
+    for (QAction *a : {m_ui.mnuLoc, m_ui.mnuType, m_ui.mnuBud, m_ui.mnuGear})
+        a->setEnabled(ListEditorsReady);
+    for (QPushButton *b : {m_ui.cmdLoc, m_ui.cmdType, m_ui.cmdBuddy, m_ui.cmdGear})
+        b->setEnabled(ListEditorsReady);
+    m_ui.mnuProfile->setEnabled(ProfileEditorReady);
+    m_ui.cmdProfile->setEnabled(ProfileEditorReady);
+    // The search, print and options windows come later.
+    for (QAction *a : {m_ui.mnuChart, m_ui.mnuPrint, m_ui.mnuOptions})
+        a->setEnabled(false);
+    for (QPushButton *b : {m_ui.cmdChart, m_ui.cmdPrint})
+        b->setEnabled(false);
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+FormLog::~FormLog() = default;
+
+void FormLog::connectControls()
+{
+    connect(m_ui.vsbDNum, &QScrollBar::valueChanged, this, &FormLog::OnDiveBarChanged);
+    connect(m_ui.txtDNum, &QLineEdit::returnPressed, this, &FormLog::CommitDiveNumber);
+    m_ui.txtDNum->installEventFilter(this);
+
+    for (int i = 0; i < ADataCount; ++i)
+        m_ui.txtAData[i]->installEventFilter(this);
+    for (int i = 0; i < BDataCount; ++i) {
+        connect(m_ui.txtBData[i], &QLineEdit::textChanged, this, [this, i] { OnMeasurementChanged(i); });
+        m_ui.txtBData[i]->installEventFilter(this);
+    }
+    for (QComboBox *c : m_ui.cboCData)
+        c->installEventFilter(this);
+    connect(m_ui.hsbViz, &QScrollBar::valueChanged, this, &FormLog::OnVisibilityBarChanged);
+    connect(m_ui.txtDData, &QPlainTextEdit::textChanged, this, &FormLog::OnCommentsChanged);
+    m_ui.txtDData->installEventFilter(this);
+    for (int i = 0; i < EDataCount; ++i)
+        connect(m_ui.chkEData[i], &QCheckBox::toggled, this, [this, i](bool on) { OnConditionToggled(i, on); });
+    for (int i = 0; i < 3; ++i) {
+        connect(m_ui.optRate[i], &QRadioButton::toggled, this, [this, i](bool on) { OnRatingToggled(i, on); });
+        m_ui.imgRate[i]->installEventFilter(this);
+    }
+
+    connect(m_ui.cmdNew, &QPushButton::clicked, this, &FormLog::NewEntry);
+    connect(m_ui.mnuNew, &QAction::triggered, this, &FormLog::NewEntry);
+    connect(m_ui.cmdClear, &QPushButton::clicked, this, &FormLog::ClearEntry);
+    connect(m_ui.mnuClear, &QAction::triggered, this, &FormLog::ClearEntry);
+    connect(m_ui.mnuDelete, &QAction::triggered, this, &FormLog::DeleteEntry);
+    connect(m_ui.cmdClose, &QPushButton::clicked, this, &FormLog::Exit);
+    connect(m_ui.mnuExit, &QAction::triggered, this, &FormLog::Exit);
+    connect(m_ui.mnuChDiver, &QAction::triggered, this, &FormLog::ChangeDiver);
+
+    const std::array<std::pair<QPushButton *, QAction *>, 4> lists{
+        {{m_ui.cmdLoc, m_ui.mnuLoc}, {m_ui.cmdType, m_ui.mnuType}, {m_ui.cmdBuddy, m_ui.mnuBud},
+         {m_ui.cmdGear, m_ui.mnuGear}}};
+    for (int slot = LocationSlot; slot <= GearSlot; ++slot) {
+        connect(lists[slot].first, &QPushButton::clicked, this, [this, slot] { OpenListEditor(slot); });
+        connect(lists[slot].second, &QAction::triggered, this, [this, slot] { OpenListEditor(slot); });
+    }
+    connect(m_ui.cmdProfile, &QPushButton::clicked, this, &FormLog::DiveProfile);
+    connect(m_ui.mnuProfile, &QAction::triggered, this, &FormLog::DiveProfile);
+    connect(m_ui.picProfile, &ProfileThumbnail::clicked, this, [this] {
+        if (m_ui.mnuProfile->isEnabled())
+            DiveProfile();
+    });
+
+    connect(m_ui.mnuCont, &QAction::triggered, this, [this] { m_help.ShowHelpContents(); });
+    connect(m_ui.mnuAbout, &QAction::triggered, this, [this] {
+        FrmAbout about(m_state, m_services, this);
+        about.exec();
+    });
+    connect(m_ui.mnuEmail, &QAction::triggered, this,
+            [this] { OpenUrl(QStringLiteral("mailto:") + QLatin1String(build::SupportAddress)); });
+    connect(m_ui.mnuWebPage, &QAction::triggered, this, [this] { OpenUrl(QLatin1String(build::HomePageUrl)); });
+}
+
+// --- Start-up -----------------------------------------------------------------------------
+
+void FormLog::Load()
+{
+    PlaceWindow();
+    if (!m_state.SplashShown)
+        ShowSplashOnce();
+    m_help.InitHelp(this);
+    m_state.MultiDiver = m_settings.MultiFlag();
+    if (m_state.MultiDiver == 0)
+        ChooseSingleDiver();
+    if (m_state.MultiDiver == 1)
+        ChooseMultiDiver();
+    m_state.NumberOffset = m_settings.Offset();
+    LoadDiverLog();
+    FillCombos();
+    ShowDive();
+    setWindowTitle(LogWindowTitle(m_state.DiverName));
+}
+
+void FormLog::PlaceWindow()
+{
+    QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    adjustSize();
+    const QRect area = s->availableGeometry();
+    const QSize frame = isVisible() ? frameGeometry().size() : size();
+    move(area.x() + area.width() - frame.width(), area.y() + (area.height() - frame.height()) / 2);
+}
+
+void FormLog::ShowSplashOnce()
+{
+    FrmSplash splash;
+    splash.show();
+    m_state.SplashShown = true;
+    // The picture must be on the screen before the wait blocks the program.
+    QElapsedTimer exposing;
+    exposing.start();
+    while (splash.windowHandle() && !splash.windowHandle()->isExposed() && exposing.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    splash.repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QThread::msleep(ulong(qMax(0, m_splashWaitMs)));
+    splash.close();
+}
+
+void FormLog::ChooseSingleDiver()
+{
+    if (m_settings.DefName() == u"Default")
+        AskDefaultName();
+    ReadDefaultDiver();
+}
+
+void FormLog::ChooseMultiDiver()
+{
+    if (m_settings.DefName() == u"Default")
+        AskDefaultName();
+    m_ui.mnuChDiver->setEnabled(true);
+    ReadDefaultDiver();
+    RunDiverWindow();
+}
+
+void FormLog::AskDefaultName()
+{
+    FrmNewName name(m_state, m_settings, this);
+    name.exec();
+}
+
+void FormLog::ReadDefaultDiver()
+{
+    const DefaultDiverSettings d = m_settings.DefaultDiver();
+    m_state.Files = d.diver.Files;
+    m_state.DiverName = d.diver.DiverName;
+    m_state.DefaultDiver = d.number;
+}
+
+void FormLog::LoadDiverLog()
+{
+    const LoadReport report = LoadLog(m_folder, m_state.Files, m_state);
+    m_saveBlocked = report.error.has_value();
+    if (report.error) {
+        m_services.messages.show(this,
+                                 QStringLiteral("The log file %1 could not be read: %2\n\nThis log will not be "
+                                                "saved, so that the file is not overwritten.")
+                                     .arg(report.error->file, report.error->reason),
+                                 QStringLiteral("Error"), MessageStyle::Exclamation);
+    }
+    if (m_state.TotalDives() < 1)
+        CreateDefaultLog(m_state);
+    m_totals.invalidateAll();
+    m_combosFilled = false;
+    m_state.CurrentDive = qint16(m_state.TotalDives());
+    SetDiveCount();
+    m_ui.txtDNum->setText(QString::number(m_state.DiveNumber(m_state.CurrentDive)));
+    m_ui.vsbDNum->setValue(m_state.CurrentDive);
+}
+
+void FormLog::SetDiveCount()
+{
+    m_ui.vsbDNum->setMaximum(m_state.TotalDives());
+    m_ui.lblTotal->setText(QString::number(m_state.TotalDives()));
+}
+
+// --- Display ------------------------------------------------------------------------------
+
+void FormLog::FillCombos()
+{
+    // Navigation calls this at every step: refill only the lists that changed since they were shown.
+    const bool all = !m_combosFilled;
+    m_combosFilled = true;
+    const bool locations = refillNeeded(m_shownLocations, m_state.Locations) || all;
+    const bool types = refillNeeded(m_shownTypes, m_state.DiveTypes) || all;
+    const bool buddies = refillNeeded(m_shownBuddies, m_state.Buddies) || all;
+    const bool gear = refillNeeded(m_shownGear, m_state.GearList) || all;
+    const std::array<bool, CDataCount> refill{locations, types, buddies, gear};
+    for (int slot = LocationSlot; slot <= GearSlot; ++slot)
+        if (refill[slot])
+            m_ui.cboCData[slot]->clear();
+    for (int slot = LocationSlot; slot <= GearSlot; ++slot)
+        if (refill[slot])
+            m_ui.cboCData[slot]->addItems(ListNames(m_state, slot));
+}
+
+void FormLog::RefillCombos()
+{
+    m_combosFilled = false;
+    FillCombos();
+}
+
+void FormLog::ShowDive()
+{
+    FlagScope showing(m_showing, true);
+    const DiveRecord d = m_state.Current();
+    for (int i = 0; i < ADataCount; ++i)
+        m_ui.txtAData[i]->setText(DateTimeText(i, d.AData[i]));
+    for (int i = 0; i < BDataCount; ++i)
+        m_ui.txtBData[i]->setText(QString::number(d.BData[i]));
+    for (int i = 0; i < CDataCount; ++i)
+        m_ui.cboCData[i]->setCurrentIndex(d.CData[i]);
+    m_ui.txtDData->setPlainText(CommentsForBox(d.Comments));
+    for (int i = 0; i < EDataCount; ++i)
+        m_ui.chkEData[i]->setChecked(d.EData[i] != 0);
+    if (d.Rating >= RatingPoor && d.Rating <= RatingGood) {
+        m_ui.optRate[d.Rating]->setChecked(true);
+    } else {
+        // A rating no button stands for (a damaged file): show none and keep it.
+        for (QRadioButton *r : m_ui.optRate)
+            r->setAutoExclusive(false);
+        for (QRadioButton *r : m_ui.optRate)
+            r->setChecked(false);
+        for (QRadioButton *r : m_ui.optRate)
+            r->setAutoExclusive(true);
+    }
+    m_ui.lblTotal->setText(QString::number(m_state.TotalDives()));
+    if (d.ProfileIndex != 0)
+        DrawThumbnail();
+    else
+        m_ui.picProfile->clearDrawing();
+}
+
+void FormLog::ShowTimeTotals()
+{
+    m_ui.lblTime->clear();
+    const RunningTotals::Sums s = m_totals.sumsUpTo(m_state.Dives, m_state.CurrentDive);
+    m_ui.lblTime->setText(TimeToDateText(s.bottomTime));
+    m_ui.lblAvgTime->setText(AverageText(s.bottomTime, m_state.CurrentDive));
+}
+
+void FormLog::ShowAverageDepth()
+{
+    const RunningTotals::Sums s = m_totals.sumsUpTo(m_state.Dives, m_state.CurrentDive);
+    m_ui.lblAvgDepth->setText(AverageText(s.maxDepth, m_state.CurrentDive));
+}
+
+void FormLog::RefreshFigures()
+{
+    ShowTimeTotals();
+    ShowAverageDepth();
+}
+
+void FormLog::DrawThumbnail()
+{
+    m_ui.picProfile->clearDrawing();
+    const DiveRecord &d = m_state.Current();
+    if (d.ProfileIndex <= 0 || d.ProfileIndex >= m_state.Profiles.size())
+        return;
+    const QSize inner = m_ui.picProfile->innerSizeTwips();
+    m_ui.picProfile->setLines(ThumbnailLines(m_state.Profiles[d.ProfileIndex], d.BData[BottomTime],
+                                             d.BData[MaxDepth], inner.width(), inner.height()));
+}
+
+// --- Navigation ---------------------------------------------------------------------------
+
+void FormLog::OnDiveBarChanged(int value)
+{
+    m_state.CurrentDive = qint16(value);
+    m_ui.txtDNum->setText(QString::number(m_state.DiveNumber(value)));
+    ShowAt(value);
+}
+
+void FormLog::ShowAt(int index)
+{
+    m_state.CurrentDive = qint16(index);
+    FillCombos();
+    ShowDive();
+    RefreshFigures();
+}
+
+void FormLog::CommitDiveNumber()
+{
+    const int n = DiveIndexForText(m_ui.txtDNum->text(), m_state.NumberOffset, m_ui.vsbDNum->value(),
+                                   m_state.TotalDives());
+    m_ui.txtDNum->setText(QString::number(m_state.DiveNumber(n)));
+    m_ui.vsbDNum->setValue(n);
+    ShowAt(n);
+}
+
+void FormLog::Reset()
+{
+    m_ui.txtDNum->setText(QString::number(m_state.DiveNumber(m_state.CurrentDive)));
+    m_ui.txtDNum->setFocus(Qt::OtherFocusReason);
+    m_ui.vsbDNum->setValue(m_state.CurrentDive);
+    ShowAt(m_state.CurrentDive);
+}
+
+// --- Field handlers -----------------------------------------------------------------------
+
+bool FormLog::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress) {
+        for (int i = 0; i < 3; ++i)
+            if (watched == m_ui.imgRate[i])
+                m_ui.optRate[i]->setChecked(true);
+        return false;
+    }
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut)
+        return false;
+    if (!isControlFocusChange(event))
+        return false;
+    const bool in = type == QEvent::FocusIn;
+
+    if (watched == m_ui.txtDNum) {
+        if (in)
+            m_ui.txtDNum->selectAll();
+        else
+            CommitDiveNumber();
+        return false;
+    }
+    if (watched == m_ui.txtDData) {
+        if (in)
+            QTimer::singleShot(0, m_ui.txtDData, &QPlainTextEdit::selectAll);
+        return false;
+    }
+    for (int i = 0; i < ADataCount; ++i) {
+        if (watched != m_ui.txtAData[i])
+            continue;
+        if (in)
+            QTimer::singleShot(0, m_ui.txtAData[i], &QLineEdit::selectAll);
+        else
+            OnDateTimeLeft(i);
+        return false;
+    }
+    for (int i = 0; i < BDataCount; ++i) {
+        if (watched != m_ui.txtBData[i])
+            continue;
+        if (in)
+            OnMeasurementEntered(i);
+        else if (i == BottomTime || i == MaxDepth)
+            OnMeasurementLeft(i);
+        return false;
+    }
+    for (int slot = LocationSlot; slot <= GearSlot; ++slot)
+        if (watched == m_ui.cboCData[slot] && !in)
+            OnListLeft(slot);
+    return false;
+}
+
+void FormLog::OnDateTimeLeft(int i)
+{
+    QLineEdit *box = m_ui.txtAData[i];
+    const DateTimeEntry entry = AcceptDateTime(i, box->text(), m_state.Dives[m_state.CurrentDive - 1].AData[i]);
+    if (entry.value)
+        m_state.Current().AData[i] = *entry.value;
+    box->setText(entry.text);
+}
+
+void FormLog::OnMeasurementEntered(int i)
+{
+    QTimer::singleShot(0, m_ui.txtBData[i], &QLineEdit::selectAll);
+    m_savedBottomTime = 0;
+    m_savedMaxDepth = 0;
+    if (i == BottomTime)
+        m_savedBottomTime = TextToInt16(m_ui.txtBData[BottomTime]->text()).value_or(0);
+    if (i == MaxDepth)
+        m_savedMaxDepth = TextToInt16(m_ui.txtBData[MaxDepth]->text()).value_or(0);
+}
+
+void FormLog::OnMeasurementChanged(int i)
+{
+    QLineEdit *box = m_ui.txtBData[i];
+    // Typed values beyond the limit give way to the previous dive's; a dive being shown keeps
+    // whatever its record holds.
+    if (!m_showing && !MeasurementValue(box->text())) {
+        box->setText(QString::number(m_state.Dives[m_state.CurrentDive - 1].BData[i]));
+        return;
+    }
+    if (i == Visibility)
+        SyncVisibility();
+    if (!m_showing) {
+        if (const std::optional<qint16> v = MeasurementValue(box->text())) {
+            qint16 &stored = m_state.Current().BData[i];
+            if (stored != *v && (i == BottomTime || i == MaxDepth))
+                m_totals.invalidateFrom(m_state.CurrentDive);
+            stored = *v;
+        }
+    }
+    if (i == BottomTime)
+        ShowTimeTotals();
+    if (i == MaxDepth)
+        ShowAverageDepth();
+}
+
+void FormLog::OnMeasurementLeft(int i)
+{
+    if (!AsksProfileQuestion(m_savedBottomTime, m_savedMaxDepth, m_ui.txtBData[BottomTime]->text(),
+                             m_ui.txtBData[MaxDepth]->text(), m_state.Current().ProfileIndex))
+        return;
+    const MessageAnswer answer = m_services.messages.show(
+        this, QStringLiteral("This will permanently delete the entered profile.  Are you sure you want to continue?"),
+        QStringLiteral("WARNING!"), MessageStyle::YesNoStop);
+    if (answer != MessageAnswer::Yes) {
+        m_ui.txtBData[i]->setText(QString::number(i == BottomTime ? m_savedBottomTime : m_savedMaxDepth));
+        return;
+    }
+    m_state.Current().ProfileIndex = 0;
+    DrawThumbnail();
+}
+
+void FormLog::SyncVisibility()
+{
+    const VisibilitySync sync = VisibilityFor(m_ui.txtBData[Visibility]->text());
+    if (sync.emptyBox)
+        m_ui.txtBData[Visibility]->clear();
+    m_ui.hsbViz->setValue(sync.barValue);
+}
+
+void FormLog::OnVisibilityBarChanged(int value) { m_ui.txtBData[Visibility]->setText(QString::number(value)); }
+
+void FormLog::OnCommentsChanged()
+{
+    if (m_showing)
+        return;
+    QString &comments = m_state.Current().Comments;
+    comments = CommentsAfterEdit(comments, m_ui.txtDData->toPlainText());
+}
+
+void FormLog::OnConditionToggled(int i, bool checked)
+{
+    if (!m_showing)
+        m_state.Current().EData[i] = checked ? 1 : 0;
+}
+
+void FormLog::OnRatingToggled(int i, bool checked)
+{
+    if (checked && !m_showing)
+        m_state.Current().Rating = qint16(i);
+}
+
+void FormLog::OnListLeft(int slot)
+{
+    QComboBox *box = m_ui.cboCData[slot];
+    const QString text = box->currentText();
+    // Qt keeps the last pick while the user types; only a text that still reads as it was picked.
+    const int picked = box->currentIndex();
+    const int selected = picked >= 0 && box->itemText(picked) == text ? picked : -1;
+    std::optional<int> p = MatchListEntry(text, selected, ListNames(m_state, slot));
+    if (!p)
+        return;
+    if (*p == -1)
+        p = AddListItem(slot);
+    if (*p >= 0)
+        m_state.Current().CData[slot] = qint16(*p);
+    SelectListPositions();
+}
+
+int FormLog::AddListItem(int slot)
+{
+    const std::optional<int> index = AppendListEntry(m_state, slot, m_ui.cboCData[slot]->currentText());
+    if (!index) {
+        m_services.messages.show(this, QStringLiteral("This list is full: it cannot hold more than %1 entries.")
+                                           .arg(MaxTableEntries),
+                                 QStringLiteral("Error"), MessageStyle::Exclamation);
+        return -1;
+    }
+    FillCombos();
+    return *index;
+}
+
+void FormLog::SelectListPositions()
+{
+    const DiveRecord &d = m_state.Current();
+    for (int j = 0; j < CDataCount; ++j)
+        m_ui.cboCData[j]->setCurrentIndex(d.CData[j]);
+}
+
+// --- Entries ------------------------------------------------------------------------------
+
+void FormLog::NewEntry()
+{
+    if (!AppendDive(m_state)) {
+        m_services.messages.show(this, QStringLiteral("The log is full: it cannot hold more than %1 dives.")
+                                           .arg(MaxTableEntries),
+                                 QStringLiteral("Error"), MessageStyle::Exclamation);
+        return;
+    }
+    m_totals.invalidateFrom(m_state.TotalDives());
+    m_ui.vsbDNum->setMaximum(m_state.TotalDives());
+    m_ui.vsbDNum->setValue(m_state.CurrentDive);
+    m_ui.txtDNum->setText(QString::number(m_state.DiveNumber(m_state.CurrentDive)));
+    m_ui.lblTotal->setText(QString::number(m_state.TotalDives()));
+    m_state.Current().Rating = RatingPoor;
+    m_ui.txtDNum->setFocus(Qt::OtherFocusReason);
+}
+
+void FormLog::ClearEntry()
+{
+    for (int i = Month; i <= Year; ++i)
+        m_ui.txtAData[i]->clear();
+    for (QLineEdit *b : m_ui.txtBData)
+        b->setText(QStringLiteral("0"));
+    for (QComboBox *c : m_ui.cboCData)
+        c->setCurrentIndex(0);
+    m_ui.txtDData->clear();
+    for (QCheckBox *c : m_ui.chkEData)
+        c->setChecked(false);
+    m_ui.optRate[RatingAverage]->setChecked(true);
+}
+
+void FormLog::DeleteEntry()
+{
+    if (m_state.TotalDives() == 1) {
+        m_services.messages.show(this, QStringLiteral("There must always be at least one entry in a Log"),
+                                 QStringLiteral("Error"), MessageStyle::Exclamation);
+        return;
+    }
+    if (m_services.messages.show(this, QStringLiteral("Are you sure you want to delete this entry?"),
+                                 QStringLiteral("Delete Confirmation"), MessageStyle::YesNoStop)
+        != MessageAnswer::Yes)
+        return;
+    DeleteData();
+    m_ui.lblTotal->setText(QString::number(m_state.TotalDives()));
+    m_ui.vsbDNum->setValue(m_state.CurrentDive);
+    m_ui.vsbDNum->setMaximum(m_state.TotalDives());
+    m_ui.txtDNum->setText(QString::number(m_state.DiveNumber(m_state.CurrentDive)));
+    ShowDive();
+    // The figures would otherwise still count the deleted dive when its successor's texts match.
+    RefreshFigures();
+}
+
+void FormLog::DeleteData()
+{
+    const int deleted = m_state.CurrentDive;
+    DeleteCurrentDive(m_state);
+    m_totals.invalidateFrom(deleted);
+}
+
+void FormLog::DiveProfile()
+{
+    const DiveRecord &d = m_state.Current();
+    if (d.BData[BottomTime] > 0 && d.BData[MaxDepth] > 0) {
+        FrmProfile profile(m_state, m_services, this);
+        profile.exec();
+        ShowDive();
+        return;
+    }
+    m_services.messages.show(this,
+                             QStringLiteral("You must enter a bottom time and a maximum depth to view the dive profile"),
+                             QStringLiteral("Sorry!"), MessageStyle::Exclamation);
+}
+
+void FormLog::OpenListEditor(int slot)
+{
+    if (slot == LocationSlot) {
+        FrmLocation editor(m_state, m_services, this);
+        editor.exec();
+    } else {
+        m_state.ListKind = qint16(slot);
+        FrmData editor(m_state, m_services, this);
+        editor.exec();
+    }
+    RefillCombos();
+    SelectListPositions();
+}
+
+void FormLog::OpenUrl(const QString &url) { QDesktopServices::openUrl(QUrl(url)); }
+
+// --- Ending and changing the diver --------------------------------------------------------
+
+bool FormLog::SaveLog()
+{
+    if (m_saveBlocked)
+        return false;
+    for (;;) {
+        const std::optional<StorageError> error = pelorin::SaveLog(m_folder, m_state.Files, m_state);
+        if (!error) {
+            m_leaveUnsaved = false;
+            return true;
+        }
+        if (m_leaveUnsaved)
+            return false;
+        const MessageAnswer answer = m_services.messages.show(
+            this,
+            QStringLiteral("The log could not be saved: the file %1 could not be written (%2).\n\nRetry, or quit "
+                           "without saving the changes made since the program started?")
+                .arg(error->file, error->reason),
+            QStringLiteral("Error"), MessageStyle::RetryOrQuit);
+        if (answer != MessageAnswer::Retry) {
+            m_leaveUnsaved = true;
+            return false;
+        }
+    }
+}
+
+void FormLog::Exit()
+{
+    SaveLog();
+    // The search results window has not been built yet; nothing else is open to close.
+    close();
+}
+
+void FormLog::closeEvent(QCloseEvent *event)
+{
+    if (!m_closeSequenceRun) {
+        m_closeSequenceRun = true;
+        m_help.QuitHelp();
+        SaveLog();
+    }
+    event->accept();
+}
+
+void FormLog::ChangeDiver()
+{
+    if (!SaveLog() && !m_saveBlocked) {
+        m_leaveUnsaved = false;
+        return;
+    }
+    Load();
+}
+
+} // namespace pelorin

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "core/logbook/totals.h"
+#include "core/storage/records.h"
+#include "ui/help/helpmodule.h"
+#include "ui/logwindow/logpage.h"
+
+#include <QList>
+#include <QMainWindow>
+
+namespace pelorin {
+
+struct AppState;
+class DataFolder;
+class SettingsStore;
+struct UiServices;
+
+// The log window: one page of the log book showing the current dive, the program's main window.
+// Every control writes straight into the shown dive; closing the window saves the log.
+class FormLog : public QMainWindow {
+    Q_OBJECT
+public:
+    FormLog(AppState &state, SettingsStore &settings, const DataFolder &folder, UiServices &services,
+            QWidget *parent = nullptr);
+    ~FormLog() override;
+
+    // The start-up sequence: placement, splash, help, diver choice, offset, loading, display, title.
+    void Load();
+
+    void FillCombos();
+    void ShowDive();
+    void CommitDiveNumber();
+    void Reset();
+    void SyncVisibility();
+    // Appends the text of list box `slot` to its list; the new index, or -1 when the list is full.
+    int AddListItem(int slot);
+    void DeleteData();
+    void ShowTimeTotals();
+    void ShowAverageDepth();
+    void DrawThumbnail();
+
+    void NewEntry();
+    void ClearEntry();
+    void DeleteEntry();
+    void DiveProfile();
+    void Exit();
+    // Saves this diver's log and runs the start-up sequence again, without the splash.
+    void ChangeDiver();
+    // Writes the six files; on failure the user may retry. False when the log is left unsaved.
+    bool SaveLog();
+
+    // How long the splash stays up at the first start; tests set 0.
+    void setSplashWait(int milliseconds) { m_splashWaitMs = milliseconds; }
+    int splashWait() const { return m_splashWaitMs; }
+
+    const LogPage &page() const { return m_ui; }
+    HelpModule &help() { return m_help; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    // Multiple-divers mode: lets the user pick the diver whose log is loaded. The diver window
+    // has not been built yet, so for now the default diver read from the settings stays chosen.
+    virtual void RunDiverWindow() {}
+
+private:
+    void connectControls();
+    void PlaceWindow();
+    void ShowSplashOnce();
+    void ChooseSingleDiver();
+    void ChooseMultiDiver();
+    void AskDefaultName();
+    void ReadDefaultDiver();
+    void LoadDiverLog();
+    void SetDiveCount();
+    void ShowAt(int index);
+    void RefreshFigures();
+    void RefillCombos();
+    void SelectListPositions();
+    void OpenListEditor(int slot);
+    void OpenUrl(const QString &url);
+
+    void OnDiveBarChanged(int value);
+    void OnMeasurementChanged(int i);
+    void OnVisibilityBarChanged(int value);
+    void OnCommentsChanged();
+    void OnConditionToggled(int i, bool checked);
+    void OnRatingToggled(int i, bool checked);
+    void OnDateTimeLeft(int i);
+    void OnMeasurementEntered(int i);
+    void OnMeasurementLeft(int i);
+    void OnListLeft(int slot);
+
+    AppState &m_state;
+    SettingsStore &m_settings;
+    const DataFolder &m_folder;
+    UiServices &m_services;
+    HelpModule m_help;
+    LogPage m_ui;
+    RunningTotals m_totals;
+
+    qint16 m_savedBottomTime = 0;
+    qint16 m_savedMaxDepth = 0;
+    int m_splashWaitMs = 2000;
+    // While ShowDive fills the controls, their handlers refresh the display but store nothing,
+    // so that showing a dive never changes what is stored for it.
+    bool m_showing = false;
+    bool m_saveBlocked = false;     // the log could not be read: saving would overwrite the files
+    bool m_leaveUnsaved = false;    // the user chose to quit without saving
+    bool m_closeSequenceRun = false;
+
+    // The lists the combo boxes show, sharing data with the state's lists until those change.
+    QList<LocationRecord> m_shownLocations;
+    QList<ListRecord> m_shownTypes;
+    QList<ListRecord> m_shownBuddies;
+    QList<ListRecord> m_shownGear;
+    bool m_combosFilled = false;
+};
+
+} // namespace pelorin

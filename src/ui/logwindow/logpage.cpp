@@ -1,0 +1,360 @@
+#include "ui/logwindow/logpage.h"
+
+#include "ui/app/artwork.h"
+#include "ui/app/twips.h"
+#include "ui/logwindow/profilethumbnail.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace pelorin {
+
+namespace {
+
+QString indexed(const char *name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+
+template <typename W> W *named(W *w, const QString &objectName, const QString &accessible = {})
+{
+    w->setObjectName(objectName);
+    if (!accessible.isEmpty())
+        w->setAccessibleName(accessible);
+    return w;
+}
+
+QLineEdit *box(const QString &objectName, const QString &accessible, int chars, bool rightAligned = false)
+{
+    auto *e = named(new QLineEdit, objectName, accessible);
+    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars + 14);
+    if (rightAligned)
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return e;
+}
+
+// A white bordered figure under the dive.
+QLabel *figure(const char *objectName, const QString &accessible)
+{
+    auto *l = named(new QLabel, QLatin1String(objectName), accessible);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    l->setPalette(p);
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("00000:00")) + 8);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QAction *entry(QMenu *menu, const char *objectName, const QString &caption, QKeySequence key = {})
+{
+    QAction *a = menu->addAction(caption);
+    a->setObjectName(QLatin1String(objectName));
+    if (!key.isEmpty())
+        a->setShortcut(key);
+    return a;
+}
+
+} // namespace
+
+void LogPage::build(QMainWindow *window)
+{
+    static const char *const labels[17] = {"Current Dive", "Date", "Entry", "Exit", "PSI In", "    Out", "Tank Sz.",
+                                           "Bottom Time (Mins.)", "Maximum Depth", "Weight", "Air", "Surface",
+                                           "Bottom", "Time to Date", "Total Dives", "Avg. Time", "Avg. Depth"};
+    for (int i = 0; i < 17; ++i)
+        lblData[i] = named(new QLabel(QString::fromLatin1(labels[i])), indexed("lblData", i));
+
+    txtDNum = box(QStringLiteral("txtDNum"), QStringLiteral("Current Dive"), 6, true);
+    vsbDNum = named(new QScrollBar(Qt::Vertical), QStringLiteral("vsbDNum"), QStringLiteral("Current Dive: scroll"));
+    vsbDNum->setRange(1, 1);
+    vsbDNum->setSingleStep(1);
+    vsbDNum->setPageStep(3);
+    vsbDNum->setValue(1);
+    vsbDNum->setFixedHeight(txtDNum->sizeHint().height() * 2);
+
+    static const char *const aNames[ADataCount] = {"Date: month",  "Date: day",  "Date: year",  "Entry: hour",
+                                                   "Entry: minute", "Exit: hour", "Exit: minute"};
+    static const int aChars[ADataCount] = {2, 2, 4, 2, 2, 2, 2};
+    for (int i = 0; i < ADataCount; ++i)
+        txtAData[i] = box(indexed("txtAData", i), QString::fromLatin1(aNames[i]), aChars[i],
+                          i != EntryMinute && i != ExitMinute);
+
+    static const char *const bNames[BDataCount] = {"PSI In", "PSI Out", "Tank size", "Bottom time in minutes",
+                                                   "Maximum depth", "Weight", "Temperature: air",
+                                                   "Temperature: surface", "Temperature: bottom", "Visibility"};
+    for (int i = 0; i < BDataCount; ++i)
+        txtBData[i] = box(indexed("txtBData", i), QString::fromLatin1(bNames[i]), 5);
+
+    static const char *const cNames[CDataCount] = {"Location", "Type", "Buddies", "Gear"};
+    for (int i = 0; i < CDataCount; ++i) {
+        QComboBox *c = named(new QComboBox, indexed("cboCData", i), QString::fromLatin1(cNames[i]));
+        c->setEditable(true);
+        // The typed name is matched and added by the window itself, exactly as typed.
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setCompleter(nullptr);
+        c->setMinimumContentsLength(22);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        cboCData[i] = c;
+    }
+    cmdLoc = named(new QPushButton(QStringLiteral("Location")), QStringLiteral("cmdLoc"));
+    cmdType = named(new QPushButton(QStringLiteral("Type")), QStringLiteral("cmdType"));
+    cmdBuddy = named(new QPushButton(QStringLiteral("Buddies")), QStringLiteral("cmdBuddy"));
+    cmdGear = named(new QPushButton(QStringLiteral("Gear")), QStringLiteral("cmdGear"));
+    cmdProfile = named(new QPushButton(QStringLiteral("Dive Profile")), QStringLiteral("cmdProfile"));
+
+    hsbViz = named(new QScrollBar(Qt::Horizontal), QStringLiteral("hsbViz"), QStringLiteral("Visibility: scroll"));
+    hsbViz->setRange(0, 200);
+    hsbViz->setPageStep(5);
+    hsbViz->setValue(30);
+    hsbViz->setMinimumWidth(120);
+
+    static const char *const eNames[EDataCount] = {"Freshwater", "Saltwater", "Boat", "Shore",
+                                                   "Waves",      "Current",   "Surf", "Surge"};
+    for (int i = 0; i < EDataCount; ++i)
+        chkEData[i] = named(new QCheckBox(QString::fromLatin1(eNames[i])), indexed("chkEData", i),
+                            QStringLiteral("Condition: ") + QString::fromLatin1(eNames[i]));
+
+    static const char *const rNames[3] = {"poor", "average", "good"};
+    static const char *const faceNames[3] = {"Frowning face", "Straight face", "Smiling face"};
+    for (int i = 0; i < 3; ++i) {
+        optRate[i] = named(new QRadioButton, indexed("optRate", i),
+                           QStringLiteral("Rating: ") + QString::fromLatin1(rNames[i]));
+        imgRate[i] = named(new QLabel, indexed("imgRate", i), QString::fromLatin1(faceNames[i]));
+        imgRate[i]->setPixmap(RatingFace(i));
+        imgRate[i]->setFixedSize(16, 16);
+        imgRate[i]->setCursor(Qt::PointingHandCursor);
+    }
+
+    txtDData = named(new QPlainTextEdit, QStringLiteral("txtDData"), QStringLiteral("Comments"));
+    txtDData->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtDData->setTabChangesFocus(true);
+    {
+        QPalette p = txtDData->palette();
+        p.setColor(QPalette::Base, Qt::white);
+        txtDData->setPalette(p);
+    }
+    txtDData->setPlainText(QStringLiteral("[Comments]\n"));
+
+    picProfile = named(new ProfileThumbnail, QStringLiteral("picProfile"), QStringLiteral("Profile thumbnail"));
+    picProfile->setFixedSize(TwipsToPixelsX(picProfile, 2235) + 2 * picProfile->frameWidth(),
+                             TwipsToPixelsY(picProfile, 1350) + 2 * picProfile->frameWidth());
+
+    lblTime = figure("lblTime", QStringLiteral("Time to Date"));
+    lblAvgTime = figure("lblAvgTime", QStringLiteral("Avg. Time"));
+    lblAvgDepth = figure("lblAvgDepth", QStringLiteral("Avg. Depth"));
+    lblTotal = figure("lblTotal", QStringLiteral("Total Dives"));
+
+    cmdNew = named(new QPushButton(QStringLiteral("New Entry")), QStringLiteral("cmdNew"));
+    cmdClear = named(new QPushButton(QStringLiteral("Clear")), QStringLiteral("cmdClear"));
+    cmdPrint = named(new QPushButton(QStringLiteral("Print")), QStringLiteral("cmdPrint"));
+    cmdChart = named(new QPushButton(QStringLiteral("Charting")), QStringLiteral("cmdChart"));
+    cmdClose = named(new QPushButton(QStringLiteral("Exit")), QStringLiteral("cmdClose"));
+
+    // Labels speak for the box beside them.
+    lblData[0]->setBuddy(txtDNum);
+    lblData[1]->setBuddy(txtAData[Month]);
+    lblData[2]->setBuddy(txtAData[EntryHour]);
+    lblData[3]->setBuddy(txtAData[ExitHour]);
+    for (int i = 0; i <= TankSize; ++i)
+        lblData[4 + i]->setBuddy(txtBData[i]);
+    for (int i = BottomTime; i <= BottomTemp; ++i)
+        lblData[7 + i - BottomTime]->setBuddy(txtBData[i]);
+
+    // The page.
+    auto *central = new QWidget;
+    central->setObjectName(QStringLiteral("logPage"));
+    auto *page = new QVBoxLayout(central);
+    page->setContentsMargins(10, 0, 10, 10);
+    page->setSpacing(8);
+
+    auto *topLine = new QFrame;
+    topLine->setFixedHeight(2);
+    topLine->setStyleSheet(QStringLiteral("background-color: rgb(224, 224, 224);"));
+    page->addWidget(topLine);
+
+    auto colon = [] { return new QLabel(QStringLiteral(":")); };
+
+    // Number, date and times across the head of the page.
+    auto *head = new QHBoxLayout;
+    head->addWidget(lblData[0]);
+    head->addWidget(txtDNum);
+    head->addWidget(vsbDNum);
+    head->addSpacing(18);
+    head->addWidget(lblData[1]);
+    head->addWidget(txtAData[Month]);
+    head->addWidget(txtAData[Day]);
+    head->addWidget(txtAData[Year]);
+    head->addSpacing(18);
+    head->addWidget(lblData[2]);
+    head->addWidget(txtAData[EntryHour]);
+    head->addWidget(colon());
+    head->addWidget(txtAData[EntryMinute]);
+    head->addSpacing(18);
+    head->addWidget(lblData[3]);
+    head->addWidget(txtAData[ExitHour]);
+    head->addWidget(colon());
+    head->addWidget(txtAData[ExitMinute]);
+    head->addStretch();
+    page->addLayout(head);
+
+    // Tank, lists, measurements and conditions.
+    auto *body = new QHBoxLayout;
+    body->setSpacing(14);
+
+    auto *left = new QGridLayout;
+    left->setVerticalSpacing(6);
+    auto addRow = [left](int row, QWidget *a, QWidget *b) {
+        left->addWidget(a, row, 0);
+        left->addWidget(b, row, 1);
+    };
+    auto *tank = new QHBoxLayout;
+    tank->addWidget(lblData[4]);
+    tank->addWidget(txtBData[PressureIn]);
+    tank->addWidget(lblData[5]);
+    tank->addWidget(txtBData[PressureOut]);
+    tank->addSpacing(12);
+    tank->addWidget(lblData[6]);
+    tank->addWidget(txtBData[TankSize]);
+    tank->addStretch();
+    left->addLayout(tank, 0, 0, 1, 2);
+    addRow(1, cmdLoc, cboCData[LocationSlot]);
+    addRow(2, cmdType, cboCData[TypeSlot]);
+    addRow(3, cmdBuddy, cboCData[BuddySlot]);
+    addRow(4, cmdGear, cboCData[GearSlot]);
+    left->addWidget(cmdProfile, 5, 0);
+    left->setRowStretch(6, 1);
+    body->addLayout(left);
+
+    auto *middle = new QVBoxLayout;
+    auto *measures = new QGridLayout;
+    for (int i = 0; i < 3; ++i) {
+        measures->addWidget(lblData[7 + i], i, 0);
+        measures->addWidget(txtBData[BottomTime + i], i, 1);
+    }
+    middle->addLayout(measures);
+    auto *fraTemp = named(new QGroupBox(QStringLiteral("Temperature")), QStringLiteral("fraTemp"));
+    auto *temps = new QGridLayout(fraTemp);
+    for (int i = 0; i < 3; ++i) {
+        temps->addWidget(lblData[10 + i], i, 0);
+        temps->addWidget(txtBData[AirTemp + i], i, 1);
+    }
+    middle->addWidget(fraTemp);
+    auto *fraViz = named(new QGroupBox(QStringLiteral("Visibility")), QStringLiteral("fraViz"));
+    auto *viz = new QHBoxLayout(fraViz);
+    viz->addWidget(hsbViz, 1);
+    viz->addWidget(txtBData[Visibility]);
+    middle->addWidget(fraViz);
+    middle->addStretch();
+    body->addLayout(middle);
+
+    auto *right = new QVBoxLayout;
+    auto *fraConds = named(new QGroupBox(QStringLiteral("Conditions")), QStringLiteral("fraConds"));
+    auto *conds = new QGridLayout(fraConds);
+    for (int i = 0; i < EDataCount; ++i)
+        conds->addWidget(chkEData[i], i / 2, i % 2);
+    right->addWidget(fraConds);
+    auto *rating = new QGridLayout;
+    rating->setHorizontalSpacing(4);
+    for (int row = 0; row < 3; ++row) {
+        const int r = 2 - row; // good at the top
+        rating->addWidget(optRate[r], row, 0);
+        rating->addWidget(imgRate[r], row, 1);
+    }
+    rating->setColumnStretch(2, 1);
+    right->addLayout(rating);
+    right->addStretch();
+    body->addLayout(right);
+    page->addLayout(body);
+
+    // Comments beside the profile picture, then the running figures and the commands.
+    auto *foot = new QHBoxLayout;
+    txtDData->setFixedHeight(picProfile->height());
+    foot->addWidget(txtDData, 1);
+    foot->addWidget(picProfile);
+    page->addLayout(foot);
+
+    auto *figures = new QHBoxLayout;
+    const std::array<std::pair<QLabel *, QLabel *>, 4> pairs{
+        {{lblData[13], lblTime}, {lblData[15], lblAvgTime}, {lblData[16], lblAvgDepth}, {lblData[14], lblTotal}}};
+    for (const auto &[caption, value] : pairs) {
+        figures->addWidget(caption);
+        figures->addWidget(value);
+        figures->addSpacing(12);
+    }
+    figures->addStretch();
+    page->addLayout(figures);
+
+    auto *commands = new QHBoxLayout;
+    for (QPushButton *b : {cmdNew, cmdClear, cmdPrint, cmdChart})
+        commands->addWidget(b);
+    commands->addStretch();
+    commands->addWidget(cmdClose);
+    page->addLayout(commands);
+
+    window->setCentralWidget(central);
+
+    // Menus.
+    QMenuBar *bar = window->menuBar();
+    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    mnuOptions = entry(file, "mnuOptions", QStringLiteral("&Options"));
+    mnuChDiver = entry(file, "mnuChDiver", QStringLiteral("Change Dive&r"));
+    mnuChDiver->setEnabled(false);
+    mnuExit = entry(file, "mnuExit", QStringLiteral("E&xit"));
+    QMenu *entries = bar->addMenu(QStringLiteral("&Entry"));
+    mnuNew = entry(entries, "mnuNew", QStringLiteral("&New"), Qt::Key_F2);
+    mnuClear = entry(entries, "mnuClear", QStringLiteral("&Clear"));
+    mnuDelete = entry(entries, "mnuDelete", QStringLiteral("&Delete"));
+    entries->addSeparator();
+    mnuChart = entry(entries, "mnuChart", QStringLiteral("C&harting"), Qt::Key_F3);
+    mnuPrint = entry(entries, "mnuPrint", QStringLiteral("&Print"), Qt::Key_F4);
+    QMenu *data = bar->addMenu(QStringLiteral("Da&ta"));
+    mnuLoc = entry(data, "mnuLoc", QStringLiteral("&Location"));
+    mnuType = entry(data, "mnuType", QStringLiteral("T&ype"));
+    mnuBud = entry(data, "mnuBud", QStringLiteral("&Buddies"));
+    mnuGear = entry(data, "mnuGear", QStringLiteral("&Gear"));
+    mnuProfile = entry(data, "mnuProfile", QStringLiteral("P&rofile"));
+    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    mnuCont = entry(help, "mnuCont", QStringLiteral("C&ontents"), Qt::Key_F1);
+    // F1 opens the help whichever control has the focus, the comment box included.
+    mnuCont->setShortcutContext(Qt::WindowShortcut);
+    mnuAbout = entry(help, "mnuAbout", QStringLiteral("&About"));
+    mnuContact = help->addMenu(QStringLiteral("&Internet"));
+    mnuContact->setObjectName(QStringLiteral("mnuContact"));
+    mnuEmail = entry(mnuContact, "mnuEmail", QStringLiteral("E&mail comments and questions"));
+    mnuWebPage = entry(mnuContact, "mnuWebPage", QStringLiteral("Go to the Pelorin &Web Page"));
+
+    // Keyboard order; the scroll bars and pictures take no Tab focus.
+    vsbDNum->setFocusPolicy(Qt::NoFocus);
+    hsbViz->setFocusPolicy(Qt::NoFocus);
+    picProfile->setFocusPolicy(Qt::NoFocus);
+    QList<QWidget *> order{txtDNum};
+    for (QLineEdit *e : txtAData)
+        order.append(e);
+    for (int i = PressureIn; i <= TankSize; ++i)
+        order.append(txtBData[i]);
+    for (QComboBox *c : cboCData)
+        order.append(c);
+    for (int i = BottomTime; i <= Visibility; ++i)
+        order.append(txtBData[i]);
+    for (QCheckBox *c : chkEData)
+        order.append(c);
+    order << optRate[2] << optRate[1] << optRate[0] << txtDData << cmdLoc << cmdType << cmdBuddy << cmdGear
+          << cmdProfile << cmdNew << cmdClear << cmdPrint << cmdChart << cmdClose;
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+} // namespace pelorin

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/storage/records.h"
+
+#include <array>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMainWindow;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace pelorin {
+
+class ProfileThumbnail;
+
+// The controls and menu entries of the log window, each named as the log book names it.
+struct LogPage {
+    std::array<QLabel *, 17> lblData{};
+    QLineEdit *txtDNum = nullptr;
+    QScrollBar *vsbDNum = nullptr;
+    std::array<QLineEdit *, ADataCount> txtAData{};
+    std::array<QLineEdit *, BDataCount> txtBData{};
+    std::array<QComboBox *, CDataCount> cboCData{};
+    QPushButton *cmdLoc = nullptr;
+    QPushButton *cmdType = nullptr;
+    QPushButton *cmdBuddy = nullptr;
+    QPushButton *cmdGear = nullptr;
+    QPushButton *cmdProfile = nullptr;
+    QScrollBar *hsbViz = nullptr;
+    std::array<QCheckBox *, EDataCount> chkEData{};
+    std::array<QRadioButton *, 3> optRate{}; // indexed by rating: 0 poor, 1 average, 2 good
+    std::array<QLabel *, 3> imgRate{};
+    QPlainTextEdit *txtDData = nullptr;
+    ProfileThumbnail *picProfile = nullptr;
+    QLabel *lblTime = nullptr;
+    QLabel *lblAvgTime = nullptr;
+    QLabel *lblAvgDepth = nullptr;
+    QLabel *lblTotal = nullptr;
+    QPushButton *cmdNew = nullptr;
+    QPushButton *cmdClear = nullptr;
+    QPushButton *cmdPrint = nullptr;
+    QPushButton *cmdChart = nullptr;
+    QPushButton *cmdClose = nullptr;
+
+    QAction *mnuOptions = nullptr;
+    QAction *mnuChDiver = nullptr;
+    QAction *mnuExit = nullptr;
+    QAction *mnuNew = nullptr;
+    QAction *mnuClear = nullptr;
+    QAction *mnuDelete = nullptr;
+    QAction *mnuChart = nullptr;
+    QAction *mnuPrint = nullptr;
+    QAction *mnuLoc = nullptr;
+    QAction *mnuType = nullptr;
+    QAction *mnuBud = nullptr;
+    QAction *mnuGear = nullptr;
+    QAction *mnuProfile = nullptr;
+    QAction *mnuCont = nullptr;
+    QAction *mnuAbout = nullptr;
+    QMenu *mnuContact = nullptr;
+    QAction *mnuEmail = nullptr;
+    QAction *mnuWebPage = nullptr;
+
+    // Creates every control in its initial state inside `window`, with the menus and keyboard order.
+    void build(QMainWindow *window);
+};
+
+} // namespace pelorin
