@@ -252,6 +252,11 @@ void FormLog::LoadDiverLog()
     }
     if (m_state.TotalDives() < 1)
         CreateDefaultLog(m_state);
+    TakeLoadedLog();
+}
+
+void FormLog::TakeLoadedLog()
+{
     m_totals.invalidateAll();
     m_combosFilled = false;
     m_state.CurrentDive = qint16(m_state.TotalDives());

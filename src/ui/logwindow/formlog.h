@@ -27,6 +27,9 @@ public:
     // The start-up sequence: placement, splash, help, diver choice, offset, loading, display, title.
     void Load();
 
+    // After the state's tables were replaced as a whole: forgets what was shown, makes the last
+    // dive current and sets the navigation controls (the scroll bar's handler shows the dive).
+    void TakeLoadedLog();
     void FillCombos();
     void ShowDive();
     void CommitDiveNumber();

@@ -1,0 +1,106 @@
+#pragma once
+
+// A log window on a temporary data folder and settings store, with scripted message boxes.
+
+#include "core/logbook/appstate.h"
+#include "core/storage/datafolder.h"
+#include "core/storage/settingsstore.h"
+#include "support/scripted.h"
+#include "ui/app/uiservices.h"
+#include "ui/logwindow/formlog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace pelorin::test {
+
+// Call once from initTestCase: every QSettings of the test then lives in `dir`.
+inline void RedirectSettings(const QTemporaryDir &dir)
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+}
+
+struct LogWindowFixture {
+    QTemporaryDir dataDir;
+    QSettings qsettings{QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pelorin"),
+                        QStringLiteral("Pelorin")};
+    SettingsStore settings{qsettings};
+    DataFolder folder{dataDir.path()};
+    ScriptedMessageBoxes messages;
+    ScriptedFileDialogs files;
+    UiServices services{messages, files};
+    AppState state;
+    std::unique_ptr<FormLog> form;
+
+    // `diverName` empty: the settings stay empty, as at the very first start.
+    explicit LogWindowFixture(const QString &diverName = QStringLiteral("Tester"))
+    {
+        qsettings.clear();
+        if (!diverName.isEmpty())
+            settings.WriteDefName(diverName);
+        form = std::make_unique<FormLog>(state, settings, folder, services);
+        form->setSplashWait(0);
+    }
+
+    ~LogWindowFixture()
+    {
+        // Closing would save into the temporary folder; nothing to keep.
+        form.reset();
+        qsettings.clear();
+    }
+
+    const LogPage &ui() const { return form->page(); }
+
+    // Loads the default set, then replaces the log by `dives` (dives 1..n) and shows the last.
+    void useDives(const QList<DiveRecord> &dives)
+    {
+        form->Load();
+        state.Dives = QList<DiveRecord>{DiveRecord{}} + dives;
+        form->TakeLoadedLog();
+        form->FillCombos();
+        form->ShowDive();
+    }
+
+    void show()
+    {
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // Types `text` into a box that has the focus, replacing what it held.
+    static void retype(QWidget *box, const QString &text)
+    {
+        box->setFocus(Qt::TabFocusReason);
+        if (auto *edit = qobject_cast<QLineEdit *>(box))
+            edit->selectAll();
+        else if (auto *combo = qobject_cast<QComboBox *>(box))
+            combo->lineEdit()->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, text);
+    }
+
+    // Moves the focus away from whatever has it, as a click on another control would.
+    void leave() { ui().txtDNum->setFocus(Qt::MouseFocusReason); }
+};
+
+// A dive with the given bottom time and maximum depth.
+inline DiveRecord Dive(int bottomTime, int maxDepth = 0)
+{
+    DiveRecord d;
+    d.BData[BottomTime] = qint16(bottomTime);
+    d.BData[MaxDepth] = qint16(maxDepth);
+    return d;
+}
+
+} // namespace pelorin::test
