@@ -32,6 +32,18 @@ class TestFrmData : public QObject {
                 w.findChild<QPlainTextEdit *>("txtInfo")};
     }
 
+    // The small log with the editor open on list `kind`, shown and active.
+    struct Editor {
+        AppState state;
+        FrmData w;
+        Controls c;
+        Editor(int kind, UiServices &services, AppState log = ListLog())
+            : state((log.ListKind = qint16(kind), std::move(log))), w(state, services), c(controlsOf(w))
+        {
+            ShowActive(w);
+        }
+    };
+
 private slots:
     void init() { m_messages.shown.clear(); }
 
@@ -75,11 +87,8 @@ private slots:
 
     void aNoteNeedsAChosenEntry()
     {
-        AppState state = ListLog();
-        state.ListKind = BuddySlot;
-        FrmData w(state, m_services);
-        ShowActive(w);
-        const Controls c = controlsOf(w);
+        Editor e(BuddySlot, m_services);
+        auto &[state, w, c] = e;
 
         // Typing a new name leaves nothing selected: this note is not kept anywhere.
         TypeName(c.cboData, "Cy");
@@ -105,11 +114,8 @@ private slots:
 
     void addAppendsTheTypedNameOnce()
     {
-        AppState state = ListLog();
-        state.ListKind = TypeSlot;
-        FrmData w(state, m_services);
-        ShowActive(w);
-        const Controls c = controlsOf(w);
+        Editor e(TypeSlot, m_services);
+        auto &[state, w, c] = e;
 
         // With an entry chosen, Add does nothing.
         QTest::mouseClick(c.cmdAdd, Qt::LeftButton);
@@ -140,11 +146,8 @@ private slots:
 
     void deleteRenumbersTheDivesAtOnce()
     {
-        AppState state = ListLog();
-        state.ListKind = BuddySlot;
-        FrmData w(state, m_services);
-        ShowActive(w);
-        const Controls c = controlsOf(w);
+        Editor e(BuddySlot, m_services);
+        auto &[state, w, c] = e;
 
         QTest::mouseClick(c.cmdDelete, Qt::LeftButton); // dive 2's buddy, Ann
         QCOMPARE(c.cboData->count(), 2);
@@ -166,11 +169,8 @@ private slots:
 
     void theLastEntryCannotBeDeleted()
     {
-        AppState state = ListLog();
-        state.ListKind = GearSlot;
-        FrmData w(state, m_services);
-        ShowActive(w);
-        const Controls c = controlsOf(w);
+        Editor e(GearSlot, m_services);
+        auto &[state, w, c] = e;
 
         QTest::mouseClick(c.cmdDelete, Qt::LeftButton);
         QCOMPARE(m_messages.shown.size(), 1);
@@ -183,12 +183,10 @@ private slots:
 
     void addRefusesAFullList()
     {
-        AppState state = ListLog();
-        state.ListKind = GearSlot;
-        state.GearList = QList<ListRecord>(MaxListEntries, ListRecord{"set", {}});
-        FrmData w(state, m_services);
-        ShowActive(w);
-        const Controls c = controlsOf(w);
+        AppState log = ListLog();
+        log.GearList = QList<ListRecord>(MaxListEntries, ListRecord{"set", {}});
+        Editor e(GearSlot, m_services, log);
+        auto &c = e.c;
 
         TypeName(c.cboData, "one more");
         QTest::mouseClick(c.cmdAdd, Qt::LeftButton);
@@ -208,11 +206,8 @@ private slots:
     void everyClosingWritesBack()
     {
         QFETCH(bool, escape);
-        AppState state = ListLog();
-        state.ListKind = TypeSlot;
-        FrmData w(state, m_services);
-        ShowActive(w);
-        const Controls c = controlsOf(w);
+        Editor e(TypeSlot, m_services);
+        auto &[state, w, c] = e;
 
         TypeName(c.cboData, "Drift");
         QTest::mouseClick(c.cmdAdd, Qt::LeftButton);
@@ -229,13 +224,11 @@ private slots:
 
     void showingANoteLeavesItAsStored()
     {
-        AppState state = ListLog();
-        state.ListKind = TypeSlot;
-        state.CurrentDive = 1; // "Pleasure", whose note has a "\r\n" break
-        const QList<ListRecord> before = state.DiveTypes;
-        FrmData w(state, m_services);
-        ShowActive(w);
-        const Controls c = controlsOf(w);
+        AppState log = ListLog();
+        log.CurrentDive = 1; // "Pleasure", whose note has "\r\n" and bare "\n" breaks
+        const QList<ListRecord> before = log.DiveTypes;
+        Editor e(TypeSlot, m_services, log);
+        auto &[state, w, c] = e;
         Choose(c.cboData, 1);
         Choose(c.cboData, 0);
         QTest::mouseClick(c.cmdClose, Qt::LeftButton);
@@ -244,11 +237,8 @@ private slots:
 
     void focusOnTheNoteSelectsIt()
     {
-        AppState state = ListLog();
-        state.ListKind = BuddySlot;
-        FrmData w(state, m_services);
-        ShowActive(w);
-        const Controls c = controlsOf(w);
+        Editor e(BuddySlot, m_services);
+        auto &[state, w, c] = e;
         c.cboData->setFocus();
         QTest::keyClick(c.cboData, Qt::Key_Tab); // Add, Delete, Close, then the note
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
