@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 
 #include <set>
 
@@ -51,11 +52,13 @@ FrmLocation::FrmLocation(AppState &state, UiServices &services, QWidget *parent)
 
     m_txtInfo->setFixedWidth(TwipsToPixelsX(this, 3000));
 
+    // The four buttons share the picture box's width, so the left column is as wide as the box.
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_cmdAdd);
-    buttons->addWidget(m_cmdPict);
-    buttons->addWidget(m_cmdDelete);
-    buttons->addWidget(m_cmdClose);
+    const int gap = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+    for (QPushButton *button : {m_cmdAdd, m_cmdPict, m_cmdDelete, m_cmdClose}) {
+        button->setFixedWidth((m_picMap->width() - 3 * gap) / 4);
+        buttons->addWidget(button);
+    }
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(m_cboData, 0, 0);

@@ -85,6 +85,24 @@ private slots:
         QCOMPARE(c.txtInfo->toPlainText(), note);
     }
 
+    void aPositionOutsideTheListShowsTheFirstEntry_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::newRow("past the end") << 9;
+        QTest::newRow("negative") << -2;
+    }
+    void aPositionOutsideTheListShowsTheFirstEntry()
+    {
+        QFETCH(int, position);
+        AppState log = ListLog();
+        log.Dives[2].CData[BuddySlot] = qint16(position); // only a damaged file holds this
+        Editor e(BuddySlot, m_services, log);
+        QCOMPARE(e.c.cboData->currentText(), QStringLiteral("None"));
+        e.w.accept();
+        QCOMPARE(e.state.Buddies, log.Buddies);
+        QCOMPARE(e.state.Dives, log.Dives);
+    }
+
     void aNoteNeedsAChosenEntry()
     {
         Editor e(BuddySlot, m_services);
