@@ -39,7 +39,7 @@ FrmData::FrmData(AppState &state, UiServices &services, QWidget *parent)
     layout->addWidget(m_txtInfo);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // Esc presses Close, which writes back like every other way out.
+    // Esc closes through QDialog::reject, which writes back like Close does.
     selectNoteOnFocus();
     loadEntries();
 }
