@@ -10,7 +10,7 @@ namespace {
 
 constexpr int MaxProfileIndex = std::numeric_limits<qint16>::max();
 
-qint16 ClampToInt16(double value)
+qint16 clampToInt16(double value)
 {
     if (!(value > 0)) // also NaN
         return 0;
@@ -19,7 +19,7 @@ qint16 ClampToInt16(double value)
 
 } // namespace
 
-ProfileAxis ProfileAxis::Fit(int span, int range, int needed, double step)
+ProfileAxis ProfileAxis::fit(int span, int range, int needed, double step)
 {
     range = std::max(range, 1);
     const int whole = span / range;
@@ -30,22 +30,22 @@ ProfileAxis ProfileAxis::Fit(int span, int range, int needed, double step)
     return ProfileAxis(last, range);
 }
 
-qint16 ProfileAxis::ToUnits(double twips) const
+qint16 ProfileAxis::toUnits(double twips) const
 {
     // Multiplying first keeps the far edge exact: last * range / last is range, not range - epsilon.
-    return ClampToInt16(std::floor(twips * m_units / m_twips));
+    return clampToInt16(std::floor(twips * m_units / m_twips));
 }
 
 ProfileEditor::ProfileEditor(qint16 bottomTime, qint16 maxDepth, Area area, const ProfileRecord *stored)
     : m_areaWidth(area.width), m_areaHeight(area.height), m_maxDepth(maxDepth), m_timeRange(bottomTime + 1)
 {
-    m_depthScale = ProfileAxis::Fit(m_areaHeight, m_maxDepth, m_maxDepth, area.stepY);
-    m_timeScale = ProfileAxis::Fit(m_areaWidth, m_timeRange, m_timeRange - 1, area.stepX);
+    m_depthScale = ProfileAxis::fit(m_areaHeight, m_maxDepth, m_maxDepth, area.stepY);
+    m_timeScale = ProfileAxis::fit(m_areaWidth, m_timeRange, m_timeRange - 1, area.stepX);
     if (stored)
         LoadProfile(*stored);
 }
 
-ProfileEditor ProfileEditor::ForDive(const DiverLog &log, int dive, Area area)
+ProfileEditor ProfileEditor::forDive(const DiverLog &log, int dive, Area area)
 {
     const DiveRecord record = dive >= 0 && dive < log.Dives.size() ? log.Dives[dive] : DiveRecord{};
     const int k = record.ProfileIndex;
@@ -53,10 +53,10 @@ ProfileEditor ProfileEditor::ForDive(const DiverLog &log, int dive, Area area)
     return ProfileEditor(record.BData[pelorin::BottomTime], record.BData[pelorin::MaxDepth], area, stored);
 }
 
-ClickOutcome ProfileEditor::Click(double x, double y)
+ClickOutcome ProfileEditor::click(double x, double y)
 {
-    m_clickDepth = m_depthScale.ToUnits(y);
-    m_clickTime = m_timeScale.ToUnits(x);
+    m_clickDepth = m_depthScale.toUnits(y);
+    m_clickTime = m_timeScale.toUnits(x);
     if (m_clickTime > m_lastTime)
         return AddPoint();
     if (m_clickTime == m_lastTime) {
@@ -69,7 +69,7 @@ ClickOutcome ProfileEditor::Click(double x, double y)
 
 ClickOutcome ProfileEditor::AddPoint()
 {
-    if (IsFull())
+    if (isFull())
         return ClickOutcome::Refused;
     ++m_pointCount;
     m_pointDepths[m_pointCount] = m_clickDepth;
@@ -102,7 +102,7 @@ ClickOutcome ProfileEditor::PlacePoint()
 
 ClickOutcome ProfileEditor::InsertPoint(int position)
 {
-    if (IsFull())
+    if (isFull())
         return ClickOutcome::Refused;
     ++m_pointCount;
     for (int i = m_pointCount; i > position; --i) {
@@ -114,11 +114,11 @@ ClickOutcome ProfileEditor::InsertPoint(int position)
     return ClickOutcome::Inserted; // never the last point, so LastTime stays
 }
 
-ProfileHover ProfileEditor::HoverAt(double x, double y) const
+ProfileHover ProfileEditor::hoverAt(double x, double y) const
 {
     ProfileHover hover;
-    hover.depth = m_depthScale.ToUnits(y);
-    hover.minute = m_timeScale.ToUnits(x);
+    hover.depth = m_depthScale.toUnits(y);
+    hover.minute = m_timeScale.toUnits(x);
     const auto first = m_pointTimes.begin() + 1;
     hover.onPoint = std::find(first, first + m_pointCount, hover.minute) != first + m_pointCount;
     return hover;
@@ -137,7 +137,7 @@ QList<ProfileStroke> ProfileEditor::DrawProfile() const
     QList<ProfileStroke> strokes;
     strokes.reserve(m_pointCount);
     auto at = [this](int i) {
-        return QPointF(m_timeScale.ToTwips(m_pointTimes[i]), m_depthScale.ToTwips(m_pointDepths[i]));
+        return QPointF(m_timeScale.toTwips(m_pointTimes[i]), m_depthScale.toTwips(m_pointDepths[i]));
     };
     // The origin alone is not drawn: the loop starts at point 1.
     for (int i = 1; i <= m_pointCount; ++i) {
@@ -166,6 +166,8 @@ void ProfileEditor::LoadProfile(const ProfileRecord &record)
 
 int ProfileEditor::StoreProfile(DiverLog &log, int dive) const
 {
+    if (dive < 1 || dive >= log.Dives.size())
+        return 0;
     ProfileRecord record;
     std::copy_n(m_pointTimes.begin(), m_pointCount + 1, record.Times.begin());
     std::copy_n(m_pointDepths.begin(), m_pointCount + 1, record.Depths.begin());

@@ -21,12 +21,12 @@ public:
     // needed: the largest value the pointer must be able to reach; step: twips between two
     // neighbouring pointer positions (one pixel). The whole-twip scale Int(span / range) is kept
     // whenever it leaves `needed` reachable; otherwise the last pointer position reaches `range`.
-    static ProfileAxis Fit(int span, int range, int needed, double step);
+    static ProfileAxis fit(int span, int range, int needed, double step);
 
-    double TwipsPerUnit() const { return m_twips / m_units; }
-    double ToTwips(double units) const { return units * m_twips / m_units; }
+    double twipsPerUnit() const { return m_twips / m_units; }
+    double toTwips(double units) const { return units * m_twips / m_units; }
     // The unit a pointer position stands for (rounded down), held to 0..32767.
-    qint16 ToUnits(double twips) const;
+    qint16 toUnits(double twips) const;
 
 private:
     ProfileAxis(double twips, double units) : m_twips(twips), m_units(units) {}
@@ -74,10 +74,10 @@ public:
     // profile record, or null when it has none.
     ProfileEditor(qint16 bottomTime, qint16 maxDepth, Area area, const ProfileRecord *stored);
     // Opens for dive `dive` of `log`; a ProfileIndex outside the table opens an empty profile.
-    static ProfileEditor ForDive(const DiverLog &log, int dive, Area area);
+    static ProfileEditor forDive(const DiverLog &log, int dive, Area area);
 
     qint16 MaxDepth() const { return m_maxDepth; }
-    qint16 BottomTime() const { return qint16(m_timeRange - 1); }
+    int TimeRange() const { return m_timeRange; } // bottom time + 1
     int AreaWidth() const { return m_areaWidth; }
     int AreaHeight() const { return m_areaHeight; }
     const ProfileAxis &TimeScale() const { return m_timeScale; }
@@ -93,18 +93,18 @@ public:
     // The worksheet texts; the window reads them at opening and writes them back before storing.
     std::array<QString, ProfileBoxCount> Texts;
 
-    // A mouse press at (x, y) twips inside the area.
-    ClickOutcome Click(double x, double y);
+    // A mouse press at (x, y) twips inside the area (any button).
+    ClickOutcome click(double x, double y);
     // Appends the latest click as the new last point; Refused when the profile is full.
     ClickOutcome AddPoint();
-    ProfileHover HoverAt(double x, double y) const;
+    ProfileHover hoverAt(double x, double y) const;
     // Empties the drawing; the texts stay.
     void Clear();
     QList<ProfileStroke> DrawProfile() const;
 
     // Appends the profile as a new record of log.Profiles and points dive `dive` at it. When the table
     // already holds the most records a 16-bit index can name, a record no other dive uses is
-    // overwritten instead. Returns the record's index.
+    // overwritten instead. Returns the record's index; 0, changing nothing, for a dive not in the log.
     int StoreProfile(DiverLog &log, int dive) const;
 
     void LoadProfile(const ProfileRecord &record);
@@ -112,7 +112,7 @@ public:
 private:
     ClickOutcome PlacePoint();
     ClickOutcome InsertPoint(int position);
-    bool IsFull() const { return m_pointCount >= ProfileMaxPoints; }
+    bool isFull() const { return m_pointCount >= ProfileMaxPoints; }
 
     int m_areaWidth = 0;
     int m_areaHeight = 0;

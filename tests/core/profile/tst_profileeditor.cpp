@@ -19,7 +19,7 @@ ProfileEditor Sixty(const ProfileRecord *stored = nullptr) { return ProfileEdito
 // A click in the middle of the cell of (minute, depth) at those scales.
 ClickOutcome ClickAt(ProfileEditor &editor, QPoint minuteDepth)
 {
-    return editor.Click(minuteDepth.x() * 61 + 30, minuteDepth.y() * 23 + 11);
+    return editor.click(minuteDepth.x() * 61 + 30, minuteDepth.y() * 23 + 11);
 }
 
 QList<QPoint> Points(const ProfileEditor &editor)
@@ -125,12 +125,12 @@ void TestProfileEditor::scales()
     QFETCH(double, step);
     QFETCH(double, twipsPerUnit);
 
-    const ProfileAxis axis = ProfileAxis::Fit(span, range, needed, step);
-    QVERIFY(axis.TwipsPerUnit() > 0);
-    QCOMPARE(axis.TwipsPerUnit(), twipsPerUnit);
-    QCOMPARE(axis.ToUnits(0), qint16(0));
+    const ProfileAxis axis = ProfileAxis::fit(span, range, needed, step);
+    QVERIFY(axis.twipsPerUnit() > 0);
+    QCOMPARE(axis.twipsPerUnit(), twipsPerUnit);
+    QCOMPARE(axis.toUnits(0), qint16(0));
     // The last pointer position inside the area reaches the dive's own value.
-    QVERIFY2(axis.ToUnits(span - step) >= needed, qPrintable(QString::number(axis.ToUnits(span - step))));
+    QVERIFY2(axis.toUnits(span - step) >= needed, qPrintable(QString::number(axis.toUnits(span - step))));
 }
 
 void TestProfileEditor::clicks_data()
@@ -182,13 +182,13 @@ void TestProfileEditor::clicks()
 void TestProfileEditor::originDepthIsStoredButNotReadBack()
 {
     DiverLog log = LogWithOneDive(60, 100);
-    ProfileEditor editor = ProfileEditor::ForDive(log, 1, WindowArea);
+    ProfileEditor editor = ProfileEditor::forDive(log, 1, WindowArea);
     ClickAt(editor, {0, 9});
     const int k = editor.StoreProfile(log, 1);
     QCOMPARE(log.Profiles[k].Depths[0], qint16(9));
     QCOMPARE(log.Profiles[k].Times[1], qint16(0));
 
-    const ProfileEditor reopened = ProfileEditor::ForDive(log, 1, WindowArea);
+    const ProfileEditor reopened = ProfileEditor::forDive(log, 1, WindowArea);
     QCOMPARE(reopened.PointCount(), 0);
     QCOMPARE(reopened.PointDepths()[0], qint16(0));
 }
@@ -213,7 +213,7 @@ void TestProfileEditor::fullProfileRefusesNewPoints()
     QCOMPARE(editor.PointCount(), ProfileMaxPoints);
     const auto timesBefore = editor.PointTimes();
     // 3780 / 301 = 12 twips a minute, 23 twips a depth unit.
-    QCOMPARE(editor.Click(click.x() * 12 + 6, click.y() * 23 + 11), outcome);
+    QCOMPARE(editor.click(click.x() * 12 + 6, click.y() * 23 + 11), outcome);
     QCOMPARE(editor.PointCount(), ProfileMaxPoints);
     QCOMPARE(editor.PointTimes(), timesBefore);
     QCOMPARE(editor.LastTime(), qint16(300));
@@ -224,22 +224,22 @@ void TestProfileEditor::hundredFiftiethPointIsAccepted()
 {
     ProfileRecord record = RecordOf(149);
     ProfileEditor byAppend = ProfileEditor(300, 100, WindowArea, &record);
-    QCOMPARE(byAppend.Click(200 * 12 + 6, 0), ClickOutcome::Added);
+    QCOMPARE(byAppend.click(200 * 12 + 6, 0), ClickOutcome::Added);
     QCOMPARE(byAppend.PointCount(), 150);
-    QCOMPARE(byAppend.Click(201 * 12 + 6, 0), ClickOutcome::Refused);
+    QCOMPARE(byAppend.click(201 * 12 + 6, 0), ClickOutcome::Refused);
 
     // Points at 2..150: one insertion before them fills the last free entry.
     for (int i = 1; i <= 149; ++i)
         record.Times[i] = qint16(i + 1);
     ProfileEditor byInsertion = ProfileEditor(300, 100, WindowArea, &record);
-    QCOMPARE(byInsertion.Click(1 * 12 + 6, 0), ClickOutcome::Inserted);
+    QCOMPARE(byInsertion.click(1 * 12 + 6, 0), ClickOutcome::Inserted);
     QCOMPARE(byInsertion.PointCount(), 150);
     QCOMPARE(byInsertion.PointTimes()[1], qint16(1));
     QCOMPARE(byInsertion.PointTimes()[150], qint16(150));
 
     DiverLog log = LogWithOneDive(300, 100);
     const int k = byInsertion.StoreProfile(log, 1);
-    QCOMPARE(ProfileEditor::ForDive(log, 1, WindowArea).PointCount(), 150);
+    QCOMPARE(ProfileEditor::forDive(log, 1, WindowArea).PointCount(), 150);
     QCOMPARE(log.Profiles[k].Times[150], qint16(150));
 }
 
@@ -277,7 +277,7 @@ void TestProfileEditor::storeAppendsAndMovesTheDive()
     old.Texts[6] = "kept";
     DiverLog log = LogWithProfile(old);
 
-    ProfileEditor editor = ProfileEditor::ForDive(log, 1, WindowArea);
+    ProfileEditor editor = ProfileEditor::forDive(log, 1, WindowArea);
     QCOMPARE(editor.StoreProfile(log, 1), 2);
     QCOMPARE(log.Profiles.size(), 3);
     QCOMPARE(log.Dives[1].ProfileIndex, qint16(2));
@@ -300,7 +300,7 @@ void TestProfileEditor::clearThenStoreLeavesAnEmptyRecord()
     old.Texts[2] = "RNT";
     DiverLog log = LogWithProfile(old);
 
-    ProfileEditor editor = ProfileEditor::ForDive(log, 1, WindowArea);
+    ProfileEditor editor = ProfileEditor::forDive(log, 1, WindowArea);
     ClickAt(editor, {0, 9});
     editor.Clear();
     QCOMPARE(editor.PointCount(), 0);
@@ -326,7 +326,7 @@ void TestProfileEditor::profileIndexOutsideTheTableOpensEmpty()
     QFETCH(int, index);
     DiverLog log = LogWithOneDive(60, 100);
     log.Dives[1].ProfileIndex = qint16(index);
-    ProfileEditor editor = ProfileEditor::ForDive(log, 1, WindowArea);
+    ProfileEditor editor = ProfileEditor::forDive(log, 1, WindowArea);
     QCOMPARE(editor.PointCount(), 0);
     QCOMPARE(editor.StoreProfile(log, 1), 1);
 }
@@ -340,7 +340,7 @@ void TestProfileEditor::fullProfileTableReusesAFreeRecord()
     log.Dives[1].ProfileIndex = 1; // another dive's record is never overwritten
     log.Dives[2].ProfileIndex = 0;
 
-    ProfileEditor editor = ProfileEditor::ForDive(log, 2, WindowArea);
+    ProfileEditor editor = ProfileEditor::forDive(log, 2, WindowArea);
     ClickAt(editor, {7, 8});
     QCOMPARE(editor.StoreProfile(log, 2), 2);
     QCOMPARE(log.Profiles.size(), 32768);
@@ -352,14 +352,14 @@ void TestProfileEditor::fullProfileTableReusesAFreeRecord()
 void TestProfileEditor::hugeDepthClicksReachTheBottom()
 {
     DiverLog log = LogWithOneDive(32767, 30000);
-    ProfileEditor editor = ProfileEditor::ForDive(log, 1, WindowArea);
+    ProfileEditor editor = ProfileEditor::forDive(log, 1, WindowArea);
     // The last pixel of the area, 15 twips inside its far corner.
-    QCOMPARE(editor.Click(3780 - 15, 2385 - 15), ClickOutcome::Added);
+    QCOMPARE(editor.click(3780 - 15, 2385 - 15), ClickOutcome::Added);
     QCOMPARE(editor.ClickDepth(), qint16(30000));
     QVERIFY(editor.ClickTime() >= 32767);
     // A position past the area (a drag outside it) stays within 16 bits.
-    QCOMPARE(editor.HoverAt(10 * 3780, 10 * 2385).depth, qint16(32767));
-    QCOMPARE(editor.HoverAt(-40, -40).depth, qint16(0));
+    QCOMPARE(editor.hoverAt(10 * 3780, 10 * 2385).depth, qint16(32767));
+    QCOMPARE(editor.hoverAt(-40, -40).depth, qint16(0));
 
     const QList<ProfileStroke> strokes = editor.DrawProfile();
     QCOMPARE(strokes.size(), 1);
@@ -372,12 +372,12 @@ void TestProfileEditor::hoverHighlightsPointMinutes()
     ClickAt(editor, {5, 10});
     ClickAt(editor, {12, 30});
 
-    const ProfileHover over = editor.HoverAt(12 * 61 + 60, 80 * 23);
+    const ProfileHover over = editor.hoverAt(12 * 61 + 60, 80 * 23);
     QCOMPARE(over.minute, qint16(12));
     QCOMPARE(over.depth, qint16(80));
     QVERIFY(over.onPoint);
-    QVERIFY(!editor.HoverAt(13 * 61, 30 * 23).onPoint);
-    QVERIFY(!editor.HoverAt(0, 0).onPoint); // the origin is not a point
+    QVERIFY(!editor.hoverAt(13 * 61, 30 * 23).onPoint);
+    QVERIFY(!editor.hoverAt(0, 0).onPoint); // the origin is not a point
 }
 
 void TestProfileEditor::drawingJoinsPointsWithOffsets()
