@@ -117,7 +117,7 @@ FrmProfile::FrmProfile(AppState &state, UiServices &services, QWidget *parent)
         QLabel *label = Caption(this, caption, text);
         label->setBuddy(field);
         sheet->addWidget(label, row, 0);
-        sheet->addWidget(field, row, 1, Qt::AlignRight);
+        sheet->addWidget(field, row, 1, Qt::AlignLeft);
         ++row;
     };
     auto addRule = [&](const char *name) { sheet->addWidget(Rule(this, name), row++, 0, 1, 2); };

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <cmath>
@@ -100,6 +101,8 @@ void TestFrmProfile::opensWithTheDiveFigures()
     QCOMPARE(window->findChild<QPushButton *>("cmdClear")->text(), QString("Clear"));
     QCOMPARE(window->findChild<QPushButton *>("cmdClose")->text(), QString("Close"));
     QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
+    const QRect screen = window->screen()->geometry();
+    QCOMPARE(window->pos(), QPoint((screen.width() - window->width()) / 2, (screen.height() - window->height()) / 2));
 }
 
 void TestFrmProfile::clickAddsPointStoredAtClose()
