@@ -60,6 +60,9 @@ void ProfileCanvas::paintEvent(QPaintEvent *event)
 
 void ProfileCanvas::mousePressEvent(QMouseEvent *event)
 {
+    // A press on the border is not in the drawing.
+    if (!contentsRect().contains(event->position().toPoint()))
+        return;
     emit mouseDown(twipsAt(event->position()));
 }
 

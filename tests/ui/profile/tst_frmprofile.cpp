@@ -120,6 +120,7 @@ void TestFrmProfile::clickAddsPointStoredAtClose()
     QCOMPARE(drawn.pixelColor(2 + 10 * 61 / 15, 2 + 5 * 23 / 15), QColor(255, 255, 255));
 
     QTest::mouseClick(pic, Qt::RightButton, {}, PixelFor(25, 40)); // any button sets a point
+    QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(pic->width() - 1, 50)); // the border is not the drawing
     QCOMPARE(window->editor().PointCount(), 2);
 
     QTest::keyClicks(window->findChild<QLineEdit *>("txtProf(0)"), "1:30");
