@@ -40,7 +40,7 @@ enum class ClickOutcome {
     Moved,    // an existing point (or the origin) took the click's depth
     Inserted, // a new point before the last one
     Refused,  // the profile already holds the most points a record can store
-    Unchanged, // no rule applied; the point list always leaves one, this only guards the loop
+    Unchanged, // no rule applied: cannot happen while LastTime is the last point's minute
 };
 
 // One stroke of the drawing, in twips inside the area: the line that joins point i - 1 to point i,

@@ -50,6 +50,7 @@ void ProfileCanvas::paintEvent(QPaintEvent *event)
     painter.setClipRect(contentsRect());
     const QPen line(QColor(0, 0, 255), 2);
     const QPen dot(QColor(255, 0, 0), 2);
+    // In order: each line starts on the dot before it and covers most of it.
     for (const ProfileStroke &stroke : m_strokes) {
         painter.setPen(line);
         painter.drawLine(QLineF(pixelAt(stroke.line.p1()), pixelAt(stroke.line.p2())));
