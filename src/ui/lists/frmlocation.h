@@ -1,17 +1,31 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/lists/listeditorwindow.h"
+
+class QLabel;
 
 namespace pelorin {
 
 struct AppState;
 struct UiServices;
 
-// Placeholder: the window arrives with its own change.
-class FrmLocation : public QDialog {
+// The editor of the dive locations: names, notes and a map or site picture per location, shown
+// whenever the location is chosen. Only the picture's path is kept. Esc does not close it.
+class FrmLocation : public ListEditorWindow {
     Q_OBJECT
 public:
     FrmLocation(AppState &state, UiServices &services, QWidget *parent = nullptr);
+
+protected:
+    void showEntry(int position) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void ShowMap(int position);
+    void choosePicture();
+
+    QPushButton *m_cmdPict;
+    QLabel *m_picMap;
 };
 
 } // namespace pelorin

@@ -1,7 +1,236 @@
 #include "ui/profile/frmprofile.h"
 
+#include "core/logbook/appstate.h"
+#include "core/logbook/numbers.h"
+#include "ui/app/twips.h"
+#include "ui/app/uiservices.h"
+#include "ui/profile/profilecanvas.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
 namespace pelorin {
 
-FrmProfile::FrmProfile(AppState &, UiServices &, QWidget *parent) : QDialog(parent) {}
+namespace {
+
+const QColor White(255, 255, 255);
+const QColor Yellow(255, 255, 0);
+
+// "txtProf" and 3 give "txtProf(3)".
+QString Indexed(const char *name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
+
+QLabel *Caption(QWidget *parent, int index, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(Indexed("lblProf", index));
+    return label;
+}
+
+// A white bordered box that shows a number.
+QLabel *InfoBox(QWidget *parent, int index, const QString &accessibleName)
+{
+    auto *box = new QLabel(parent);
+    box->setObjectName(Indexed("lblInfo", index));
+    box->setAccessibleName(accessibleName);
+    box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    box->setAlignment(Qt::AlignCenter);
+    box->setAutoFillBackground(true);
+    box->setFixedSize(TwipsToPixelsX(box, 735), TwipsToPixelsY(box, 285));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, White);
+    box->setPalette(palette);
+    return box;
+}
+
+QFrame *Rule(QWidget *parent, const char *name)
+{
+    auto *rule = new QFrame(parent);
+    rule->setObjectName(QLatin1String(name));
+    rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    return rule;
+}
+
+void SetBackColour(QLabel *box, const QColor &colour)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, colour);
+    box->setPalette(palette);
+}
+
+} // namespace
+
+FrmProfile::FrmProfile(AppState &state, UiServices &services, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_state(state),
+      m_services(services)
+{
+    setObjectName(QStringLiteral("frmProfile"));
+    setWindowTitle(QStringLiteral("Dive Profile"));
+
+    m_picProfile = new ProfileCanvas(3840, 2445, this);
+    m_picProfile->setObjectName(QStringLiteral("picProfile"));
+    m_picProfile->setAccessibleName(QStringLiteral("Profile drawing"));
+    m_picProfile->setAccessibleDescription(
+        QStringLiteral("Click to set a point: across is the minute, down is the depth"));
+
+    // Below the drawing: what the mouse is over, and the dive's own figures.
+    m_lblInfo[0] = InfoBox(this, 0, QStringLiteral("Max Depth"));
+    m_lblInfo[1] = InfoBox(this, 1, QStringLiteral("Bottom Time"));
+    m_lblInfo[2] = InfoBox(this, 2, QStringLiteral("Depth"));
+    m_lblInfo[3] = InfoBox(this, 3, QStringLiteral("Time"));
+    m_lblInfo[4] = InfoBox(this, 4, QStringLiteral("ABT"));
+
+    auto *readings = new QGridLayout;
+    readings->addWidget(Caption(this, 0, QStringLiteral("Depth:")), 0, 0);
+    readings->addWidget(m_lblInfo[2], 0, 1);
+    readings->addWidget(Caption(this, 1, QStringLiteral("Time:")), 0, 3);
+    readings->addWidget(m_lblInfo[3], 0, 4);
+    readings->addWidget(Caption(this, 8, QStringLiteral("Max Depth")), 1, 0);
+    readings->addWidget(m_lblInfo[0], 1, 1);
+    readings->addWidget(Caption(this, 9, QStringLiteral("Bottom Time")), 1, 3);
+    readings->addWidget(m_lblInfo[1], 1, 4);
+    readings->setColumnStretch(2, 1);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(m_picProfile);
+    left->addLayout(readings);
+    left->addStretch(1);
+
+    // The worksheet rows, in the order of the dive table.
+    static const char *const boxNames[ProfileBoxCount] = {
+        "Surface Interval", "Pressure Group: before the dive", "RNT", "TBT", "Pressure Group: after the dive"};
+    for (int i = 0; i < ProfileBoxCount; ++i) {
+        m_txtProf[i] = new QLineEdit(this);
+        m_txtProf[i]->setObjectName(Indexed("txtProf", i));
+        m_txtProf[i]->setAccessibleName(QLatin1String(boxNames[i]));
+        m_txtProf[i]->setFixedWidth(TwipsToPixelsX(m_txtProf[i], 975));
+    }
+    auto *sheet = new QGridLayout;
+    int row = 0;
+    auto addRow = [&](int caption, const QString &text, QWidget *field) {
+        QLabel *label = Caption(this, caption, text);
+        label->setBuddy(field);
+        sheet->addWidget(label, row, 0);
+        sheet->addWidget(field, row, 1, Qt::AlignLeft);
+        ++row;
+    };
+    auto addRule = [&](const char *name) { sheet->addWidget(Rule(this, name), row++, 0, 1, 2); };
+    addRow(2, QStringLiteral("Surface Interval"), m_txtProf[0]);
+    addRow(3, QStringLiteral("Pressure Group"), m_txtProf[1]);
+    addRule("Line2");
+    addRow(4, QStringLiteral("RNT"), m_txtProf[2]);
+    addRow(5, QStringLiteral("ABT"), m_lblInfo[4]);
+    addRule("Line1");
+    addRow(6, QStringLiteral("TBT"), m_txtProf[3]);
+    addRow(7, QStringLiteral("Pressure Group"), m_txtProf[4]);
+
+    m_cmdClear = new QPushButton(QStringLiteral("Clear"), this);
+    m_cmdClear->setObjectName(QStringLiteral("cmdClear"));
+    m_cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    // Enter in a worksheet box must not press Clear and wipe the drawing.
+    m_cmdClear->setAutoDefault(false);
+    m_cmdClose->setAutoDefault(false);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_cmdClear);
+    buttons->addWidget(m_cmdClose);
+
+    auto *right = new QVBoxLayout;
+    right->addLayout(sheet);
+    right->addStretch(1);
+    right->addLayout(buttons);
+
+    auto *top = new QHBoxLayout(this);
+    top->addLayout(left);
+    top->addSpacing(TwipsToPixelsX(this, 180));
+    top->addLayout(right);
+    top->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Load: the dive's figures and its stored profile, if any.
+    m_editor.emplace(ProfileEditor::forDive(m_state, m_state.CurrentDive, m_picProfile->area()));
+    m_lblInfo[0]->setText(Decimal(m_editor->MaxDepth()));
+    m_lblInfo[1]->setText(Decimal(m_editor->TimeRange() - 1));
+    m_lblInfo[4]->setText(Decimal(m_editor->TimeRange() - 1));
+    for (int i = 0; i < ProfileBoxCount; ++i)
+        m_txtProf[i]->setText(m_editor->Texts[i]);
+    DrawProfile();
+
+    connect(m_picProfile, &ProfileCanvas::mouseDown, this, &FrmProfile::picProfileMouseDown);
+    connect(m_picProfile, &ProfileCanvas::mouseMoved, this, &FrmProfile::picProfileMouseMove);
+    connect(m_cmdClear, &QPushButton::clicked, this, &FrmProfile::cmdClearClick);
+    connect(m_cmdClose, &QPushButton::clicked, this, &FrmProfile::cmdCloseClick);
+}
+
+void FrmProfile::AddPoint()
+{
+    if (m_editor->AddPoint() == ClickOutcome::Refused)
+        showFullMessage();
+    DrawProfile();
+}
+
+void FrmProfile::reject() { cmdCloseClick(); }
+
+void FrmProfile::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen *where = screen()) {
+        const QRect area = where->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+}
+
+void FrmProfile::picProfileMouseDown(QPointF twips)
+{
+    if (m_editor->click(twips.x(), twips.y()) == ClickOutcome::Refused)
+        showFullMessage();
+    DrawProfile();
+}
+
+void FrmProfile::picProfileMouseMove(QPointF twips)
+{
+    const ProfileHover hover = m_editor->hoverAt(twips.x(), twips.y());
+    m_lblInfo[2]->setText(Decimal(hover.depth));
+    m_lblInfo[3]->setText(Decimal(hover.minute));
+    HighlightInfo(hover.onPoint);
+}
+
+void FrmProfile::HighlightInfo(bool onPoint)
+{
+    SetBackColour(m_lblInfo[2], onPoint ? Yellow : White);
+    SetBackColour(m_lblInfo[3], onPoint ? Yellow : White);
+}
+
+void FrmProfile::cmdClearClick()
+{
+    m_editor->Clear();
+    DrawProfile();
+}
+
+void FrmProfile::cmdCloseClick()
+{
+    StoreProfile();
+    done(QDialog::Accepted);
+}
+
+void FrmProfile::DrawProfile() { m_picProfile->setStrokes(m_editor->DrawProfile()); }
+
+void FrmProfile::StoreProfile()
+{
+    for (int i = 0; i < ProfileBoxCount; ++i)
+        m_editor->Texts[i] = m_txtProf[i]->text();
+    m_editor->StoreProfile(m_state, m_state.CurrentDive);
+}
+
+void FrmProfile::showFullMessage()
+{
+    m_services.messages.show(this, QStringLiteral("Maximum of 150 entries in profile."), QStringLiteral("Sorry"),
+                             MessageStyle::Exclamation);
+}
 
 } // namespace pelorin

@@ -1,0 +1,204 @@
+#include "ui/lists/listeditorwindow.h"
+
+#include "core/logbook/appstate.h"
+#include "ui/app/uiservices.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace pelorin {
+
+namespace {
+
+const QString ErrorTitle = QStringLiteral("Error!");
+const QString LastEntryText = QStringLiteral("You must have at least one entry in this list");
+const QString ListFullText = QStringLiteral("This list is full: it can hold at most %1 entries.");
+
+// The window's caption and what a screen reader calls its name box, for each list.
+struct ListNames {
+    QString caption;
+    QString entry;
+};
+
+ListNames NamesOf(int slot)
+{
+    switch (slot) {
+    case LocationSlot:
+        return {QStringLiteral("Dive Locations"), QStringLiteral("Location")};
+    case BuddySlot:
+        return {QStringLiteral("Dive Buddies"), QStringLiteral("Buddy")};
+    case GearSlot:
+        return {QStringLiteral("Gear Records"), QStringLiteral("Gear record")};
+    default:
+        return {QStringLiteral("Dive Types"), QStringLiteral("Dive type")};
+    }
+}
+
+// Selects the whole note once the focus has arrived; deferred so that the mouse press which
+// brought the focus does not put a bare cursor in its place.
+class SelectAllOnFocus final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            auto *box = static_cast<QPlainTextEdit *>(watched);
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+QPushButton *MakeListButton(QWidget *parent, const char *objectName, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(objectName));
+    button->setAccessibleName(caption);
+    button->setAutoDefault(false);
+    return button;
+}
+
+ListEditorWindow::ListEditorWindow(AppState &state, UiServices &services, int slot, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_state(state),
+      m_services(services),
+      m_slot(slot),
+      m_cboData(new QComboBox(this)),
+      m_cmdAdd(MakeListButton(this, "cmdAdd", QStringLiteral("Add"))),
+      m_cmdDelete(MakeListButton(this, "cmdDelete", QStringLiteral("Delete"))),
+      m_cmdClose(MakeListButton(this, "cmdClose", QStringLiteral("Close"))),
+      m_txtInfo(new QPlainTextEdit(this))
+{
+    setModal(true);
+    const ListNames names = NamesOf(slot);
+    setWindowTitle(names.caption);
+
+    m_cboData->setObjectName(QStringLiteral("cboData"));
+    m_cboData->setAccessibleName(names.entry);
+    m_cboData->setEditable(true);
+    // The list holds the names as they were added: Enter never inserts, typing never completes.
+    m_cboData->setInsertPolicy(QComboBox::NoInsert);
+    m_cboData->setCompleter(nullptr);
+
+    m_txtInfo->setObjectName(QStringLiteral("txtInfo"));
+    m_txtInfo->setAccessibleName(QStringLiteral("Notes"));
+    m_txtInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    // A chosen entry counts as selected only until its name is edited; a name that merely equals
+    // an existing one is a new entry (duplicates are allowed).
+    connect(m_cboData, &QComboBox::activated, this, &ListEditorWindow::select);
+    connect(m_cboData->lineEdit(), &QLineEdit::textEdited, this, [this] { m_selected = NoSelection; });
+    connect(m_txtInfo, &QPlainTextEdit::textChanged, this, &ListEditorWindow::storeNote);
+    connect(m_cmdAdd, &QPushButton::clicked, this, &ListEditorWindow::addEntry);
+    connect(m_cmdDelete, &QPushButton::clicked, this, &ListEditorWindow::deleteEntry);
+    connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void ListEditorWindow::loadEntries()
+{
+    m_copy = m_slot == LocationSlot ? ListWorkingCopy(m_state.Locations)
+                                    : ListWorkingCopy(SimpleList(m_state, m_slot));
+    m_cboData->clear();
+    for (int i = 0; i < m_copy.count(); ++i)
+        m_cboData->addItem(m_copy.row(i).Name);
+
+    int position = 0;
+    if (m_state.CurrentDive >= 0 && m_state.CurrentDive < m_state.Dives.size())
+        position = m_state.Dives[m_state.CurrentDive].CData[m_slot];
+    // A position outside the list (only from a damaged file) shows the first entry.
+    if (!m_copy.contains(position))
+        position = m_copy.count() > 0 ? 0 : NoSelection;
+    select(position);
+}
+
+void ListEditorWindow::showEntry(int) {}
+
+void ListEditorWindow::selectNoteOnFocus()
+{
+    m_txtInfo->installEventFilter(new SelectAllOnFocus(m_txtInfo));
+}
+
+void ListEditorWindow::select(int position)
+{
+    m_selected = m_copy.contains(position) ? position : NoSelection;
+    m_cboData->setCurrentIndex(m_selected);
+    if (m_selected != NoSelection)
+        m_cboData->setEditText(m_copy.row(m_selected).Name);
+
+    // Showing a note never stores it: the box would turn its line breaks into bare "\n".
+    m_settingNote = true;
+    m_txtInfo->setPlainText(m_selected != NoSelection ? m_copy.row(m_selected).Notes : QString());
+    m_settingNote = false;
+    showEntry(m_selected);
+}
+
+void ListEditorWindow::storeNote()
+{
+    if (!m_settingNote)
+        m_copy.setNote(m_selected, NoteFromEditor(m_txtInfo->toPlainText()));
+}
+
+void ListEditorWindow::addEntry()
+{
+    const QString name = m_cboData->currentText();
+    switch (m_copy.add(m_selected, name)) {
+    case AddOutcome::Added:
+        m_cboData->addItem(name);
+        select(m_copy.count() - 1);
+        break;
+    case AddOutcome::ListFull:
+        m_services.messages.show(this, ListFullText.arg(MaxListEntries), ErrorTitle, MessageStyle::Exclamation);
+        break;
+    case AddOutcome::Ignored:
+        break;
+    }
+}
+
+void ListEditorWindow::deleteEntry()
+{
+    const int position = m_selected;
+    switch (m_copy.remove(position, m_state.Dives, m_slot)) {
+    case DeleteOutcome::Deleted:
+        m_cboData->removeItem(position);
+        // Nothing is selected afterwards; the deleted entry's name, note and picture go too.
+        select(NoSelection);
+        break;
+    case DeleteOutcome::LastEntry:
+        m_services.messages.show(this, LastEntryText, ErrorTitle, MessageStyle::Exclamation);
+        break;
+    case DeleteOutcome::Ignored:
+        break;
+    }
+}
+
+void ListEditorWindow::writeBack()
+{
+    if (m_slot == LocationSlot)
+        m_state.Locations = m_copy.toLocations();
+    else
+        SimpleList(m_state, m_slot) = m_copy.toList();
+}
+
+void ListEditorWindow::done(int result)
+{
+    // Close, Esc and the window manager's close all end here, and none of them discards.
+    writeBack();
+    QDialog::done(result);
+}
+
+void ListEditorWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen *s = screen()) {
+        const QRect area = s->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+}
+
+} // namespace pelorin

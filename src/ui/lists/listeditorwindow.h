@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/lists/listworkingcopy.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace pelorin {
+
+struct AppState;
+struct UiServices;
+
+// What the two reference-list editors share: the name box, Add, Delete, Close and the note box
+// over a working copy of one list, which goes back into the log on every closing of the window.
+class ListEditorWindow : public QDialog {
+    Q_OBJECT
+public:
+    void done(int result) override;
+
+protected:
+    // `slot` is the list's CData slot: LocationSlot, TypeSlot, BuddySlot or GearSlot.
+    ListEditorWindow(AppState &state, UiServices &services, int slot, QWidget *parent);
+
+    // Fills the name box and selects the current dive's entry. The subclass calls it last in its
+    // constructor, once its own controls exist.
+    void loadEntries();
+
+    // Shows what the subclass adds for the entry at `position` (NoSelection: nothing is selected).
+    virtual void showEntry(int position);
+
+    // The whole note is selected whenever the note box gets the focus.
+    void selectNoteOnFocus();
+
+    int selected() const { return m_selected; }
+    void showEvent(QShowEvent *event) override;
+
+    AppState &m_state;
+    UiServices &m_services;
+    const int m_slot;
+    ListWorkingCopy m_copy;
+
+    QComboBox *m_cboData;
+    QPushButton *m_cmdAdd;
+    QPushButton *m_cmdDelete;
+    QPushButton *m_cmdClose;
+    QPlainTextEdit *m_txtInfo;
+
+private:
+    void select(int position);
+    void addEntry();
+    void deleteEntry();
+    void storeNote();
+    void writeBack();
+
+    int m_selected = NoSelection;
+    bool m_settingNote = false; // the note box is being filled by the program, not typed in
+};
+
+// A button as the list editors lay it out: captioned, named, and never pressed by Enter.
+QPushButton *MakeListButton(QWidget *parent, const char *objectName, const QString &caption);
+
+} // namespace pelorin
