@@ -242,13 +242,11 @@ void FormLog::ReadDefaultDiver()
 void FormLog::LoadDiverLog()
 {
     const LoadReport report = LoadLog(m_folder, m_state.Files, m_state);
-    m_saveBlocked = report.error.has_value();
     if (report.error) {
-        m_services.messages.show(this,
-                                 QStringLiteral("The log file %1 could not be read: %2\n\nThis log will not be "
-                                                "saved, so that the file is not overwritten.")
-                                     .arg(report.error->file, report.error->reason),
-                                 QStringLiteral("Error"), MessageStyle::Exclamation);
+        // The storage keeps what it could not read: it is never overwritten without a copy.
+        m_services.messages.show(
+            this, QStringLiteral("The file %1 could not be read: %2").arg(report.error->file, report.error->reason),
+            QStringLiteral("Error"), MessageStyle::Exclamation);
     }
     if (m_state.TotalDives() < 1)
         CreateDefaultLog(m_state);
@@ -667,10 +665,18 @@ void FormLog::OpenUrl(const QString &url) { QDesktopServices::openUrl(QUrl(url))
 
 // --- Ending and changing the diver --------------------------------------------------------
 
+namespace {
+
+QString saveFailureText(const StorageError &error)
+{
+    return QStringLiteral("The log could not be saved: the file %1 could not be written (%2).")
+        .arg(error.file, error.reason);
+}
+
+} // namespace
+
 bool FormLog::SaveLog()
 {
-    if (m_saveBlocked)
-        return false;
     for (;;) {
         const std::optional<StorageError> error = pelorin::SaveLog(m_folder, m_state.Files, m_state);
         if (!error) {
@@ -681,9 +687,8 @@ bool FormLog::SaveLog()
             return false;
         const MessageAnswer answer = m_services.messages.show(
             this,
-            QStringLiteral("The log could not be saved: the file %1 could not be written (%2).\n\nRetry, or quit "
-                           "without saving the changes made since the program started?")
-                .arg(error->file, error->reason),
+            saveFailureText(*error)
+                + QStringLiteral("\n\nRetry, or quit without saving the changes made since the log was opened?"),
             QStringLiteral("Error"), MessageStyle::RetryOrQuit);
         if (answer != MessageAnswer::Retry) {
             m_leaveUnsaved = true;
@@ -711,8 +716,10 @@ void FormLog::closeEvent(QCloseEvent *event)
 
 void FormLog::ChangeDiver()
 {
-    if (!SaveLog() && !m_saveBlocked) {
-        m_leaveUnsaved = false;
+    // Another diver's log replaces this one in memory: never without this one on disk.
+    if (const std::optional<StorageError> error = pelorin::SaveLog(m_folder, m_state.Files, m_state)) {
+        m_services.messages.show(this, saveFailureText(*error) + QStringLiteral("\n\nThe diver was not changed."),
+                                 QStringLiteral("Error"), MessageStyle::Exclamation);
         return;
     }
     Load();

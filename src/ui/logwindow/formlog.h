@@ -108,7 +108,6 @@ private:
     // While ShowDive fills the controls, their handlers refresh the display but store nothing,
     // so that showing a dive never changes what is stored for it.
     bool m_showing = false;
-    bool m_saveBlocked = false;     // the log could not be read: saving would overwrite the files
     bool m_leaveUnsaved = false;    // the user chose to quit without saving
     bool m_closeSequenceRun = false;
 

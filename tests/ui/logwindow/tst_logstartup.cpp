@@ -1,0 +1,237 @@
+#include "logwindowfixture.h"
+
+#include "core/logbook/entries.h"
+#include "ui/divers/frmnewname.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+using namespace pelorin;
+using namespace pelorin::test;
+
+namespace {
+
+// Answers the next modal window with `answer` as soon as it is up; records its class name.
+class ModalAnswerer : public QObject {
+public:
+    QStringList seen;
+    std::function<void(QWidget *)> answer;
+
+    explicit ModalAnswerer(std::function<void(QWidget *)> a) : answer(std::move(a))
+    {
+        m_timer.setInterval(5);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                seen.append(QString::fromLatin1(w->metaObject()->className()));
+                answer(w);
+            }
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+};
+
+// Types a name into the default-name window, when it has a name box, and leaves it with Okay.
+void EnterName(QWidget *window, const QString &name)
+{
+    if (auto *box = window->findChild<QLineEdit *>())
+        box->setText(name);
+    if (auto *okay = window->findChild<QPushButton *>())
+        okay->click();
+    if (window->isVisible())
+        static_cast<QDialog *>(window)->done(QDialog::Accepted);
+}
+
+// Message boxes whose answers come from a function of what was shown.
+class CallbackMessageBoxes final : public MessageBoxes {
+public:
+    explicit CallbackMessageBoxes(std::function<MessageAnswer(const ShownMessage &)> reply) : m_reply(std::move(reply)) {}
+    QList<ShownMessage> shown;
+    MessageAnswer show(QWidget *, const QString &text, const QString &title, MessageStyle style) override
+    {
+        shown.append({text, title, style});
+        return m_reply(shown.last());
+    }
+
+private:
+    std::function<MessageAnswer(const ShownMessage &)> m_reply;
+};
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+} // namespace
+
+class TestLogStartup : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_settingsDir;
+
+private slots:
+    void initTestCase() { RedirectSettings(m_settingsDir); }
+
+    void placedFlushRightAndCentred()
+    {
+        LogWindowFixture f;
+        f.form->Load();
+        QVERIFY(f.state.SplashShown);
+        const QRect area = f.form->screen()->availableGeometry();
+        QCOMPARE(f.form->x() + f.form->width(), area.right() + 1);
+        QCOMPARE(f.form->y(), area.y() + (area.height() - f.form->height()) / 2);
+    }
+
+    void firstStartAsksForTheNameAndSavesTheDefaultSet()
+    {
+        LogWindowFixture f(QString{});
+        ModalAnswerer answerer([](QWidget *w) { EnterName(w, "Ann"); });
+        f.form->Load();
+        QCOMPARE(answerer.seen, QStringList{"pelorin::FrmNewName"});
+        QCOMPARE(f.state.Files, (DiverFiles{"log1.pel", "loc1.pel", "type1.pel", "bud1.pel", "gear1.pel", "prof1.pel"}));
+        QCOMPARE(f.state.TotalDives(), 1);
+        QCOMPARE(f.state.Dives[1], DiveRecord{});
+        QCOMPARE(f.form->windowTitle(), QString("Pelorin  V1.5     [%1]").arg(f.state.DiverName));
+
+        f.ui().mnuExit->trigger();
+        QVERIFY(!f.form->isVisible());
+        const QDir data(f.dataDir.path());
+        const QList<std::pair<const char *, qint64>> sizes{{"log1.pel", 66},  {"loc1.pel", 12},  {"type1.pel", 16},
+                                                           {"bud1.pel", 12},  {"gear1.pel", 16}, {"prof1.pel", 620}};
+        for (const auto &[name, size] : sizes) {
+            QVERIFY2(data.exists(name), name);
+            QCOMPARE(QFileInfo(data.filePath(name)).size(), size);
+        }
+    }
+
+    void defaultNameAsked_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("Default") << "Default" << true;
+        QTest::newRow("other case") << "default" << false;
+        QTest::newRow("a name") << "Ann" << false;
+    }
+
+    void defaultNameAsked()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, asked);
+        LogWindowFixture f(stored);
+        ModalAnswerer answerer([](QWidget *w) { EnterName(w, QString()); });
+        f.form->Load();
+        QCOMPARE(answerer.seen.size(), asked ? 1 : 0);
+    }
+
+    void settingsAtStart_data()
+    {
+        QTest::addColumn<QString>("multiFlag");
+        QTest::addColumn<bool>("changeDiver");
+        QTest::newRow("single") << "0" << false;
+        QTest::newRow("multiple") << "1" << true;
+        QTest::newRow("neither is single") << "2" << false;
+    }
+
+    void settingsAtStart()
+    {
+        QFETCH(QString, multiFlag);
+        QFETCH(bool, changeDiver);
+        LogWindowFixture f;
+        f.settings.write("Startup", "MultiFlag", multiFlag);
+        f.settings.write("Startup", "Offset", "499");
+        f.settings.write("Multi", "DefLog", "log7.pel");
+        f.form->Load();
+        QCOMPARE(f.ui().mnuChDiver->isEnabled(), changeDiver);
+        QCOMPARE(f.state.NumberOffset, qint16(499));
+        QCOMPARE(f.ui().txtDNum->text(), QString("500"));
+        QCOMPARE(f.state.Files.LogFile, QString("log7.pel"));
+        QCOMPARE(f.state.DiverName, QString("Tester"));
+    }
+
+    void changeDiverLoadsTheChosenDiver()
+    {
+        LogWindowFixture f;
+        f.form->Load();
+        f.settings.WriteDefName("Bea");
+        f.form->ChangeDiver();
+        QCOMPARE(f.form->windowTitle(), QString("Pelorin  V1.5     [Bea]"));
+        QCOMPARE(f.state.TotalDives(), 1);
+    }
+
+    void failedSaveAtExitSaysWhichFileAndLetsTheUserRetry()
+    {
+        LogWindowFixture f;
+        // A folder in the log file's place cannot be written over; the user clears it, then retries.
+        const QString blocker = f.dataDir.filePath("log1.pel");
+        CallbackMessageBoxes answering([&](const ShownMessage &) {
+            QDir(blocker).removeRecursively();
+            return MessageAnswer::Retry;
+        });
+        UiServices services{answering, f.files};
+        AppState state;
+        FormLog form(state, f.settings, f.folder, services);
+        form.setSplashWait(0);
+        form.Load();
+        form.show();
+        QVERIFY(QDir().mkpath(blocker + "/inside"));
+        form.Exit();
+        QCOMPARE(answering.shown.size(), 1);
+        QCOMPARE(answering.shown[0].style, MessageStyle::RetryOrQuit);
+        QVERIFY2(answering.shown[0].text.contains("log1.pel"), qPrintable(answering.shown[0].text));
+        QCOMPARE(QFileInfo(blocker).size(), 66);
+        QVERIFY(!form.isVisible());
+    }
+
+    void quitWithoutSavingAsksOnce()
+    {
+        LogWindowFixture f;
+        f.form->Load();
+        f.form->show();
+        QVERIFY(QDir().mkpath(f.dataDir.filePath("log1.pel") + "/inside"));
+        f.messages.answers.enqueue(MessageAnswer::Quit);
+        f.form->Exit(); // saves, then closes, which would save again
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.messages.shown[0].title, QString("Error"));
+        QVERIFY(!f.form->isVisible());
+    }
+
+    void refusedFileNameIsShown()
+    {
+        LogWindowFixture f;
+        f.settings.write("Multi", "DefLog", "../outside.pel");
+        f.form->Load();
+        QCOMPARE(f.messages.shown.size(), 1);
+        QVERIFY2(f.messages.shown[0].text.contains("../outside.pel"), qPrintable(f.messages.shown[0].text));
+        QCOMPARE(f.state.TotalDives(), 1);
+    }
+
+    void internetEntries()
+    {
+        LogWindowFixture f;
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler("mailto", &recorder, "open");
+        QDesktopServices::setUrlHandler("https", &recorder, "open");
+        f.ui().mnuEmail->trigger();
+        f.ui().mnuWebPage->trigger();
+        QDesktopServices::unsetUrlHandler("mailto");
+        QDesktopServices::unsetUrlHandler("https");
+        QCOMPARE(recorder.opened.size(), 2);
+        QCOMPARE(recorder.opened[0].scheme(), QString("mailto"));
+        QVERIFY(!recorder.opened[0].path().isEmpty());
+        QCOMPARE(recorder.opened[1].scheme(), QString("https"));
+    }
+};
+
+QTEST_MAIN(TestLogStartup)
+#include "tst_logstartup.moc"
