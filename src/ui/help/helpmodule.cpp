@@ -14,6 +14,8 @@ HelpModule::HelpModule() = default;
 
 HelpModule::~HelpModule() { delete m_window.data(); }
 
+HelpWindow *HelpModule::window() const { return m_window.data(); }
+
 void HelpModule::InitHelp(QWidget *owner) { InitHelp(owner, QCoreApplication::applicationDirPath()); }
 
 void HelpModule::InitHelp(QWidget *owner, const QString &programFolder)

@@ -28,7 +28,7 @@ public:
     // The file ShowHelpContents shows: the one beside the program, else the installed one,
     // else the copy compiled into the program, so that help is always there.
     QString resolvedHelpFile() const;
-    HelpWindow *window() const { return m_window; }
+    HelpWindow *window() const; // the open viewer, or null
 
 private:
     QPointer<QWidget> m_owner;

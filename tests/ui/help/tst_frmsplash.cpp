@@ -24,10 +24,28 @@ void TstFrmSplash::windowKind()
     QCOMPARE(splash.windowType(), Qt::SplashScreen); // kept out of the task bar
 }
 
+namespace {
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+} // namespace
+
 void TstFrmSplash::showAndPaintLeavesPictureOnScreen()
 {
     FrmSplash splash;
+    PaintCounter painted;
+    splash.installEventFilter(&painted);
     splash.showAndPaint();
+    // Painted by the time the call returns: the caller's blocking wait handles no events.
+    QVERIFY(painted.count >= 1);
     QVERIFY(splash.isVisible());
     QVERIFY(splash.windowHandle() && splash.windowHandle()->isExposed());
 
