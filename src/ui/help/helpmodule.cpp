@@ -21,14 +21,19 @@ void HelpModule::InitHelp(QWidget *owner) { InitHelp(owner, QCoreApplication::ap
 void HelpModule::InitHelp(QWidget *owner, const QString &programFolder)
 {
     m_owner = owner;
+    m_programFolder = programFolder;
     m_path = HelpFilePath(programFolder, QString::fromLatin1(HelpFileName));
 }
 
 QString HelpModule::resolvedHelpFile() const
 {
-    const QString beside = m_path.isEmpty() ? HelpFilePath(QCoreApplication::applicationDirPath(), QString::fromLatin1(HelpFileName)) : m_path;
-    const QString installed = QDir(QString::fromUtf8(build::InstalledDataDir)).filePath(QString::fromLatin1(HelpFileName));
-    const QString found = FirstExistingFile({beside, installed});
+    const QString name = QString::fromLatin1(HelpFileName);
+    const QString programFolder = m_path.isEmpty() ? QCoreApplication::applicationDirPath() : m_programFolder;
+    const QString beside = HelpFilePath(programFolder, name);
+    const QString installed = QDir(QString::fromUtf8(build::InstalledDataDir)).filePath(name);
+    // An installation keeps bin/ and share/pelorin/ side by side, also when moved to another prefix.
+    const QString relocated = QDir(programFolder).filePath(QStringLiteral("../share/pelorin/") + name);
+    const QString found = FirstExistingFile({beside, QDir::cleanPath(relocated), installed});
     return found.isEmpty() ? QString::fromLatin1(BuiltInHelpFile) : found;
 }
 

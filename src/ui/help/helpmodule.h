@@ -25,13 +25,15 @@ public:
 
     // The path InitHelp built: the file beside the program.
     QString helpFilePath() const { return m_path; }
-    // The file ShowHelpContents shows: the one beside the program, else the installed one,
-    // else the copy compiled into the program, so that help is always there.
+    // The file ShowHelpContents shows: the one beside the program, else the installed one
+    // (<prefix>/share/pelorin, also found beside a moved bin/), else the copy compiled into
+    // the program, so that help is always there.
     QString resolvedHelpFile() const;
     HelpWindow *window() const; // the open viewer, or null
 
 private:
     QPointer<QWidget> m_owner;
+    QString m_programFolder;
     QString m_path;
     QPointer<HelpWindow> m_window;
 };

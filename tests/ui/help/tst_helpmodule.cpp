@@ -3,6 +3,7 @@
 #include "ui/help/helpwindow.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -20,6 +21,7 @@ private slots:
     void opensAndQuits();
     void secondRequestReusesWindowAtContents();
     void fileBesideProgramWins();
+    void installedCopyBesideMovedProgram();
     void buildTreeCopyIsFound();
     void ownerClosingTakesViewerAlong();
     void builtInPageLinksResolve();
@@ -105,6 +107,25 @@ void TstHelpModule::fileBesideProgramWins()
     QCOMPARE(help.resolvedHelpFile(), page.fileName());
     help.ShowHelpContents();
     QCOMPARE(help.window()->browser()->documentTitle(), QStringLiteral("Local page"));
+}
+
+void TstHelpModule::installedCopyBesideMovedProgram()
+{
+    // An installation under another prefix: <prefix>/bin/pelorin and <prefix>/share/pelorin/.
+    QTemporaryDir prefix;
+    QVERIFY(QDir().mkpath(prefix.filePath("bin")));
+    QVERIFY(QDir().mkpath(prefix.filePath("share/pelorin")));
+    QFile page(prefix.filePath("share/pelorin/Pelorin.html"));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("<html><head><title>Installed page</title></head></html>");
+    page.close();
+
+    HelpModule help;
+    help.InitHelp(nullptr, prefix.filePath("bin"));
+    QCOMPARE(help.helpFilePath(), prefix.filePath("bin/Pelorin.html"));
+    QCOMPARE(help.resolvedHelpFile(), page.fileName());
+    help.ShowHelpContents();
+    QCOMPARE(help.window()->browser()->documentTitle(), QStringLiteral("Installed page"));
 }
 
 void TstHelpModule::buildTreeCopyIsFound()
