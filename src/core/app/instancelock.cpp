@@ -23,6 +23,7 @@ bool InstanceLock::tryLock(const QString &dataFolder)
         return true;
     unlock();
 
+    m_folder = dataFolder;
     m_path = path;
     m_failure = Failure::None;
     m_holderPid = 0;
@@ -58,6 +59,29 @@ void InstanceLock::unlock()
     if (m_lock)
         m_lock->unlock();
     m_lock.reset();
+}
+
+QString InstanceLock::refusalText() const
+{
+    const QString folder = QDir::toNativeSeparators(m_folder);
+    switch (m_failure) {
+    case Failure::None:
+        return {};
+    case Failure::HeldElsewhere:
+        if (m_holderPid > 0)
+            return QStringLiteral("Pelorin is already running on the data folder %1 (process %2).  "
+                                  "Only one copy at a time can use a data folder, so this one ends.")
+                .arg(folder)
+                .arg(m_holderPid);
+        return QStringLiteral("Pelorin is already running on the data folder %1.  "
+                              "Only one copy at a time can use a data folder, so this one ends.")
+            .arg(folder);
+    case Failure::CannotLock:
+        return QStringLiteral("Pelorin cannot use the data folder %1: its lock file %2 cannot be written.  "
+                              "Check that the folder exists and that you may write to it.")
+            .arg(folder, InstanceLock::LockFileName());
+    }
+    return {};
 }
 
 bool InstanceLock::isLocked() const { return m_lock && m_lock->isLocked(); }

@@ -34,11 +34,15 @@ public:
     // With HeldElsewhere: the process id of the holder when the lock file names one, else 0.
     qint64 holderPid() const { return m_holderPid; }
     QString lockFilePath() const { return m_path; }
+    // What to tell the user after a failed tryLock (the window shows it; core shows nothing).
+    // Empty while the lock is held or before any attempt.
+    QString refusalText() const;
 
     static QString LockFileName(); // the plain name of the lock file inside the data folder
 
 private:
     std::unique_ptr<QLockFile> m_lock;
+    QString m_folder;
     QString m_path;
     Failure m_failure = Failure::None;
     qint64 m_holderPid = 0;

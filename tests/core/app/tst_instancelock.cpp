@@ -80,6 +80,9 @@ void TstInstanceLock::secondLockInSameProcessRefused()
     QCOMPARE(second.failure(), InstanceLock::Failure::HeldElsewhere);
     QCOMPARE(second.holderPid(), QCoreApplication::applicationPid());
     QVERIFY(!second.isLocked());
+    QVERIFY(second.refusalText().contains(dir.path()));
+    QVERIFY(second.refusalText().contains(QString::number(QCoreApplication::applicationPid())));
+    QVERIFY(first.refusalText().isEmpty());
 
     first.unlock();
     QVERIFY(second.tryLock(dir.path()));
@@ -179,6 +182,7 @@ void TstInstanceLock::unreadableLockFile()
     QVERIFY(!lock.tryLock(dir.path()));
     QCOMPARE(lock.failure(), InstanceLock::Failure::HeldElsewhere);
     QCOMPARE(lock.holderPid(), qint64(0));
+    QVERIFY(lock.refusalText().contains(QStringLiteral("already running")));
 
     age(file, 60);
     QVERIFY(lock.tryLock(dir.path()));
@@ -198,6 +202,7 @@ void TstInstanceLock::unwritableFolder()
     QVERIFY(!lock.tryLock(notAFolder));
     QCOMPARE(lock.failure(), InstanceLock::Failure::CannotLock);
     QVERIFY(!lock.isLocked());
+    QVERIFY(lock.refusalText().contains(QStringLiteral("cannot be written")));
 }
 
 int main(int argc, char *argv[])
