@@ -16,7 +16,8 @@ namespace {
 // The one thing the handler may touch: the write end of the current watcher's socket pair.
 std::atomic<int> g_writeFd{-1};
 
-constexpr int WatchedSignals[] = {SIGTERM, SIGINT};
+// SIGHUP: the terminal that started the program was closed.
+constexpr int WatchedSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 extern "C" void onTerminationSignal(int sig)
 {
@@ -63,7 +64,14 @@ TerminationWatcher::TerminationWatcher(QObject *parent) : QObject(parent)
     action.sa_flags = SA_RESTART;
     m_watching = true;
     for (size_t i = 0; i < std::size(WatchedSignals); ++i) {
-        if (::sigaction(WatchedSignals[i], &action, &m_saved->actions[i]) != 0)
+        if (::sigaction(WatchedSignals[i], nullptr, &m_saved->actions[i]) != 0) {
+            m_watching = false;
+            continue;
+        }
+        // A hang-up ignored on purpose (nohup) stays ignored.
+        if (WatchedSignals[i] == SIGHUP && m_saved->actions[i].sa_handler == SIG_IGN)
+            continue;
+        if (::sigaction(WatchedSignals[i], &action, nullptr) != 0)
             m_watching = false;
     }
 }

@@ -6,10 +6,11 @@ class QSocketNotifier;
 
 namespace pelorin {
 
-// Turns SIGTERM and SIGINT into a Qt signal on the user-interface thread, so that ending the
-// program from a terminal goes through the same saving close as the window's close button.
+// Turns SIGTERM, SIGINT and SIGHUP into a Qt signal on the user-interface thread, so that ending
+// the program from a terminal goes through the same saving close as the window's close button.
+// A SIGHUP that was ignored when the watcher started (nohup) stays ignored.
 // The signal handler only writes a byte into a socket pair; the notifier on the other end
-// emits terminationRequested() from the event loop. While a watcher lives, the two signals no
+// emits terminationRequested() from the event loop. While a watcher lives, these signals no
 // longer end the program by themselves. Create one at a time; the destructor puts back the
 // handlers that were there before.
 class TerminationWatcher : public QObject {
@@ -21,7 +22,7 @@ public:
     // False when the socket pair or the handlers could not be set up (the signals then keep
     // their old effect).
     bool isWatching() const { return m_watching; }
-    // The number of the last signal delivered (SIGTERM or SIGINT), 0 before any.
+    // The number of the last signal delivered, 0 before any.
     int lastSignal() const { return m_lastSignal; }
 
 signals:

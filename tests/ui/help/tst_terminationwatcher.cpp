@@ -1,6 +1,7 @@
 #include "ui/app/terminationwatcher.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -15,6 +16,7 @@ private slots:
     void signalBecomesRequest();
     void burstMakesOneRequest();
     void previousHandlerRestored();
+    void ignoredHangUpStaysIgnored();
 };
 
 void TstTerminationWatcher::signalBecomesRequest_data()
@@ -22,11 +24,20 @@ void TstTerminationWatcher::signalBecomesRequest_data()
     QTest::addColumn<int>("sig");
     QTest::newRow("SIGTERM") << int(SIGTERM);
     QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
 }
 
 void TstTerminationWatcher::signalBecomesRequest()
 {
     QFETCH(int, sig);
+    // Whatever this test was started under (nohup ignores SIGHUP), start from the default.
+    struct sigaction byDefault = {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    struct sigaction before = {};
+    QCOMPARE(::sigaction(sig, &byDefault, &before), 0);
+    auto restore = qScopeGuard([&] { ::sigaction(sig, &before, nullptr); });
+
     TerminationWatcher watcher;
     QVERIFY(watcher.isWatching());
     QSignalSpy spy(&watcher, &TerminationWatcher::terminationRequested);
@@ -74,6 +85,28 @@ void TstTerminationWatcher::previousHandlerRestored()
     QVERIFY(after.sa_handler == SIG_IGN);
     ::raise(SIGTERM); // ignored again: the test goes on
     ::sigaction(SIGTERM, &before, nullptr);
+}
+
+void TstTerminationWatcher::ignoredHangUpStaysIgnored()
+{
+    // Started under nohup: closing the terminal must not end the program.
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    struct sigaction before = {};
+    QCOMPARE(::sigaction(SIGHUP, &ignore, &before), 0);
+    {
+        TerminationWatcher watcher;
+        QVERIFY(watcher.isWatching());
+        struct sigaction during = {};
+        ::sigaction(SIGHUP, nullptr, &during);
+        QVERIFY(during.sa_handler == SIG_IGN);
+        QSignalSpy spy(&watcher, &TerminationWatcher::terminationRequested);
+        ::raise(SIGHUP);
+        QTest::qWait(50);
+        QCOMPARE(spy.count(), 0);
+    }
+    ::sigaction(SIGHUP, &before, nullptr);
 }
 
 QTEST_GUILESS_MAIN(TstTerminationWatcher)
