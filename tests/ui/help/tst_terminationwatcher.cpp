@@ -1,13 +1,42 @@
 #include "ui/app/terminationwatcher.h"
 
 #include <QCoreApplication>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <csignal>
 
 using namespace pelorin;
+
+namespace {
+using Handler = void (*)(int);
+
+// Sets a signal's handler for the length of a test and puts the old one back afterwards.
+class Disposition {
+public:
+    Disposition(int sig, Handler handler) : m_sig(sig)
+    {
+        struct sigaction action = {};
+        action.sa_handler = handler;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(sig, &action, &m_before);
+    }
+    ~Disposition() { ::sigaction(m_sig, &m_before, nullptr); }
+    Disposition(const Disposition &) = delete;
+    Disposition &operator=(const Disposition &) = delete;
+
+private:
+    int m_sig;
+    struct sigaction m_before = {};
+};
+
+Handler handlerOf(int sig)
+{
+    struct sigaction now = {};
+    ::sigaction(sig, nullptr, &now);
+    return now.sa_handler;
+}
+} // namespace
 
 class TstTerminationWatcher : public QObject {
     Q_OBJECT
@@ -31,12 +60,7 @@ void TstTerminationWatcher::signalBecomesRequest()
 {
     QFETCH(int, sig);
     // Whatever this test was started under (nohup ignores SIGHUP), start from the default.
-    struct sigaction byDefault = {};
-    byDefault.sa_handler = SIG_DFL;
-    sigemptyset(&byDefault.sa_mask);
-    struct sigaction before = {};
-    QCOMPARE(::sigaction(sig, &byDefault, &before), 0);
-    auto restore = qScopeGuard([&] { ::sigaction(sig, &before, nullptr); });
+    const Disposition byDefault(sig, SIG_DFL);
 
     TerminationWatcher watcher;
     QVERIFY(watcher.isWatching());
@@ -69,44 +93,26 @@ void TstTerminationWatcher::burstMakesOneRequest()
 
 void TstTerminationWatcher::previousHandlerRestored()
 {
-    struct sigaction ignore = {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    struct sigaction before = {};
-    QCOMPARE(::sigaction(SIGTERM, &ignore, &before), 0);
+    const Disposition ignored(SIGTERM, SIG_IGN);
     {
         TerminationWatcher watcher;
-        struct sigaction during = {};
-        ::sigaction(SIGTERM, nullptr, &during);
-        QVERIFY(during.sa_handler != SIG_IGN);
+        QVERIFY(handlerOf(SIGTERM) != SIG_IGN);
     }
-    struct sigaction after = {};
-    ::sigaction(SIGTERM, nullptr, &after);
-    QVERIFY(after.sa_handler == SIG_IGN);
+    QVERIFY(handlerOf(SIGTERM) == SIG_IGN);
     ::raise(SIGTERM); // ignored again: the test goes on
-    ::sigaction(SIGTERM, &before, nullptr);
 }
 
 void TstTerminationWatcher::ignoredHangUpStaysIgnored()
 {
     // Started under nohup: closing the terminal must not end the program.
-    struct sigaction ignore = {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    struct sigaction before = {};
-    QCOMPARE(::sigaction(SIGHUP, &ignore, &before), 0);
-    {
-        TerminationWatcher watcher;
-        QVERIFY(watcher.isWatching());
-        struct sigaction during = {};
-        ::sigaction(SIGHUP, nullptr, &during);
-        QVERIFY(during.sa_handler == SIG_IGN);
-        QSignalSpy spy(&watcher, &TerminationWatcher::terminationRequested);
-        ::raise(SIGHUP);
-        QTest::qWait(50);
-        QCOMPARE(spy.count(), 0);
-    }
-    ::sigaction(SIGHUP, &before, nullptr);
+    const Disposition ignored(SIGHUP, SIG_IGN);
+    TerminationWatcher watcher;
+    QVERIFY(watcher.isWatching());
+    QVERIFY(handlerOf(SIGHUP) == SIG_IGN);
+    QSignalSpy spy(&watcher, &TerminationWatcher::terminationRequested);
+    ::raise(SIGHUP);
+    QTest::qWait(50);
+    QCOMPARE(spy.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TstTerminationWatcher)
