@@ -3,7 +3,8 @@
 #include "core/storage/textcodec.h"
 
 #include <QIODevice>
-#include <QtEndian>
+
+#include <algorithm>
 
 namespace pelorin {
 
@@ -23,11 +24,19 @@ QByteArrayView ByteReader::take(qsizetype count)
     return bytes;
 }
 
-qint16 ByteReader::readInt16()
+qint16 ByteReader::readInt16Short()
 {
-    const QByteArrayView bytes = take(2);
     // Half a number at the very end reads as 0, like the rest of a short file.
-    return bytes.size() == 2 ? qFromLittleEndian<qint16>(bytes.data()) : qint16(0);
+    take(2);
+    return 0;
+}
+
+void ByteReader::readInt16s(qint16 *dest, qsizetype count)
+{
+    const QByteArrayView bytes = take(2 * count);
+    const qsizetype whole = bytes.size() / 2;
+    qFromLittleEndian<qint16>(bytes.data(), whole, dest);
+    std::fill(dest + whole, dest + count, qint16(0));
 }
 
 QString ByteReader::readString()
@@ -42,23 +51,42 @@ void ByteReader::skipString()
     take(length);
 }
 
-void ByteWriter::writeInt16(qint16 value)
+void ByteWriter::grow(qsizetype count) { m_data.resize(std::max(m_used + count, 2 * m_data.size() + 64)); }
+
+void ByteWriter::writeInt16s(const qint16 *values, qsizetype count)
 {
-    char bytes[2];
-    qToLittleEndian(value, bytes);
-    m_data.append(bytes, 2);
+    qToLittleEndian<qint16>(values, count, extend(2 * count));
+}
+
+void ByteWriter::reserve(qsizetype bytes)
+{
+    if (bytes > m_data.size())
+        m_data.resize(bytes);
+}
+
+const QByteArray &ByteWriter::data() const
+{
+    m_data.resize(m_used); // shrinking keeps the capacity
+    return m_data;
 }
 
 void ByteWriter::writeString(QStringView text)
 {
-    QByteArray bytes = EncodeWindows1252(text);
-    if (bytes.size() > MaxStoredTextBytes)
-        bytes.truncate(MaxStoredTextBytes);
-    writeInt16(static_cast<qint16>(static_cast<quint16>(bytes.size())));
-    m_data.append(bytes);
+    // Each UTF-16 unit gives at most one byte; the length field is filled in afterwards.
+    const qsizetype start = m_used;
+    char *at = extend(2 + text.size());
+    qsizetype length = EncodeWindows1252Into(text, at + 2);
+    if (length > MaxStoredTextBytes)
+        length = MaxStoredTextBytes;
+    qToLittleEndian(static_cast<quint16>(length), at);
+    m_used = start + 2 + length;
 }
 
-bool ByteWriter::writeTo(QIODevice &device) const { return device.write(m_data) == m_data.size(); }
+bool ByteWriter::writeTo(QIODevice &device) const
+{
+    const QByteArray &bytes = data();
+    return device.write(bytes) == bytes.size();
+}
 
 bool IsStorableText(QStringView text)
 {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <QtEndian>
 #include <QtGlobal>
 
 class QIODevice;
@@ -21,7 +22,17 @@ public:
     // Reads everything the device still holds, then decodes from memory.
     explicit ByteReader(QIODevice &device);
 
-    qint16 readInt16();
+    qint16 readInt16()
+    {
+        if (m_data.size() - m_pos >= 2) {
+            const auto v = qFromLittleEndian<qint16>(m_data.constData() + m_pos);
+            m_pos += 2;
+            return v;
+        }
+        return readInt16Short();
+    }
+    // `count` numbers in a row into `dest`.
+    void readInt16s(qint16 *dest, qsizetype count);
     QString readString(); // a length past the end gives the bytes that are there
     void skipString();
 
@@ -30,6 +41,7 @@ public:
     qsizetype position() const { return m_pos; }
 
 private:
+    qint16 readInt16Short();
     // The next `count` bytes, or as many as are left (marking the data short).
     QByteArrayView take(qsizetype count);
 
@@ -43,16 +55,30 @@ private:
 // field can count is cut at MaxStoredTextBytes bytes, so that what is written always reads back.
 class ByteWriter {
 public:
-    void writeInt16(qint16 value);
+    void writeInt16(qint16 value) { qToLittleEndian(value, extend(2)); }
+    void writeInt16s(const qint16 *values, qsizetype count);
     void writeString(QStringView text);
-    void reserve(qsizetype bytes) { m_data.reserve(bytes); }
+    void reserve(qsizetype bytes);
 
-    const QByteArray &data() const { return m_data; }
+    // What was written so far.
+    const QByteArray &data() const;
     // False when the device did not take every byte.
     bool writeTo(QIODevice &device) const;
 
 private:
-    QByteArray m_data;
+    // Room for `count` more bytes; the buffer grows ahead of the content and data() trims it.
+    char *extend(qsizetype count)
+    {
+        if (m_used + count > m_data.size())
+            grow(count);
+        char *at = m_data.data() + m_used;
+        m_used += count;
+        return at;
+    }
+    void grow(qsizetype count);
+
+    mutable QByteArray m_data;
+    qsizetype m_used = 0;
 };
 
 // True when `text` stores as typed: every character has a Windows-1252 byte and the text fits

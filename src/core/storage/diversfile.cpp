@@ -39,7 +39,8 @@ std::optional<StorageError> LoadDivers(const DataFolder &folder, QList<DiverReco
     const qint16 count = in.readInt16();
     QStringList refused;
     for (int i = 1; i <= count && !in.atEnd(); ++i) {
-        DiverRecord diver = ReadDiver(in);
+        DiverRecord diver;
+        ReadDiver(in, diver);
         if (const QString *bad = unsafeName(diver)) {
             refused.append(refusalLine(i, diver, *bad));
             continue;

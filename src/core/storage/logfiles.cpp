@@ -30,21 +30,20 @@ QList<Record> readIndexedTable(const QByteArray &bytes, ReadFn read, bool &damag
 {
     ByteReader in(bytes);
     const qint16 highest = in.readInt16();
-    QList<Record> table;
     if (highest < 0) {
         damaged = true;
-        table.append(Record{});
-        return table;
+        return QList<Record>(1);
     }
-    table.reserve(highest + 1);
-    table.append(read(in));
+    QList<Record> table(highest + 1);
+    read(in, table[0]);
     for (int i = 1; i <= highest; ++i) {
         // A count larger than the file keeps only the records that are there.
         if (in.atEnd()) {
             damaged = true;
+            table.resize(i);
             break;
         }
-        table.append(read(in));
+        read(in, table[i]);
     }
     if (in.ranShort() && !bytes.isEmpty())
         damaged = true;
@@ -65,23 +64,23 @@ QByteArray writeIndexedTable(const QList<Record> &table, WriteFn write, qsizetyp
     return out.data();
 }
 
-// The dives of the dive file; an empty list when it holds none (or a negative count).
+// The dives of the dive file; only the empty record 0 when it holds none (or a negative count).
 QList<DiveRecord> readDives(const QByteArray &bytes, bool &damaged)
 {
     ByteReader in(bytes);
     const qint16 count = in.readInt16();
-    QList<DiveRecord> dives{DiveRecord{}};
-    if (count < 0)
-        damaged = true;
-    if (count <= 0)
-        return dives;
-    dives.reserve(count + 1);
+    if (count <= 0) {
+        damaged = count < 0;
+        return QList<DiveRecord>(1);
+    }
+    QList<DiveRecord> dives(count + 1);
     for (int i = 1; i <= count; ++i) {
         if (in.atEnd()) {
             damaged = true;
+            dives.resize(i);
             break;
         }
-        dives.append(ReadDive(in));
+        ReadDive(in, dives[i]);
     }
     if (in.ranShort())
         damaged = true;
@@ -200,6 +199,15 @@ void CompactProfiles(DiverLog &log)
         if (k > 0 && k < count)
             newIndex[k] = 1; // referenced; numbered below
     }
+    if (count > 0 && std::all_of(newIndex.cbegin() + 1, newIndex.cend(), [](int used) { return used != 0; })) {
+        // Every record is in use: only indexes outside the table need clearing.
+        for (int i = 1; i < log.Dives.size(); ++i) {
+            qint16 &k = log.Dives[i].ProfileIndex;
+            if (k < 0 || k >= count)
+                k = 0;
+        }
+        return;
+    }
     QList<ProfileRecord> kept;
     kept.reserve(count);
     kept.append(count > 0 ? log.Profiles[0] : ProfileRecord{});
@@ -238,7 +246,10 @@ std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &
     CompactProfiles(log);
 
     ByteWriter diveOut;
-    diveOut.reserve(2 + qsizetype(totalDives) * 100);
+    qsizetype diveBytes = 2;
+    for (int i = 1; i <= totalDives; ++i)
+        diveBytes += 64 + log.Dives[i].Comments.size();
+    diveOut.reserve(diveBytes);
     diveOut.writeInt16(qint16(totalDives));
     for (int i = 1; i <= totalDives; ++i)
         WriteDive(diveOut, log.Dives[i]);

@@ -6,14 +6,12 @@ namespace {
 
 template <std::size_t N> void readNumbers(ByteReader &in, std::array<qint16, N> &values)
 {
-    for (qint16 &v : values)
-        v = in.readInt16();
+    in.readInt16s(values.data(), qsizetype(N));
 }
 
 template <std::size_t N> void writeNumbers(ByteWriter &out, const std::array<qint16, N> &values)
 {
-    for (qint16 v : values)
-        out.writeInt16(v);
+    out.writeInt16s(values.data(), qsizetype(N));
 }
 
 } // namespace
@@ -28,9 +26,8 @@ std::array<const QString *, 6> FileNames(const DiverFiles &f)
     return {&f.LogFile, &f.LocationFile, &f.TypeFile, &f.BuddyFile, &f.GearFile, &f.ProfileFile};
 }
 
-DiveRecord ReadDive(ByteReader &in)
+void ReadDive(ByteReader &in, DiveRecord &dive)
 {
-    DiveRecord dive;
     readNumbers(in, dive.AData);
     readNumbers(in, dive.BData);
     readNumbers(in, dive.CData);
@@ -38,7 +35,6 @@ DiveRecord ReadDive(ByteReader &in)
     readNumbers(in, dive.EData);
     dive.Rating = in.readInt16();
     dive.ProfileIndex = in.readInt16();
-    return dive;
 }
 
 void WriteDive(ByteWriter &out, const DiveRecord &dive)
@@ -52,13 +48,11 @@ void WriteDive(ByteWriter &out, const DiveRecord &dive)
     out.writeInt16(dive.ProfileIndex);
 }
 
-LocationRecord ReadLocation(ByteReader &in)
+void ReadLocation(ByteReader &in, LocationRecord &location)
 {
-    LocationRecord location;
     location.Name = in.readString();
     location.Notes = in.readString();
     location.PictureFile = in.readString();
-    return location;
 }
 
 void WriteLocation(ByteWriter &out, const LocationRecord &location)
@@ -68,13 +62,11 @@ void WriteLocation(ByteWriter &out, const LocationRecord &location)
     out.writeString(location.PictureFile);
 }
 
-ListRecord ReadListEntry(ByteReader &in)
+void ReadListEntry(ByteReader &in, ListRecord &entry)
 {
-    ListRecord entry;
     entry.Name = in.readString();
     entry.Notes = in.readString();
     in.skipString();
-    return entry;
 }
 
 void WriteListEntry(ByteWriter &out, const ListRecord &entry)
@@ -84,14 +76,12 @@ void WriteListEntry(ByteWriter &out, const ListRecord &entry)
     out.writeString(QStringView());
 }
 
-ProfileRecord ReadProfile(ByteReader &in)
+void ReadProfile(ByteReader &in, ProfileRecord &profile)
 {
-    ProfileRecord profile;
     readNumbers(in, profile.Times);
     readNumbers(in, profile.Depths);
     for (QString &text : profile.Texts)
         text = in.readString();
-    return profile;
 }
 
 void WriteProfile(ByteWriter &out, const ProfileRecord &profile)
@@ -102,13 +92,11 @@ void WriteProfile(ByteWriter &out, const ProfileRecord &profile)
         out.writeString(text);
 }
 
-DiverRecord ReadDiver(ByteReader &in)
+void ReadDiver(ByteReader &in, DiverRecord &diver)
 {
-    DiverRecord diver;
     diver.DiverName = in.readString();
     for (QString *name : FileNames(diver.Files))
         *name = in.readString();
-    return diver;
 }
 
 void WriteDiver(ByteWriter &out, const DiverRecord &diver)

@@ -12,22 +12,23 @@ namespace pelorin {
 std::array<QString *, 6> FileNames(DiverFiles &files);
 std::array<const QString *, 6> FileNames(const DiverFiles &files);
 
-// The file form of each record: members in order, no padding.
+// The file form of each record: members in order, no padding. Readers fill a record in place,
+// so that tables can be read without moving records around.
 
-DiveRecord ReadDive(ByteReader &in);
+void ReadDive(ByteReader &in, DiveRecord &record);
 void WriteDive(ByteWriter &out, const DiveRecord &dive); // 64 bytes + the comment's length
 
-LocationRecord ReadLocation(ByteReader &in);
+void ReadLocation(ByteReader &in, LocationRecord &record);
 void WriteLocation(ByteWriter &out, const LocationRecord &location);
 
 // List records carry a third string that is skipped on reading and written empty.
-ListRecord ReadListEntry(ByteReader &in);
+void ReadListEntry(ByteReader &in, ListRecord &record);
 void WriteListEntry(ByteWriter &out, const ListRecord &entry);
 
-ProfileRecord ReadProfile(ByteReader &in);
+void ReadProfile(ByteReader &in, ProfileRecord &record);
 void WriteProfile(ByteWriter &out, const ProfileRecord &profile); // 618 bytes + the texts' lengths
 
-DiverRecord ReadDiver(ByteReader &in);
+void ReadDiver(ByteReader &in, DiverRecord &record);
 void WriteDiver(ByteWriter &out, const DiverRecord &diver); // seven strings
 
 } // namespace pelorin

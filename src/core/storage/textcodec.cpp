@@ -1,6 +1,7 @@
 #include "core/storage/textcodec.h"
 
 #include <array>
+#include <cstring>
 
 namespace pelorin {
 
@@ -30,35 +31,74 @@ int byteOf(char16_t c)
 
 QString DecodeWindows1252(QByteArrayView bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
+    // Latin-1 everywhere but 0x80..0x9F: convert fast, then mend the few bytes with the high bit.
+    QString text = QString::fromLatin1(bytes);
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        out[i] = (b >= 0x80 && b < 0xA0) ? HighTable[b - 0x80] : char16_t(b);
+    const char *in = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 chunk;
+        std::memcpy(&chunk, in + i, 8);
+        if ((chunk & 0x8080808080808080ULL) == 0)
+            continue;
+        for (qsizetype k = i; k < i + 8; ++k) {
+            const auto b = static_cast<unsigned char>(in[k]);
+            if (b >= 0x80 && b < 0xA0)
+                out[k] = HighTable[b - 0x80];
+        }
+    }
+    for (; i < size; ++i) {
+        const auto b = static_cast<unsigned char>(in[i]);
+        if (b >= 0x80 && b < 0xA0)
+            out[i] = HighTable[b - 0x80];
     }
     return text;
 }
 
-QByteArray EncodeWindows1252(QStringView text, bool *lossless)
+qsizetype EncodeWindows1252Into(QStringView text, char *out, bool *lossless)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    char *const start = out;
     bool allKept = true;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        const int b = byteOf(c);
+    const QChar *c = text.data();
+    const QChar *const end = c + text.size();
+    for (; c < end; ++c) {
+        // Four plain ASCII characters at a time: the common case in a log.
+        while (end - c >= 4) {
+            quint64 units;
+            std::memcpy(&units, c, 8);
+            if (units & 0xFF80FF80FF80FF80ULL)
+                break;
+            out[0] = char(c[0].unicode());
+            out[1] = char(c[1].unicode());
+            out[2] = char(c[2].unicode());
+            out[3] = char(c[3].unicode());
+            out += 4;
+            c += 4;
+        }
+        if (c == end)
+            break;
+        const char16_t u = c->unicode();
+        const int b = byteOf(u);
         if (b >= 0) {
-            bytes.append(char(b));
+            *out++ = char(b);
             continue;
         }
         allKept = false;
-        bytes.append('?');
+        *out++ = '?';
         // One '?' per character, not per half of a surrogate pair.
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
+        if (QChar::isHighSurrogate(u) && c + 1 < end && c[1].isLowSurrogate())
+            ++c;
     }
     if (lossless)
         *lossless = allKept;
+    return out - start;
+}
+
+QByteArray EncodeWindows1252(QStringView text, bool *lossless)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    bytes.truncate(EncodeWindows1252Into(text, bytes.data(), lossless));
     return bytes;
 }
 

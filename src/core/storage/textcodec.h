@@ -16,6 +16,10 @@ QString DecodeWindows1252(QByteArrayView bytes);
 // A character Windows-1252 cannot hold becomes '?'; `lossless` (when given) turns false then.
 QByteArray EncodeWindows1252(QStringView text, bool *lossless = nullptr);
 
+// Writes the bytes of `text` to `out`, which must have room for text.size() bytes; returns how
+// many were written (fewer when a surrogate pair became one '?').
+qsizetype EncodeWindows1252Into(QStringView text, char *out, bool *lossless = nullptr);
+
 // True when every character of `text` has a Windows-1252 byte.
 bool IsWindows1252(QStringView text);
 
