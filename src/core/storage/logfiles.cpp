@@ -141,6 +141,9 @@ LoadReport LoadLog(const DataFolder &folder, const DiverFiles &files, DiverLog &
     };
     if ((report.error = refuseNames(files)))
         return startDefault();
+    // What this load finds decides which of the files still want a copy before the next save.
+    for (const QString *name : FileNames(files))
+        pendingBackups().remove(fullPath(folder, *name));
 
     // Reads one file whole; a file that cannot be read counts as missing and is kept from being
     // overwritten without a copy.

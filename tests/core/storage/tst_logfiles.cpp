@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -316,6 +317,50 @@ private slots:
         QVERIFY(!log.Profiles.isEmpty());
         // Nothing is written while loading.
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).size() <= 2);
+    }
+
+    // Random damage to a sound set of files never reads outside a table: every dive's list
+    // positions and profile index stay valid, and the log saves and loads again as it was.
+    void mutatedFilesKeepInvariants()
+    {
+        QTemporaryDir sound;
+        DiverLog original = fullLog();
+        QVERIFY(!SaveLog(DataFolder(sound.path()), DefaultFiles, original));
+        const QHash<QString, QByteArray> files = folderBytes(sound.path());
+        const QStringList names = fileNames(DefaultFiles);
+
+        QRandomGenerator random(20261220); // fixed, so a failure repeats
+        for (int round = 0; round < 400; ++round) {
+            QTemporaryDir dir;
+            for (const QString &name : names) {
+                QByteArray bytes = files.value(name);
+                const int edits = random.bounded(4);
+                for (int e = 0; e < edits && !bytes.isEmpty(); ++e) {
+                    const int at = random.bounded(int(bytes.size()));
+                    switch (random.bounded(3)) {
+                    case 0: bytes[at] = char(random.bounded(256)); break;
+                    case 1: bytes.truncate(at); break;
+                    default: bytes.insert(at, char(random.bounded(256))); break;
+                    }
+                }
+                QVERIFY(writeFile(dir.filePath(name), bytes));
+            }
+            DiverLog log;
+            LoadLog(DataFolder(dir.path()), DefaultFiles, log);
+            QVERIFY(log.TotalDives() >= 1);
+            QVERIFY(!log.Locations.isEmpty() && !log.DiveTypes.isEmpty() && !log.Buddies.isEmpty()
+                    && !log.GearList.isEmpty() && !log.Profiles.isEmpty());
+            for (int i = 1; i < log.Dives.size(); ++i) {
+                const DiveRecord &d = log.Dives[i];
+                for (int slot = 0; slot < CDataCount; ++slot)
+                    QVERIFY(d.CData[slot] >= 0 && d.CData[slot] < ReferenceListSize(log, slot));
+                QVERIFY(d.ProfileIndex >= 0 && d.ProfileIndex < log.Profiles.size());
+            }
+            QVERIFY(!SaveLog(DataFolder(dir.path()), DefaultFiles, log));
+            DiverLog again;
+            QVERIFY(LoadLog(DataFolder(dir.path()), DefaultFiles, again).damagedFiles.isEmpty());
+            QCOMPARE(again, log);
+        }
     }
 
     void damagedFileKeptAsBackupBeforeFirstOverwrite()
