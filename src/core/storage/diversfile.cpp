@@ -41,6 +41,10 @@ std::optional<StorageError> LoadDivers(const DataFolder &folder, QList<DiverReco
     for (int i = 1; i <= count && !in.atEnd(); ++i) {
         DiverRecord diver;
         ReadDiver(in, diver);
+        if (in.ranShort()) {
+            refused.append(QStringLiteral("Diver %1 (%2) is cut off at the end of the file.").arg(i).arg(diver.DiverName));
+            break;
+        }
         if (const QString *bad = unsafeName(diver)) {
             refused.append(refusalLine(i, diver, *bad));
             continue;

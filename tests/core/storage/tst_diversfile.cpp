@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace pelorin;
 using namespace pelorin::test;
 
@@ -85,6 +87,7 @@ private slots:
             << le16(4) + diverBytes("Ann", 1) + diverBytes("Bob", 2) << QStringList{"Ann", "Bob"} << false;
         QTest::newRow("cut inside the last record")
             << le16(2) + diverBytes("Ann", 1) + str("Bob") + str("log2.pel") << QStringList{"Ann"} << true;
+        QTest::newRow("name length past the end") << le16(1) + le16(40) + "Ann" << QStringList{} << true;
         QTest::newRow("record climbing out is left out")
             << le16(3) + diverBytes("Ann", 1) + str("Eve") + str("../../etc/passwd") + diverBytes("", 3).mid(2 + 10)
                    + diverBytes("Bob", 2)
@@ -112,6 +115,9 @@ private slots:
             QCOMPARE(error->file, QStringLiteral("divers.pel"));
             QVERIFY(!error->reason.isEmpty());
         }
+        QVERIFY(std::all_of(divers.cbegin(), divers.cend(), [](const DiverRecord &d) {
+            return IsPlainFileName(d.Files.LogFile) && IsPlainFileName(d.Files.ProfileFile);
+        }));
     }
 
     void unsafeNamesNotSaved()

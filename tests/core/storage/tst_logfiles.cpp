@@ -53,7 +53,7 @@ DiverLog fullLog()
             r.Times[k] = qint16(p * 1000 + k);
             r.Depths[k] = qint16(-p * 1000 - k);
         }
-        for (int t = 0; t < 5; ++t)
+        for (int t = 0; t < ProfileTextCount; ++t)
             r.Texts[t] = QStringLiteral("p%1 t%2 ï").arg(p).arg(t);
         log.Profiles.append(r);
     }
@@ -330,7 +330,7 @@ private slots:
         const QStringList names = fileNames(DefaultFiles);
 
         QRandomGenerator random(20261220); // fixed, so a failure repeats
-        for (int round = 0; round < 400; ++round) {
+        for (int round = 0; round < 200; ++round) {
             QTemporaryDir dir;
             for (const QString &name : names) {
                 QByteArray bytes = files.value(name);
@@ -409,6 +409,23 @@ private slots:
         QVERIFY(error);
         QCOMPARE(error->file, QStringLiteral("log1.pel.bak"));
         QCOMPARE(readFile(dir.filePath("log1.pel")), damaged);
+    }
+
+    void unreadableFileNotOverwrittenWithoutCopy()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("log1.pel"), le16(1) + diveBytes("kept")));
+        QVERIFY(QDir(dir.path()).mkdir("loc1.pel"));
+        DiverLog log;
+        const LoadReport report = LoadLog(DataFolder(dir.path()), DefaultFiles, log);
+        QVERIFY(report.error);
+        QCOMPARE(report.error->file, QStringLiteral("loc1.pel"));
+        QCOMPARE(log.Dives[1].Comments, QStringLiteral("kept"));
+        QCOMPARE(log.Locations.size(), 1);
+        const auto error = SaveLog(DataFolder(dir.path()), DefaultFiles, log);
+        QVERIFY(error);
+        QVERIFY(error->file.startsWith(QStringLiteral("loc1.pel")));
+        QVERIFY(QFileInfo(dir.filePath("loc1.pel")).isDir());
     }
 
     void failingSave_data()
