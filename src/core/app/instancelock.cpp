@@ -1,5 +1,8 @@
 #include "core/app/instancelock.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 
 namespace pelorin {
@@ -7,6 +10,80 @@ namespace pelorin {
 InstanceLock::InstanceLock() = default;
 InstanceLock::~InstanceLock() = default;
 
-bool InstanceLock::tryLock(const QString &) { return true; }
+namespace {
+constexpr int UnreadableLockGraceSeconds = 5;
+} // namespace
+
+QString InstanceLock::LockFileName() { return QStringLiteral("pelorin.lock"); }
+
+bool InstanceLock::tryLock(const QString &dataFolder)
+{
+    const QString path = QDir(dataFolder).filePath(LockFileName());
+    if (m_lock && m_lock->isLocked() && path == m_path)
+        return true;
+    unlock();
+
+    m_folder = dataFolder;
+    m_path = path;
+    m_failure = Failure::None;
+    m_holderPid = 0;
+    QDir().mkpath(dataFolder);
+
+    m_lock = std::make_unique<QLockFile>(path);
+    // On this machine QLockFile judges a lock by its process id. A lock written on another machine
+    // (a shared home folder) must not expire by age while that copy may still be running.
+    m_lock->setStaleLockTime(0);
+    if (m_lock->tryLock(0))
+        return true;
+    // A lock file that names no process (a crash between creating and filling it) would otherwise
+    // block the folder for good; past a moment's grace it is left over, not being written.
+    if (m_lock->error() == QLockFile::LockFailedError && !m_lock->getLockInfo(nullptr, nullptr, nullptr)
+        && QFileInfo(path).lastModified().secsTo(QDateTime::currentDateTime()) > UnreadableLockGraceSeconds) {
+        m_lock->removeStaleLockFile();
+        if (m_lock->tryLock(0))
+            return true;
+    }
+
+    if (m_lock->error() == QLockFile::LockFailedError) {
+        m_failure = Failure::HeldElsewhere;
+        m_lock->getLockInfo(&m_holderPid, nullptr, nullptr);
+    } else {
+        m_failure = Failure::CannotLock;
+    }
+    m_lock.reset();
+    return false;
+}
+
+void InstanceLock::unlock()
+{
+    if (m_lock)
+        m_lock->unlock();
+    m_lock.reset();
+}
+
+QString InstanceLock::refusalText() const
+{
+    const QString folder = QDir::toNativeSeparators(m_folder);
+    switch (m_failure) {
+    case Failure::None:
+        return {};
+    case Failure::HeldElsewhere:
+        if (m_holderPid > 0)
+            return QStringLiteral("Pelorin is already running on the data folder %1 (process %2).  "
+                                  "Only one copy at a time can use a data folder, so this one ends.")
+                .arg(folder)
+                .arg(m_holderPid);
+        return QStringLiteral("Pelorin is already running on the data folder %1.  "
+                              "Only one copy at a time can use a data folder, so this one ends.")
+            .arg(folder);
+    case Failure::CannotLock:
+        return QStringLiteral("Pelorin cannot use the data folder %1: its lock file %2 cannot be written.  "
+                              "Check that the folder exists and that you may write to it.")
+            .arg(folder, InstanceLock::LockFileName());
+    }
+    return {};
+}
+
+bool InstanceLock::isLocked() const { return m_lock && m_lock->isLocked(); }
 
 } // namespace pelorin

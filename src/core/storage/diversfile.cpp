@@ -1,18 +1,96 @@
 #include "core/storage/diversfile.h"
 
 #include "core/logbook/appstate.h"
+#include "core/storage/fileio.h"
+#include "core/storage/recordcodec.h"
 
 namespace pelorin {
 
-// Placeholders until the file codec lands.
-std::optional<StorageError> LoadDivers(const DataFolder &, QList<DiverRecord> &divers)
+namespace {
+
+const QString diversFile() { return QString::fromLatin1(DiversFileName); }
+
+// The first file name of `diver` that is not plain, or nullptr.
+const QString *unsafeName(const DiverRecord &diver)
 {
-    divers.clear();
-    return std::nullopt;
+    for (const QString *name : FileNames(diver.Files)) {
+        if (!IsPlainFileName(*name))
+            return name;
+    }
+    return nullptr;
 }
 
-std::optional<StorageError> SaveDivers(const DataFolder &, const QList<DiverRecord> &) { return std::nullopt; }
+QString refusalLine(int number, const DiverRecord &diver, const QString &name)
+{
+    return QStringLiteral("Diver %1 (%2) names the file \"%3\", which is not a plain name inside the data folder.")
+        .arg(number)
+        .arg(diver.DiverName, name);
+}
+
+} // namespace
+
+std::optional<StorageError> LoadDivers(const DataFolder &folder, QList<DiverRecord> &divers)
+{
+    divers.clear();
+    FileBytes file;
+    if (auto failed = ReadDataFile(folder, diversFile(), file))
+        return failed;
+    ByteReader in(file.bytes);
+    const qint16 count = in.readInt16();
+    QStringList refused;
+    for (int i = 1; i <= count && !in.atEnd(); ++i) {
+        DiverRecord diver;
+        ReadDiver(in, diver);
+        if (in.ranShort()) {
+            refused.append(QStringLiteral("Diver %1 (%2) is cut off at the end of the file.").arg(i).arg(diver.DiverName));
+            break;
+        }
+        if (const QString *bad = unsafeName(diver)) {
+            refused.append(refusalLine(i, diver, *bad));
+            continue;
+        }
+        divers.append(std::move(diver));
+    }
+    if (refused.isEmpty())
+        return std::nullopt;
+    return StorageError{diversFile(), refused.join(u'\n')};
+}
+
+std::optional<StorageError> SaveDivers(const DataFolder &folder, const QList<DiverRecord> &divers)
+{
+    if (divers.size() > MaxStoredDives)
+        return StorageError{diversFile(), QStringLiteral("The list holds more than %1 divers.").arg(MaxStoredDives)};
+    for (int i = 0; i < divers.size(); ++i) {
+        if (const QString *bad = unsafeName(divers[i]))
+            return StorageError{diversFile(), refusalLine(i + 1, divers[i], *bad)};
+    }
+    QString folderError;
+    if (!folder.ensureExists(&folderError))
+        return StorageError{diversFile(), folderError};
+    ByteWriter out;
+    out.writeInt16(qint16(divers.size()));
+    for (const DiverRecord &diver : divers)
+        WriteDiver(out, diver);
+    return WriteDataFile(folder, diversFile(), out.data());
+}
 
 void InitDiversFromCurrent(AppState &state) { state.Divers = {DiverRecord{state.DiverName, state.Files}}; }
+
+QStringList UnstorableTexts(const QList<DiverRecord> &divers)
+{
+    static const char *const fileLabels[] = {"dive file", "location file", "type file",
+                                             "buddy file", "gear file", "profile file"};
+    QStringList found;
+    for (int i = 0; i < divers.size(); ++i) {
+        if (!IsStorableText(divers[i].DiverName))
+            found.append(QStringLiteral("diver %1: name").arg(i + 1));
+        const auto names = FileNames(divers[i].Files);
+        for (int f = 0; f < int(names.size()); ++f) {
+            if (!IsStorableText(*names[f]))
+                found.append(QStringLiteral("diver %1: %2").arg(i + 1).arg(QLatin1String(fileLabels[f])));
+        }
+    }
+    return found;
+}
 
 } // namespace pelorin

@@ -5,6 +5,7 @@
 #include "core/storage/records.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <optional>
 
@@ -14,14 +15,21 @@ struct AppState;
 
 inline constexpr const char *DiversFileName = "divers.pel";
 
-// Reads "divers.pel" into `divers`. A missing or empty file, or a count of 0, gives an empty list.
-// Records whose file names are not plain names are left out and reported in `error`.
+// Reads "divers.pel" into `divers`. A missing or empty file, or a count of 0 or less, gives an
+// empty list; a count larger than the file gives the records that are there, and bytes after
+// the last record are ignored. Records whose file names are not plain names are left out and
+// reported in the error (one line per record); a file that cannot be read gives its reason.
 std::optional<StorageError> LoadDivers(const DataFolder &folder, QList<DiverRecord> &divers);
 
-// Writes "divers.pel" atomically. Returns the failure, or nothing on success.
+// Writes "divers.pel" atomically; the file ends at its last record. Returns the failure, or
+// nothing on success. More than 32767 divers, or a record naming a file outside the data
+// folder, is refused before anything is written.
 std::optional<StorageError> SaveDivers(const DataFolder &folder, const QList<DiverRecord> &divers);
 
-// Makes the current diver the only record of state.Divers.
+// Makes the current diver the only record of state.Divers; DefaultDiver stays as it is.
 void InitDiversFromCurrent(AppState &state);
+
+// One line for each text of the divers that would not be stored as typed, e.g. "diver 2: name".
+QStringList UnstorableTexts(const QList<DiverRecord> &divers);
 
 } // namespace pelorin

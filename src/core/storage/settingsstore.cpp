@@ -27,7 +27,13 @@ SettingsStore::SettingsStore(QSettings &settings) : m_settings(settings) {}
 QString SettingsStore::read(const QString &section, const QString &key, const QString &defaultValue) const
 {
     const QVariant v = m_settings.value(section + u'/' + key);
-    return v.isValid() ? v.toString() : defaultValue;
+    if (!v.isValid())
+        return defaultValue;
+    // An INI value with an unquoted comma (typed in by hand) comes back as a list; every value of
+    // ours is one string, so put it together again.
+    if (v.typeId() == QMetaType::QStringList)
+        return v.toStringList().join(QStringLiteral(", "));
+    return v.toString();
 }
 
 void SettingsStore::write(const QString &section, const QString &key, const QString &value)

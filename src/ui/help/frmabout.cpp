@@ -1,7 +1,84 @@
 #include "ui/help/frmabout.h"
 
+#include "core/app/version.h"
+#include "ui/app/artwork.h"
+#include "ui/app/dialogstyle.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 namespace pelorin {
 
-FrmAbout::FrmAbout(AppState &, UiServices &, QWidget *parent) : QDialog(parent) {}
+namespace {
+void makeBlue(QLabel *label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    label->setPalette(palette);
+}
+} // namespace
+
+FrmAbout::FrmAbout(AppState &, UiServices &, QWidget *parent)
+    : QDialog(parent, FixedDialogFlags)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About"));
+    setModal(true);
+
+    Label1 = new QLabel(QStringLiteral("Pelorin"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont titleFont(QStringLiteral("Sans Serif"), 12);
+    titleFont.setStyleHint(QFont::SansSerif);
+    Label1->setFont(titleFont);
+    Label1->setAlignment(Qt::AlignCenter);
+    makeBlue(Label1);
+
+    Label4 = new QLabel(VersionLine(), this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setAlignment(Qt::AlignCenter);
+    makeBlue(Label4);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(AboutLogo());
+    Image1->setFrameShape(QFrame::Box);
+    Image1->setLineWidth(1);
+    Image1->setFixedSize(AboutLogoSize + QSize(2, 2));
+    Image1->setAccessibleName(QStringLiteral("Pelorin logo"));
+
+    Label5 = new QLabel(QStringLiteral("Printing and preview built with Qt"), this);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setAlignment(Qt::AlignCenter);
+    Label5->setWordWrap(true);
+    Label5->setMinimumWidth(150);
+
+    Command1 = new QPushButton(QStringLiteral("Close"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setDefault(true);
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *right = new QVBoxLayout;
+    right->addStretch(1);
+    right->addWidget(Label5);
+    right->addStretch(1);
+    right->addWidget(Command1, 0, Qt::AlignRight);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(Label1, 0, 0, 1, 2);
+    grid->addWidget(Label4, 1, 0, 1, 2);
+    grid->setRowMinimumHeight(2, 8);
+    grid->addWidget(Image1, 3, 0, Qt::AlignLeft | Qt::AlignBottom);
+    grid->addLayout(right, 3, 1);
+    grid->setHorizontalSpacing(16);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void FrmAbout::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    CentreOnScreen(this);
+}
 
 } // namespace pelorin

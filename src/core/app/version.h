@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace pelorin {
+
+// "1.5": major and minor, as the title bar and the splash picture show them.
+QString ShortVersion();
+// "Version 1.5.1": the About box's line, each number in plain decimal.
+QString VersionLine();
+
+} // namespace pelorin

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/storage/datafolder.h"
+#include "core/storage/logfiles.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace pelorin {
+
+// The bytes of one data file, read whole.
+struct FileBytes {
+    bool exists = false; // false for a missing file, which reads as no bytes
+    QByteArray bytes;
+};
+
+// Reads the file `name` of `folder` whole. A missing file gives no bytes and no error; a file that
+// exists but cannot be read gives the reason. The name must be plain (IsPlainFileName).
+std::optional<StorageError> ReadDataFile(const DataFolder &folder, const QString &name, FileBytes &out);
+
+// Replaces the file `name` of `folder` by `bytes` atomically (temporary file, then rename), so a
+// failure leaves the old file whole. Returns the file and the reason on failure.
+std::optional<StorageError> WriteDataFile(const DataFolder &folder, const QString &name, const QByteArray &bytes);
+
+// Copies the file `name` to "name.bak" beside it, replacing an older copy.
+std::optional<StorageError> KeepBackup(const DataFolder &folder, const QString &name);
+
+// The refusal for a name that is not a plain name inside the data folder, or nothing when it is one.
+std::optional<StorageError> RefusePlainName(const QString &name);
+
+} // namespace pelorin

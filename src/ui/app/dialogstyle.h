@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace pelorin {
+
+// The program's modal windows: a fixed dialog border with a title but no close, minimise or
+// maximise button, where the window manager honours it.
+inline constexpr Qt::WindowFlags FixedDialogFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+
+// Puts a window in the middle of its screen: left = (screen width - window width) / 2, and the
+// same for the top. Sizes include the frame once the window system has given it one.
+inline void CentreOnScreen(QWidget *window)
+{
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize size = window->frameGeometry().size();
+    window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
+} // namespace pelorin
