@@ -44,11 +44,7 @@ int main(int argc, char *argv[])
     // Two copies on one folder would overwrite each other's edits at exit.
     InstanceLock lock;
     if (!lock.tryLock(folder.path())) {
-        messages.show(nullptr,
-                      QStringLiteral("Pelorin is already running with the logs in %1.\n\nUse the copy that is "
-                                     "open, or close it first.")
-                          .arg(folder.path()),
-                      QStringLiteral("Pelorin"), MessageStyle::Exclamation);
+        messages.show(nullptr, lock.refusalText(), QStringLiteral("Pelorin"), MessageStyle::Exclamation);
         return 2;
     }
 

@@ -26,7 +26,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLayout>
@@ -39,7 +38,6 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
-#include <QWindow>
 
 namespace pelorin {
 
@@ -166,6 +164,7 @@ void FormLog::connectControls()
 
 void FormLog::Load()
 {
+    m_unstorableWarned = false;
     PlaceWindow();
     if (!m_state.SplashShown)
         ShowSplashOnce();
@@ -196,15 +195,9 @@ void FormLog::PlaceWindow()
 void FormLog::ShowSplashOnce()
 {
     FrmSplash splash;
-    splash.show();
+    // The picture is on the screen before the wait blocks the program.
+    splash.showAndPaint();
     m_state.SplashShown = true;
-    // The picture must be on the screen before the wait blocks the program.
-    QElapsedTimer exposing;
-    exposing.start();
-    while (splash.windowHandle() && !splash.windowHandle()->isExposed() && exposing.elapsed() < 500)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-    splash.repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QThread::msleep(ulong(qMax(0, m_splashWaitMs)));
     splash.close();
 }
@@ -697,8 +690,29 @@ bool FormLog::SaveLog()
     }
 }
 
+void FormLog::WarnUnstorableTexts()
+{
+    if (m_unstorableWarned)
+        return;
+    m_unstorableWarned = true;
+    const QStringList texts = UnstorableTexts(m_state, m_state.NumberOffset);
+    if (texts.isEmpty())
+        return;
+    constexpr int Listed = 12;
+    QString list = texts.mid(0, Listed).join(u'\n');
+    if (texts.size() > Listed)
+        list += QStringLiteral("\n... and %1 more").arg(texts.size() - Listed);
+    m_services.messages.show(this,
+                             QStringLiteral("The log files cannot store these texts exactly as typed: characters "
+                                            "outside Windows-1252 are saved as \"?\", and a text is cut at "
+                                            "65535 characters.\n\n")
+                                 + list,
+                             QStringLiteral("Saving the log"), MessageStyle::Exclamation);
+}
+
 void FormLog::Exit()
 {
+    WarnUnstorableTexts();
     SaveLog();
     // The search results window has not been built yet; nothing else is open to close.
     close();
@@ -709,6 +723,7 @@ void FormLog::closeEvent(QCloseEvent *event)
     if (!m_closeSequenceRun) {
         m_closeSequenceRun = true;
         m_help.QuitHelp();
+        WarnUnstorableTexts();
         SaveLog();
     }
     event->accept();

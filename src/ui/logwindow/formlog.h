@@ -82,6 +82,8 @@ private:
     void SelectListPositions();
     void OpenListEditor(int slot);
     void OpenUrl(const QString &url);
+    // Tells, once per closing, which texts the files cannot hold as typed.
+    void WarnUnstorableTexts();
 
     void OnDiveBarChanged(int value);
     void OnMeasurementChanged(int i);
@@ -110,6 +112,7 @@ private:
     bool m_showing = false;
     bool m_leaveUnsaved = false;    // the user chose to quit without saving
     bool m_closeSequenceRun = false;
+    bool m_unstorableWarned = false;
 
     // The lists the combo boxes show, sharing data with the state's lists until those change.
     QList<LocationRecord> m_shownLocations;

@@ -39,15 +39,14 @@ private:
     QTimer m_timer;
 };
 
-// Types a name into the default-name window, when it has a name box, and leaves it with Okay.
+// Types a name into the default-name window and leaves it with Okay.
 void EnterName(QWidget *window, const QString &name)
 {
-    if (auto *box = window->findChild<QLineEdit *>())
-        box->setText(name);
-    if (auto *okay = window->findChild<QPushButton *>())
-        okay->click();
-    if (window->isVisible())
-        static_cast<QDialog *>(window)->done(QDialog::Accepted);
+    auto *box = window->findChild<QLineEdit *>("txtName");
+    auto *okay = window->findChild<QPushButton *>("cmdOkay");
+    QVERIFY(box && okay);
+    box->setText(name);
+    okay->click();
 }
 
 // Message boxes whose answers come from a function of what was shown.
@@ -102,7 +101,8 @@ private slots:
         QCOMPARE(f.state.Files, (DiverFiles{"log1.pel", "loc1.pel", "type1.pel", "bud1.pel", "gear1.pel", "prof1.pel"}));
         QCOMPARE(f.state.TotalDives(), 1);
         QCOMPARE(f.state.Dives[1], DiveRecord{});
-        QCOMPARE(f.form->windowTitle(), QString("Pelorin  V1.5     [%1]").arg(f.state.DiverName));
+        QCOMPARE(f.form->windowTitle(), QString("Pelorin  V1.5     [Ann]"));
+        QCOMPARE(f.settings.DefName(), QString("Ann"));
 
         f.ui().mnuExit->trigger();
         QVERIFY(!f.form->isVisible());
@@ -204,6 +204,18 @@ private slots:
         QCOMPARE(f.messages.shown.size(), 1);
         QCOMPARE(f.messages.shown[0].title, QString("Error"));
         QVERIFY(!f.form->isVisible());
+    }
+
+    void unstorableTextsAreNamedOnceBeforeSaving()
+    {
+        LogWindowFixture f;
+        f.form->Load();
+        f.form->show();
+        f.state.Dives[1].Comments = QString::fromUtf8("Snow \u2603");
+        f.form->Exit();
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.messages.shown[0].title, QString("Saving the log"));
+        QVERIFY2(f.messages.shown[0].text.contains("dive 1: comments"), qPrintable(f.messages.shown[0].text));
     }
 
     void refusedFileNameIsShown()
