@@ -380,6 +380,7 @@ void FormLog::Reset()
 {
     m_ui.txtDNum->setText(QString::number(m_state.DiveNumber(m_state.CurrentDive)));
     m_ui.txtDNum->setFocus(Qt::OtherFocusReason);
+    m_ui.txtDNum->selectAll();
     m_ui.vsbDNum->setValue(m_state.CurrentDive);
     ShowAt(m_state.CurrentDive);
 }
@@ -582,6 +583,7 @@ void FormLog::NewEntry()
     m_ui.lblTotal->setText(QString::number(m_state.TotalDives()));
     m_state.Current().Rating = RatingPoor;
     m_ui.txtDNum->setFocus(Qt::OtherFocusReason);
+    m_ui.txtDNum->selectAll(); // also when the box had the focus already
 }
 
 void FormLog::ClearEntry()

@@ -48,7 +48,7 @@ QLineEdit *box(const QString &objectName, const QString &accessible, int chars, 
 QLabel *figure(const char *objectName, const QString &accessible)
 {
     auto *l = named(new QLabel, QLatin1String(objectName), accessible);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
     l->setAutoFillBackground(true);
     QPalette p = l->palette();
     p.setColor(QPalette::Window, Qt::white);

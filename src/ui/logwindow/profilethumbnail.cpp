@@ -9,7 +9,7 @@ namespace pelorin {
 
 ProfileThumbnail::ProfileThumbnail(QWidget *parent) : QFrame(parent)
 {
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
