@@ -58,6 +58,7 @@ int main(int argc, char *argv[])
     TerminationWatcher watcher;
     QObject::connect(&watcher, &TerminationWatcher::terminationRequested, &window, &FormLog::close);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager &) {
+        window.CommitFocusedField();
         window.SaveLog();
     });
 

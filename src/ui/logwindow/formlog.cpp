@@ -656,6 +656,18 @@ void FormLog::OpenListEditor(int slot)
     SelectListPositions();
 }
 
+void FormLog::OptionsClosed()
+{
+    // The options window comes later; its command stays disabled until then.
+    m_ui.txtDNum->setText(QString::number(m_state.DiveNumber(m_state.CurrentDive)));
+    if (m_state.MultiDiver == 1) {
+        ChangeDiver();
+        m_ui.mnuChDiver->setEnabled(true);
+    } else {
+        m_ui.mnuChDiver->setEnabled(false);
+    }
+}
+
 void FormLog::OpenUrl(const QString &url) { QDesktopServices::openUrl(QUrl(url)); }
 
 // --- Ending and changing the diver --------------------------------------------------------
@@ -720,10 +732,23 @@ void FormLog::Exit()
     close();
 }
 
+void FormLog::CommitFocusedField()
+{
+    // Only a box the user typed into: a box merely visited keeps the dive as it was.
+    QWidget *focused = focusWidget();
+    for (int i = 0; i < ADataCount; ++i)
+        if (focused == m_ui.txtAData[i] && m_ui.txtAData[i]->isModified())
+            OnDateTimeLeft(i);
+    for (int slot = LocationSlot; slot <= GearSlot; ++slot)
+        if (focused == m_ui.cboCData[slot] && m_ui.cboCData[slot]->lineEdit()->isModified())
+            OnListLeft(slot);
+}
+
 void FormLog::closeEvent(QCloseEvent *event)
 {
     if (!m_closeSequenceRun) {
         m_closeSequenceRun = true;
+        CommitFocusedField();
         m_help.QuitHelp();
         WarnUnstorableTexts();
         SaveLog();

@@ -42,6 +42,14 @@ public:
     void ShowAverageDepth();
     void DrawThumbnail();
 
+    // Location (slot 0), Type, Buddies, Gear: opens the list editor, then shows the lists afresh.
+    void OpenListEditor(int slot);
+    // What follows the options window: the dive number with the new offset, and the diver mode.
+    void OptionsClosed();
+    // Stores what the focused date, time or list box holds, as leaving it would; for endings that
+    // move no focus (the window's close button, a signal, the session ending).
+    void CommitFocusedField();
+
     void NewEntry();
     void ClearEntry();
     void DeleteEntry();
@@ -80,7 +88,6 @@ private:
     void RefreshFigures();
     void RefillCombos();
     void SelectListPositions();
-    void OpenListEditor(int slot);
     void OpenUrl(const QString &url);
     // Tells, once per closing, which texts the files cannot hold as typed.
     void WarnUnstorableTexts();

@@ -9,6 +9,7 @@
 #include "ui/app/uiservices.h"
 #include "ui/logwindow/formlog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -19,6 +20,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include <memory>
 
@@ -92,6 +96,28 @@ struct LogWindowFixture {
 
     // Moves the focus away from whatever has it, as a click on another control would.
     void leave() { ui().txtDNum->setFocus(Qt::MouseFocusReason); }
+};
+
+// Answers the next modal window with `answer` as soon as it is up; records its class name.
+class ModalAnswerer : public QObject {
+public:
+    QStringList seen;
+    std::function<void(QWidget *)> answer;
+
+    explicit ModalAnswerer(std::function<void(QWidget *)> a) : answer(std::move(a))
+    {
+        m_timer.setInterval(5);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                seen.append(QString::fromLatin1(w->metaObject()->className()));
+                answer(w);
+            }
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
 };
 
 // A dive with the given bottom time and maximum depth.

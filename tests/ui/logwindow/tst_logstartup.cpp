@@ -17,28 +17,6 @@ using namespace pelorin::test;
 
 namespace {
 
-// Answers the next modal window with `answer` as soon as it is up; records its class name.
-class ModalAnswerer : public QObject {
-public:
-    QStringList seen;
-    std::function<void(QWidget *)> answer;
-
-    explicit ModalAnswerer(std::function<void(QWidget *)> a) : answer(std::move(a))
-    {
-        m_timer.setInterval(5);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (QWidget *w = QApplication::activeModalWidget()) {
-                seen.append(QString::fromLatin1(w->metaObject()->className()));
-                answer(w);
-            }
-        });
-        m_timer.start();
-    }
-
-private:
-    QTimer m_timer;
-};
-
 // Types a name into the default-name window and leaves it with Okay.
 void EnterName(QWidget *window, const QString &name)
 {

@@ -1,0 +1,120 @@
+#include "logwindowfixture.h"
+
+#include "ui/logwindow/profilethumbnail.h"
+
+#include <QAction>
+#include <QPushButton>
+
+using namespace pelorin;
+using namespace pelorin::test;
+
+namespace {
+
+// Leaves the window that just opened through its own closing button.
+void CloseWindow(QWidget *window)
+{
+    auto *close = window->findChild<QPushButton *>("cmdClose");
+    QVERIFY2(close, window->metaObject()->className());
+    close->click();
+}
+
+} // namespace
+
+class TestLogCommands : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_settingsDir;
+
+private slots:
+    void initTestCase() { RedirectSettings(m_settingsDir); }
+
+    void waitingForTheirWindowsToBeEnabled()
+    {
+        LogWindowFixture f;
+        for (QWidget *w : std::initializer_list<QWidget *>{f.ui().cmdLoc, f.ui().cmdType, f.ui().cmdBuddy,
+                                                           f.ui().cmdGear, f.ui().cmdProfile, f.ui().cmdPrint,
+                                                           f.ui().cmdChart})
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+        for (QAction *a : {f.ui().mnuLoc, f.ui().mnuType, f.ui().mnuBud, f.ui().mnuGear, f.ui().mnuProfile,
+                           f.ui().mnuPrint, f.ui().mnuChart, f.ui().mnuOptions})
+            QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+    }
+
+    void listEditor_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Location") << int(LocationSlot) << "pelorin::FrmLocation";
+        QTest::newRow("Type") << int(TypeSlot) << "pelorin::FrmData";
+        QTest::newRow("Buddies") << int(BuddySlot) << "pelorin::FrmData";
+        QTest::newRow("Gear") << int(GearSlot) << "pelorin::FrmData";
+    }
+
+    // After the editor, every list box shows the dive's entry again, whatever was typed into it.
+    void listEditor()
+    {
+        QFETCH(int, slot);
+        QFETCH(QString, window);
+
+        LogWindowFixture f;
+        DiveRecord d;
+        d.CData = {1, 1, 1, 1};
+        f.useDives({d});
+        f.state.Locations.append(LocationRecord{"Reef", {}, {}});
+        f.state.DiveTypes.append(ListRecord{"Night", {}});
+        f.state.Buddies.append(ListRecord{"Sam", {}});
+        f.state.GearList.append(ListRecord{"Twin", {}});
+        f.form->FillCombos();
+        f.form->ShowDive();
+        f.ui().cboCData[BuddySlot]->setEditText("typed, not confirmed");
+
+        qint16 kindSeen = -1;
+        ModalAnswerer answerer([&](QWidget *w) {
+            kindSeen = f.state.ListKind;
+            CloseWindow(w);
+        });
+        f.form->OpenListEditor(slot);
+        QCOMPARE(answerer.seen, QStringList{window});
+        if (slot != LocationSlot)
+            QCOMPARE(kindSeen, qint16(slot));
+        const QStringList shown{"Reef", "Night", "Sam", "Twin"};
+        for (int i = 0; i < CDataCount; ++i)
+            QCOMPARE(f.ui().cboCData[i]->currentText(), shown[i]);
+    }
+
+    void diveProfileOpensTheEditorWhichPointsTheDiveAtItsProfile()
+    {
+        LogWindowFixture f;
+        f.useDives({Dive(40, 60)});
+        ModalAnswerer answerer([](QWidget *w) { CloseWindow(w); });
+        f.form->DiveProfile();
+        QCOMPARE(answerer.seen, QStringList{"pelorin::FrmProfile"});
+        QVERIFY(f.messages.shown.isEmpty());
+        QVERIFY(f.state.Dives[1].ProfileIndex > 0);
+    }
+
+    void optionsClosedShowsTheNewOffset()
+    {
+        LogWindowFixture f;
+        f.useDives(QList<DiveRecord>(3, DiveRecord{}));
+        f.ui().vsbDNum->setValue(2);
+        f.state.NumberOffset = 100;
+        f.form->OptionsClosed();
+        QCOMPARE(f.ui().txtDNum->text(), QString("102"));
+        QCOMPARE(f.state.CurrentDive, qint16(2));
+        QVERIFY(!f.ui().mnuChDiver->isEnabled());
+    }
+
+    void closingStoresTheBoxBeingTyped()
+    {
+        LogWindowFixture f;
+        f.useDives({DiveRecord{}, DiveRecord{}});
+        f.show();
+        f.retype(f.ui().txtAData[Month], "7");
+        f.form->close();
+        QCOMPARE(f.state.Dives[2].AData[Month], qint16(7));
+    }
+};
+
+QTEST_MAIN(TestLogCommands)
+#include "tst_logcommands.moc"
