@@ -178,6 +178,8 @@ void FormLog::Load()
     LoadDiverLog();
     FillCombos();
     ShowDive();
+    // The scroll bar may not have moved (a reload onto the same count): the figures must follow.
+    RefreshFigures();
     setWindowTitle(LogWindowTitle(m_state.DiverName));
 }
 

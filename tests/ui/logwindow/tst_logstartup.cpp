@@ -1,6 +1,7 @@
 #include "logwindowfixture.h"
 
 #include "core/logbook/entries.h"
+#include "core/storage/logfiles.h"
 #include "ui/divers/frmnewname.h"
 
 #include <QAction>
@@ -137,14 +138,25 @@ private slots:
         QCOMPARE(f.state.DiverName, QString("Tester"));
     }
 
-    void changeDiverLoadsTheChosenDiver()
+    void changeDiverSavesThenLoadsTheChosenDiver()
     {
         LogWindowFixture f;
-        f.form->Load();
-        f.settings.WriteDefName("Bea");
+        f.useDives({Dive(10), Dive(20)});
+        QCOMPARE(f.ui().lblTime->text(), QString("0:30"));
+
+        // The other diver's last dive has the same bottom time, so only the figures tell them apart.
+        DiverLog other;
+        CreateDefaultLog(other);
+        other.Dives = {DiveRecord{}, Dive(5), Dive(20)};
+        const DiverFiles files{"log2.pel", "loc2.pel", "type2.pel", "bud2.pel", "gear2.pel", "prof2.pel"};
+        QVERIFY(!SaveLog(f.folder, files, other));
+        f.settings.WriteDefaultDiver(DiverRecord{"Bea", files}, 2);
+
         f.form->ChangeDiver();
         QCOMPARE(f.form->windowTitle(), QString("Pelorin  V1.5     [Bea]"));
-        QCOMPARE(f.state.TotalDives(), 1);
+        QCOMPARE(f.state.TotalDives(), 2);
+        QCOMPARE(f.ui().lblTime->text(), QString("0:25"));
+        QCOMPARE(QFileInfo(f.dataDir.filePath("log1.pel")).size(), 2 + 2 * 64);
     }
 
     void failedSaveAtExitSaysWhichFileAndLetsTheUserRetry()
