@@ -619,8 +619,6 @@ void FormLog::DeleteEntry()
     m_ui.vsbDNum->setMaximum(m_state.TotalDives());
     m_ui.txtDNum->setText(QString::number(m_state.DiveNumber(m_state.CurrentDive)));
     ShowDive();
-    // The figures would otherwise still count the deleted dive when its successor's texts match.
-    RefreshFigures();
 }
 
 void FormLog::DeleteData()
