@@ -1,5 +1,6 @@
 #include "logwindowfixture.h"
 
+#include "ui/help/helpwindow.h"
 #include "ui/logwindow/profilethumbnail.h"
 
 #include <QAction>
@@ -103,6 +104,18 @@ private slots:
         QCOMPARE(f.ui().txtDNum->text(), QString("102"));
         QCOMPARE(f.state.CurrentDive, qint16(2));
         QVERIFY(!f.ui().mnuChDiver->isEnabled());
+    }
+
+    void exitClosesTheHelpViewer()
+    {
+        LogWindowFixture f;
+        f.form->Load();
+        f.show();
+        f.ui().mnuCont->trigger();
+        QVERIFY(f.form->help().window());
+        QTest::mouseClick(f.ui().cmdClose, Qt::LeftButton);
+        QVERIFY(!f.form->isVisible());
+        QTRY_VERIFY(!f.form->help().window() || !f.form->help().window()->isVisible());
     }
 
     void closingStoresTheBoxBeingTyped()
