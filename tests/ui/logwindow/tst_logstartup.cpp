@@ -3,6 +3,7 @@
 #include "core/logbook/entries.h"
 #include "core/storage/logfiles.h"
 #include "ui/divers/frmnewname.h"
+#include "ui/help/frmsplash.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -43,6 +44,18 @@ private:
     std::function<MessageAnswer(const ShownMessage &)> m_reply;
 };
 
+// Counts the splash windows that are shown.
+class SplashCounter : public QObject {
+public:
+    int shown = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<FrmSplash *>(watched))
+            ++shown;
+        return false;
+    }
+};
+
 class UrlRecorder : public QObject {
     Q_OBJECT
 public:
@@ -61,10 +74,14 @@ class TestLogStartup : public QObject {
 private slots:
     void initTestCase() { RedirectSettings(m_settingsDir); }
 
-    void placedFlushRightAndCentred()
+    void firstLoadShowsTheSplashAndPlacesTheWindowFlushRight()
     {
         LogWindowFixture f;
+        SplashCounter splashes;
+        qApp->installEventFilter(&splashes);
         f.form->Load();
+        qApp->removeEventFilter(&splashes);
+        QCOMPARE(splashes.shown, 1);
         QVERIFY(f.state.SplashShown);
         const QRect area = f.form->screen()->availableGeometry();
         QCOMPARE(f.form->x() + f.form->width(), area.right() + 1);
@@ -152,7 +169,11 @@ private slots:
         QVERIFY(!SaveLog(f.folder, files, other));
         f.settings.WriteDefaultDiver(DiverRecord{"Bea", files}, 2);
 
+        SplashCounter splashes;
+        qApp->installEventFilter(&splashes);
         f.form->ChangeDiver();
+        qApp->removeEventFilter(&splashes);
+        QCOMPARE(splashes.shown, 0);
         QCOMPARE(f.form->windowTitle(), QString("Pelorin  V1.5     [Bea]"));
         QCOMPARE(f.state.TotalDives(), 2);
         QCOMPARE(f.ui().lblTime->text(), QString("0:25"));
