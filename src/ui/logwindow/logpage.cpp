@@ -235,7 +235,12 @@ void LogPage::build(QMainWindow *window)
     addRow(3, cmdBuddy, cboCData[BuddySlot]);
     addRow(4, cmdGear, cboCData[GearSlot]);
     left->addWidget(cmdProfile, 5, 0);
-    left->setRowStretch(6, 1);
+    auto *fraViz = named(new QGroupBox(QStringLiteral("Visibility")), QStringLiteral("fraViz"));
+    auto *viz = new QHBoxLayout(fraViz);
+    viz->addWidget(hsbViz, 1);
+    viz->addWidget(txtBData[Visibility]);
+    left->addWidget(fraViz, 6, 0, 1, 2);
+    left->setRowStretch(7, 1);
     body->addLayout(left);
 
     auto *middle = new QVBoxLayout;
@@ -252,11 +257,6 @@ void LogPage::build(QMainWindow *window)
         temps->addWidget(txtBData[AirTemp + i], i, 1);
     }
     middle->addWidget(fraTemp);
-    auto *fraViz = named(new QGroupBox(QStringLiteral("Visibility")), QStringLiteral("fraViz"));
-    auto *viz = new QHBoxLayout(fraViz);
-    viz->addWidget(hsbViz, 1);
-    viz->addWidget(txtBData[Visibility]);
-    middle->addWidget(fraViz);
     middle->addStretch();
     body->addLayout(middle);
 
