@@ -37,6 +37,32 @@ private slots:
         QCOMPARE(f.ui().mnuPrint->shortcut(), QKeySequence(Qt::Key_F4));
     }
 
+    // Each control that takes input has a name of its own for a screen reader; push buttons speak
+    // their captions.
+    void everyInputSpeaksItsName()
+    {
+        LogWindowFixture f;
+        QStringList unnamed;
+        QMap<QString, QString> owners;
+        for (QWidget *w : f.form->findChildren<QWidget *>()) {
+            if (w->objectName().isEmpty()) // a combo box's own line edit and Qt's inner parts
+                continue;
+            const bool input = qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
+                               || qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)
+                               || qobject_cast<QScrollBar *>(w) || qobject_cast<QPlainTextEdit *>(w);
+            if (!input)
+                continue;
+            const QString name = w->accessibleName();
+            if (name.trimmed().isEmpty())
+                unnamed.append(w->objectName());
+            else
+                QVERIFY2(!owners.contains(name), qPrintable(name + " twice: " + owners.value(name)));
+            owners.insert(name, w->objectName());
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+        QCOMPARE(owners.size(), 2 + ADataCount + BDataCount + CDataCount + 1 + EDataCount + 3 + 1);
+    }
+
     void initialState()
     {
         LogWindowFixture f;
