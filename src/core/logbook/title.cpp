@@ -1,12 +1,12 @@
 #include "core/logbook/title.h"
 
-#include "pelorin_build.h"
+#include "core/app/version.h"
 
 namespace pelorin {
 
 QString LogWindowTitle(const QString &diverName)
 {
-    return QStringLiteral("Pelorin  V%1.%2     [%3]").arg(build::VersionMajor).arg(build::VersionMinor).arg(diverName);
+    return QStringLiteral("Pelorin  V") + ShortVersion() + QStringLiteral("     [") + diverName + u']';
 }
 
 } // namespace pelorin
