@@ -1,5 +1,6 @@
 #include "logwindowfixture.h"
 
+#include "core/logbook/entries.h"
 #include "ui/logwindow/profilethumbnail.h"
 
 using namespace pelorin;
@@ -162,6 +163,21 @@ private slots:
         QCOMPARE(f.state.Buddies.last(), (ListRecord{"Sam", {}}));
         QCOMPARE(f.state.Dives[2].CData[BuddySlot], qint16(1));
         QCOMPARE(f.ui().cboCData[LocationSlot]->currentIndex(), 3);
+    }
+
+    void aFullListRefusesATypedName()
+    {
+        LogWindowFixture f;
+        twoDives(f);
+        f.state.Buddies = QList<ListRecord>(MaxTableEntries, ListRecord{"Sam", {}});
+        f.form->FillCombos();
+        f.retype(f.ui().cboCData[BuddySlot], "Kim");
+        f.leave();
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.messages.shown[0].style, MessageStyle::Exclamation);
+        QCOMPARE(f.state.Buddies.size(), MaxTableEntries);
+        QCOMPARE(f.state.Dives[2].CData[BuddySlot], qint16(0));
+        QCOMPARE(f.ui().cboCData[BuddySlot]->currentText(), QString("Sam"));
     }
 
     void emptiedListBoxChangesNothing()
