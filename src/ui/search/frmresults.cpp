@@ -29,7 +29,7 @@ QLabel *MakeFigure(QWidget *parent, const QString &objectName, const QString &sp
     palette.setColor(QPalette::WindowText, Qt::black);
     box->setPalette(palette);
     box->setMargin(2);
-    box->setMinimumWidth(TwipsToPixelsX(parent, 900));
+    box->setFixedWidth(TwipsToPixelsX(parent, 900));
     return box;
 }
 
@@ -68,7 +68,7 @@ FrmResults::FrmResults(AppState &state, UiServices &services, ResultsHooks hooks
     m_lstFlaggedDives->setWrapping(true);
     m_lstFlaggedDives->setUniformItemSizes(true);
     m_lstFlaggedDives->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_lstFlaggedDives->setFixedSize(TwipsToPixelsX(this, 1800), TwipsToPixelsY(this, 1700));
+    m_lstFlaggedDives->setFixedSize(TwipsToPixelsX(this, 2100), TwipsToPixelsY(this, 1500));
     const int column = (m_lstFlaggedDives->width() - 2 * m_lstFlaggedDives->frameWidth()) / 2;
     m_lstFlaggedDives->setGridSize(QSize(column, m_lstFlaggedDives->fontMetrics().height() + 2));
     m_lstFlaggedDives->addItems(MatchedDiveNumbers(m_state.SearchMatches, m_state.NumberOffset));

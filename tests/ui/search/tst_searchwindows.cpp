@@ -44,6 +44,14 @@ class TestSearchWindows : public QObject {
         QTest::mouseClick(chart.findChild<QCheckBox *>(name), Qt::LeftButton, {}, QPoint(4, 4));
     }
 
+    // Runs a search that matches every dive; gives its results window.
+    static QPointer<FrmResults> searchAll(SearchWindows &search)
+    {
+        whenSearchOpens([](FrmChart &chart) { checkBox(chart, "chkAllInRange"); }, "cmdGo");
+        search.OpenSearch();
+        return search.Results();
+    }
+
 private slots:
     void goShowsTheResultsBesideTheLogWindow()
     {
@@ -77,9 +85,7 @@ private slots:
         QWidget log;
         ShowActive(log);
         SearchWindows search(state, m_services, &log, {}, {});
-        whenSearchOpens([](FrmChart &chart) { checkBox(chart, "chkAllInRange"); }, "cmdGo");
-        search.OpenSearch();
-        QPointer<FrmResults> first = search.Results();
+        QPointer<FrmResults> first = searchAll(search);
         QVERIFY(first);
 
         whenSearchOpens([&](FrmChart &) { QVERIFY(!first || !first->isVisible()); }, "cmdClose");
@@ -95,9 +101,7 @@ private slots:
         QWidget log;
         ShowActive(log);
         SearchWindows search(state, m_services, &log, {}, {});
-        whenSearchOpens([](FrmChart &chart) { checkBox(chart, "chkAllInRange"); }, "cmdGo");
-        search.OpenSearch();
-        QPointer<FrmResults> first = search.Results();
+        QPointer<FrmResults> first = searchAll(search);
         QVERIFY(first);
 
         bool wasFresh = false;
@@ -123,9 +127,7 @@ private slots:
         ShowActive(log);
         SearchWindows search(state, m_services, &log, {}, {});
         search.CloseResults(); // none open: nothing happens
-        whenSearchOpens([](FrmChart &chart) { checkBox(chart, "chkAllInRange"); }, "cmdGo");
-        search.OpenSearch();
-        QPointer<FrmResults> results = search.Results();
+        QPointer<FrmResults> results = searchAll(search);
         QVERIFY(results);
         search.CloseResults();
         QVERIFY(!search.Results());
