@@ -293,6 +293,13 @@ private slots:
         QTest::newRow("numbers 0 to 0, all within range") << ByNumbers("0", "0", AllInRange())
                                                          << Matches({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         QTest::newRow("numbers 5 to 3 examine nothing") << ByNumbers("5", "3", AllInRange()) << Matches({});
+        QTest::newRow("numbers far past any width") << ByNumbers("-1e300", "1e300", AllInRange())
+                                                    << Matches({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        QTest::newRow("From far past the log") << ByNumbers("1e300", "", AllInRange()) << Matches({});
+        QTest::newRow("date parts far past 16 bits")
+            << ByDates({"40000", "1", "1997"}, {"1", "99999", "1e300"}, AllInRange()) << Matches({});
+        QTest::newRow("To year far past 16 bits is cut to 2099")
+            << ByDates({"1", "1", "2000"}, {"1", "1", "1e300"}, AllInRange()) << Matches({5, 6, 8});
         {
             SearchCriteria c;
             c.Good = true;
