@@ -1,0 +1,39 @@
+#include "ui/search/searchwindows.h"
+
+#include "ui/search/frmchart.h"
+#include "ui/search/frmresults.h"
+
+namespace pelorin {
+
+SearchWindows::SearchWindows(AppState &state, UiServices &services, QWidget *logWindow,
+                             std::function<void()> showDive, std::function<void()> openPrint)
+    : QObject(logWindow),
+      m_state(state),
+      m_services(services),
+      m_logWindow(logWindow),
+      m_showDive(std::move(showDive)),
+      m_openPrint(std::move(openPrint))
+{
+}
+
+void SearchWindows::OpenSearch()
+{
+    CloseResults();
+    FrmChart chart(m_state, m_services, m_logWindow);
+    if (chart.exec() != QDialog::Accepted)
+        return;
+    auto *results = new FrmResults(m_state, m_services, {m_showDive, m_openPrint, [this] { OpenSearch(); }},
+                                   m_logWindow);
+    results->setAttribute(Qt::WA_DeleteOnClose);
+    m_results = results;
+    results->show();
+}
+
+void SearchWindows::CloseResults()
+{
+    if (m_results)
+        m_results->close();
+    m_results = nullptr;
+}
+
+} // namespace pelorin

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QWidget;
+
+namespace pelorin {
+
+struct AppState;
+struct UiServices;
+class FrmResults;
+
+// The search window and its results window as the log window uses them. The log window keeps one
+// of these, calls OpenSearch for "Charting" (F3) and CloseResults before it ends the program or
+// opens the options window.
+class SearchWindows : public QObject {
+    Q_OBJECT
+public:
+    // showDive: the log window's Reset, called after CurrentDive was set to a matched dive.
+    // openPrint: opens the print window modally, after PrintSelection and PrintSelectionReady were set.
+    SearchWindows(AppState &state, UiServices &services, QWidget *logWindow, std::function<void()> showDive,
+                  std::function<void()> openPrint);
+
+    // Closes the results, runs the search window modally, and after Go! shows the new results
+    // beside the log window, not modal.
+    void OpenSearch();
+
+    // Closes the results window if it is open (as its Close does).
+    void CloseResults();
+
+    // The open results window, or null.
+    FrmResults *Results() const { return m_results; }
+
+private:
+    AppState &m_state;
+    UiServices &m_services;
+    QWidget *m_logWindow;
+    std::function<void()> m_showDive;
+    std::function<void()> m_openPrint;
+    QPointer<FrmResults> m_results;
+};
+
+} // namespace pelorin
