@@ -19,6 +19,8 @@
 #include "ui/lists/frmlocation.h"
 #include "ui/logwindow/profilethumbnail.h"
 #include "ui/profile/frmprofile.h"
+#include "ui/search/frmresults.h"
+#include "ui/search/searchwindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,6 +49,7 @@ namespace {
 // disabled until they are.
 constexpr bool ListEditorsReady = false;
 constexpr bool ProfileEditorReady = false;
+constexpr bool SearchWindowReady = false;
 
 // Restores a flag when the scope ends, so that nested calls keep the outer value.
 class FlagScope {
@@ -84,6 +87,8 @@ FormLog::FormLog(AppState &state, SettingsStore &settings, const DataFolder &fol
     setWindowIcon(AppIcon());
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     m_ui.build(this);
+    // The results window's Go shows its dive through Reset; its Print waits for the print window.
+    m_search = new SearchWindows(m_state, m_services, this, [this] { Reset(); }, [] {});
     connectControls();
 
     for (QAction *a : {m_ui.mnuLoc, m_ui.mnuType, m_ui.mnuBud, m_ui.mnuGear})
@@ -92,11 +97,12 @@ FormLog::FormLog(AppState &state, SettingsStore &settings, const DataFolder &fol
         b->setEnabled(ListEditorsReady);
     m_ui.mnuProfile->setEnabled(ProfileEditorReady);
     m_ui.cmdProfile->setEnabled(ProfileEditorReady);
-    // The search, print and options windows come later.
-    for (QAction *a : {m_ui.mnuChart, m_ui.mnuPrint, m_ui.mnuOptions})
+    m_ui.mnuChart->setEnabled(SearchWindowReady);
+    m_ui.cmdChart->setEnabled(SearchWindowReady);
+    // The print and options windows come later.
+    for (QAction *a : {m_ui.mnuPrint, m_ui.mnuOptions})
         a->setEnabled(false);
-    for (QPushButton *b : {m_ui.cmdChart, m_ui.cmdPrint})
-        b->setEnabled(false);
+    m_ui.cmdPrint->setEnabled(false);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -143,6 +149,8 @@ void FormLog::connectControls()
         connect(lists[slot].first, &QPushButton::clicked, this, [this, slot] { OpenListEditor(slot); });
         connect(lists[slot].second, &QAction::triggered, this, [this, slot] { OpenListEditor(slot); });
     }
+    connect(m_ui.cmdChart, &QPushButton::clicked, m_search, &SearchWindows::OpenSearch);
+    connect(m_ui.mnuChart, &QAction::triggered, m_search, &SearchWindows::OpenSearch);
     connect(m_ui.cmdProfile, &QPushButton::clicked, this, &FormLog::DiveProfile);
     connect(m_ui.mnuProfile, &QAction::triggered, this, &FormLog::DiveProfile);
     connect(m_ui.picProfile, &ProfileThumbnail::clicked, this, [this] {
@@ -658,7 +666,7 @@ void FormLog::OpenListEditor(int slot)
 
 void FormLog::OptionsClosed()
 {
-    // The options window comes later; its command stays disabled until then.
+    // The options window (which closes the results before it opens) comes later.
     m_ui.txtDNum->setText(QString::number(m_state.DiveNumber(m_state.CurrentDive)));
     if (m_state.MultiDiver == 1) {
         ChangeDiver();
@@ -728,7 +736,7 @@ void FormLog::Exit()
 {
     WarnUnstorableTexts();
     SaveLog();
-    // The search results window has not been built yet; nothing else is open to close.
+    m_search->CloseResults();
     close();
 }
 
@@ -752,6 +760,7 @@ void FormLog::closeEvent(QCloseEvent *event)
         m_help.QuitHelp();
         WarnUnstorableTexts();
         SaveLog();
+        m_search->CloseResults();
     }
     event->accept();
 }

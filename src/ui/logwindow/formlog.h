@@ -12,6 +12,7 @@ namespace pelorin {
 
 struct AppState;
 class DataFolder;
+class SearchWindows;
 class SettingsStore;
 struct UiServices;
 
@@ -66,6 +67,7 @@ public:
 
     const LogPage &page() const { return m_ui; }
     HelpModule &help() { return m_help; }
+    SearchWindows &search() { return *m_search; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -110,6 +112,7 @@ private:
     HelpModule m_help;
     LogPage m_ui;
     RunningTotals m_totals;
+    SearchWindows *m_search = nullptr; // a child of the window
 
     qint16 m_savedBottomTime = 0;
     qint16 m_savedMaxDepth = 0;

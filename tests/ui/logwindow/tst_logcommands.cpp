@@ -2,8 +2,12 @@
 
 #include "ui/help/helpwindow.h"
 #include "ui/logwindow/profilethumbnail.h"
+#include "ui/search/frmresults.h"
+#include "ui/search/searchwindows.h"
 
 #include <QAction>
+#include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace pelorin;
@@ -104,6 +108,34 @@ private slots:
         QCOMPARE(f.ui().txtDNum->text(), QString("102"));
         QCOMPARE(f.state.CurrentDive, qint16(2));
         QVERIFY(!f.ui().mnuChDiver->isEnabled());
+    }
+
+    // Charting runs the search; the results' Go shows the dive through Reset; Exit closes them.
+    void searchResultsGoAndExit()
+    {
+        LogWindowFixture f;
+        f.useDives({Dive(10), Dive(20), Dive(30)});
+        f.show();
+        ModalAnswerer answerer([](QWidget *w) {
+            QTest::mouseClick(w->findChild<QCheckBox *>("chkAllInRange"), Qt::LeftButton, {}, QPoint(4, 4));
+            QTest::mouseClick(w->findChild<QPushButton *>("cmdGo"), Qt::LeftButton);
+        });
+        f.form->search().OpenSearch();
+        QCOMPARE(answerer.seen, QStringList{"pelorin::FrmChart"});
+        QPointer<FrmResults> results = f.form->search().Results();
+        QVERIFY(results);
+        QTRY_VERIFY(results->isVisible());
+
+        auto *list = results->findChild<QListWidget *>("lstFlaggedDives");
+        QCOMPARE(list->count(), 3);
+        list->item(1)->setSelected(true);
+        QTest::mouseClick(results->findChild<QPushButton *>("cmdGoTo"), Qt::LeftButton);
+        QCOMPARE(f.state.CurrentDive, qint16(2));
+        QCOMPARE(f.ui().vsbDNum->value(), 2);
+        QCOMPARE(f.ui().txtBData[BottomTime]->text(), QString("20"));
+
+        f.form->Exit();
+        QTRY_VERIFY(!results || !results->isVisible());
     }
 
     void exitClosesTheHelpViewer()
