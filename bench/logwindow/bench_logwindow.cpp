@@ -43,7 +43,7 @@ struct Window {
     {
         settings.WriteDefName(QStringLiteral("Bench"));
         form = std::make_unique<FormLog>(state, settings, folder, services);
-        form->setSplashWait(0);
+        state.SplashShown = true; // no splash: only the steps are measured
         form->Load();
 
         state.Locations.clear();
