@@ -5,6 +5,7 @@
 #include "core/storage/diversfile.h"
 #include "support/scripted.h"
 #include "ui/app/uiservices.h"
+#include "windowchecks.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -65,12 +66,7 @@ class TstFrmMulti : public QObject {
             all.append(list->item(i)->text());
         return all;
     }
-    static void show(QDialog &w)
-    {
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-    }
+    static void show(QDialog &w) { ShowActive(w); }
     static void click(QDialog &w, const char *name) { QTest::mouseClick(w.findChild<QPushButton *>(name), Qt::LeftButton); }
     static QListWidget *list(QDialog &w) { return w.findChild<QListWidget *>("lstDivers"); }
 
@@ -112,18 +108,8 @@ private slots:
 
         // Tab order: the list, Set Default, New Diver, Okay, Delete; the list has the focus.
         QCOMPARE(QApplication::focusWidget(), list(w));
-        QStringList order;
-        QWidget *at = list(w);
-        for (int i = 0; i < 5; ++i, at = at->nextInFocusChain()) {
-            while (!(at->focusPolicy() & Qt::TabFocus))
-                at = at->nextInFocusChain();
-            order.append(at->objectName());
-        }
-        QCOMPARE(order, (QStringList{"lstDivers", "cmdDefault", "cmdNew", "cmdOkay", "cmdDel"}));
-
-        const QRect screen = w.screen()->geometry();
-        QVERIFY(qAbs(w.frameGeometry().center().x() - screen.center().x()) <= 1);
-        QVERIFY(qAbs(w.frameGeometry().center().y() - screen.center().y()) <= 1);
+        QCOMPARE(TabOrder(list(w), 5), (QStringList{"lstDivers", "cmdDefault", "cmdNew", "cmdOkay", "cmdDel"}));
+        QVERIFY(IsCentred(w));
     }
 
     void firstOpeningHoldsTheCurrentDiver()
@@ -149,12 +135,9 @@ private slots:
     void waysOut_data()
     {
         QTest::addColumn<QString>("way");
-        QTest::newRow("Okay") << "okay";
-        QTest::newRow("double-click") << "double-click";
-        QTest::newRow("Enter") << "enter";
         // No Cancel: Esc and the window manager's close take the selected diver like Okay.
-        QTest::newRow("Esc") << "esc";
-        QTest::newRow("window closed") << "close";
+        AddWayOutRows("Okay");
+        QTest::newRow("double-click") << "double-click";
     }
 
     void waysOut()
@@ -168,16 +151,10 @@ private slots:
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, bob.center());
         QCOMPARE(l->currentRow(), 1);
 
-        if (way == "okay")
-            click(w, "cmdOkay");
-        else if (way == "double-click")
+        if (way == "double-click")
             QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, bob.center());
-        else if (way == "enter")
-            QTest::keyClick(l, Qt::Key_Return);
-        else if (way == "esc")
-            QTest::keyClick(l, Qt::Key_Escape);
         else
-            QVERIFY(w.close());
+            Leave(w, way, w.findChild<QPushButton *>("cmdOkay"), l);
 
         QVERIFY(!w.isVisible());
         QCOMPARE(m_state.DiverName, QStringLiteral("Bob"));
