@@ -53,7 +53,7 @@ class TstFrmMulti : public QObject {
         m_state.Files = current.Files;
         m_state.DefaultDiver = qint16(defaultDiver);
     }
-    // Three divers in the divers file, Cid the default (and so the current diver).
+    // Three divers in the divers file; the default diver is the current one.
     void threeDivers(int defaultDiver = 3)
     {
         QVERIFY(writeFile(diversPath(), diversBytes(numberedDivers(3))));
@@ -164,6 +164,23 @@ private slots:
         QVERIFY(m_fx->writes.isEmpty());
         QVERIFY(m_fx->settings.allKeys().isEmpty());
         QCOMPARE(int(m_state.DefaultDiver), 1);
+    }
+
+    void okayWithoutSelectionTakesTheDefault()
+    {
+        threeDivers(2);
+        FrmMulti w(m_state, m_fx->store, m_fx->folder, m_services);
+        show(w);
+        QListWidget *l = list(w);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier, l->visualItemRect(l->item(1)).center());
+        QVERIFY(l->selectedItems().isEmpty());
+        click(w, "cmdDefault"); // nothing selected: nothing changes
+        click(w, "cmdDel");
+        QVERIFY(m_fx->writes.isEmpty());
+        QVERIFY(m_messages.shown.isEmpty());
+        QCOMPARE(texts(l), (QStringList{"Ann", "Bob - Default", "Cid"}));
+        click(w, "cmdOkay");
+        QCOMPARE(m_state.DiverName, QStringLiteral("Bob"));
     }
 
     void longerFileReadsItsCount()
