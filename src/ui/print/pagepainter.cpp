@@ -50,14 +50,25 @@ QFont PageFont(const TextStyle &style)
     return font;
 }
 
+const QFontMetricsF &FontTextMeasure::metrics(const TextStyle &style) const
+{
+    // The colour does not change the metrics.
+    const quint64 key = quint64(quint32(style.PointSize)) << 3 | quint64(style.Bold) << 2 | quint64(style.Italic) << 1
+                        | quint64(style.Underline);
+    auto it = m_metrics.find(key);
+    if (it == m_metrics.end())
+        it = m_metrics.insert(key, QFontMetricsF(PageFont(style)));
+    return *it;
+}
+
 double FontTextMeasure::textWidth(const QString &text, const TextStyle &style) const
 {
-    return QFontMetricsF(PageFont(style)).horizontalAdvance(text);
+    return metrics(style).horizontalAdvance(text);
 }
 
 int FontTextMeasure::lineHeight(const TextStyle &style) const
 {
-    return int(std::ceil(QFontMetricsF(PageFont(style)).height()));
+    return int(std::ceil(metrics(style).height()));
 }
 
 QRectF FitPage(const QRectF &area)

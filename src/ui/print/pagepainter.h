@@ -3,6 +3,7 @@
 #include "core/print/pageddocument.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
 #include <QRectF>
@@ -20,6 +21,11 @@ class FontTextMeasure final : public TextMeasure {
 public:
     double textWidth(const QString &text, const TextStyle &style) const override;
     int lineHeight(const TextStyle &style) const override;
+
+private:
+    // A document uses few styles; making the font and its metrics anew for each text is slow.
+    const QFontMetricsF &metrics(const TextStyle &style) const;
+    mutable QHash<quint64, QFontMetricsF> m_metrics;
 };
 
 // The pictures of a document by their DrawPicture key.
