@@ -176,6 +176,7 @@ void PagedDocument::DrawTable(const Table &table)
                 item.kind = PageItem::Cell;
                 item.rect = QRect(x, m_cursorY, table.columns.at(c).width, height);
                 item.lines = cell.lines.mid(0, fitting);
+                item.lineHeight = cell.lineHeight;
                 item.text = whole && !continued ? table.rows.at(r).value(c) : item.lines.join(QLatin1Char('\r'));
                 item.style = cell.style;
                 item.align = table.columns.at(c).align;
@@ -230,6 +231,7 @@ void PagedDocument::WriteParagraph(const QString &text)
         item.lines = lines.mid(0, fitting);
         item.text = item.lines.join(QLatin1Char('\r'));
         item.style = m_style;
+        item.lineHeight = lineHeight;
         item.rect = QRect(m_cursorX, m_cursorY, width, int(item.lines.size()) * lineHeight);
         m_pages.last().items.append(item);
         m_cursorY += item.rect.height();

@@ -30,6 +30,7 @@ struct PageItem {
     QRect rect;
     QString text;      // Cell, Paragraph: the text as given (on a continued cell, the part on this page)
     QStringList lines; // Cell, Paragraph: the lines as laid out, one per line height
+    int lineHeight = 0; // Cell, Paragraph
     TextStyle style;
     CellAlign align = CellAlign::Left;
     int border = 0;  // Cell, Frame: the table's border style
