@@ -25,16 +25,20 @@ qint64 floorDivide(qint64 sum, qint64 count)
     return q;
 }
 
+void addDive(RunningTotals &totals, const DiveRecord &dive)
+{
+    totals.BottomTime += dive.BData[BottomTime];
+    totals.MaxDepth += dive.BData[MaxDepth];
+}
+
 } // namespace
 
 RunningTotals TotalsUpTo(const DiverLog &log, int k)
 {
     RunningTotals totals;
     const int last = qMin(k, log.TotalDives());
-    for (int i = 1; i <= last; ++i) {
-        totals.BottomTime += log.Dives.at(i).BData[BottomTime];
-        totals.MaxDepth += log.Dives.at(i).BData[MaxDepth];
-    }
+    for (int i = 1; i <= last; ++i)
+        addDive(totals, log.Dives.at(i));
     return totals;
 }
 
@@ -45,8 +49,7 @@ QList<RunningTotals> RunningTotalsTable(const DiverLog &log)
     RunningTotals totals;
     table.append(totals);
     for (int i = 1; i <= log.TotalDives(); ++i) {
-        totals.BottomTime += log.Dives.at(i).BData[BottomTime];
-        totals.MaxDepth += log.Dives.at(i).BData[MaxDepth];
+        addDive(totals, log.Dives.at(i));
         table.append(totals);
     }
     return table;
