@@ -105,6 +105,24 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Signatures:")));
     }
 
+    // A4 is narrower than the page the tables were laid out for: the page is scaled down, not cut.
+    void a4PaperShowsTheWholePage()
+    {
+        QTemporaryDir dir;
+        PrintPreviewEngine engine;
+        BuildPrintDocument(engine.document(), test::SmallLog(), {1}, true);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFileName(dir.filePath(QStringLiteral("a4.pdf")));
+        QVERIFY(engine.PrintDocument(printer));
+        const QString text = test::PdfText(printer.outputFileName());
+        if (text.isNull())
+            QSKIP("pdftotext is not installed");
+        for (const char *edge : {"Dive: 1", "Bottom Time: 30", "Tank Sz.: 80", "Surf"})
+            QVERIFY2(text.contains(QLatin1String(edge)), edge);
+    }
+
     void htmlPictures_data()
     {
         QTest::addColumn<QString>("name");
