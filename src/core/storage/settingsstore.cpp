@@ -39,6 +39,8 @@ QString SettingsStore::read(const QString &section, const QString &key, const QS
 void SettingsStore::write(const QString &section, const QString &key, const QString &value)
 {
     m_settings.setValue(section + u'/' + key, value);
+    if (m_observer)
+        m_observer(section, key, value);
 }
 
 quint8 SettingsStore::MultiFlag() const { return read(Startup, QStringLiteral("MultiFlag"), QStringLiteral("0")) == u"1" ? 1 : 0; }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QSettings;
 
 namespace pelorin {
@@ -36,8 +38,13 @@ public:
 
     bool sync(QString *error = nullptr); // flushes to disk; false with a reason when that fails
 
+    // Called after every write with its section, key and value, so that the order of writes can be seen.
+    using WriteObserver = std::function<void(const QString &section, const QString &key, const QString &value)>;
+    void setWriteObserver(WriteObserver observer) { m_observer = std::move(observer); }
+
 private:
     QSettings &m_settings;
+    WriteObserver m_observer;
 };
 
 } // namespace pelorin

@@ -1,0 +1,244 @@
+#include "core/print/pageddocument.h"
+
+#include "core/logbook/numbers.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace pelorin {
+
+double TextMeasure::textWidth(const QString &text, const TextStyle &style) const
+{
+    // About the average advance of a sans-serif face: 0.55 em.
+    return double(text.size()) * style.PointSize * 20 * 0.55;
+}
+
+int TextMeasure::lineHeight(const TextStyle &style) const
+{
+    // About the ascent plus descent of a sans-serif face.
+    return qRound(style.PointSize * 20 * 1.15);
+}
+
+Table ParseTableText(const QString &tableText)
+{
+    Table table;
+    QStringList parts = tableText.split(QLatin1Char(';'));
+    if (!parts.isEmpty() && parts.last().isEmpty())
+        parts.removeLast();
+    if (parts.isEmpty())
+        return table;
+    for (const QString &format : parts.takeFirst().split(QLatin1Char('|'))) {
+        TableColumn column;
+        QStringView rest(format);
+        if (rest.startsWith(QLatin1Char('^'))) {
+            column.align = CellAlign::Centre;
+            rest = rest.mid(1);
+        } else if (rest.startsWith(QLatin1Char('<'))) {
+            rest = rest.mid(1);
+        }
+        if (rest.startsWith(QLatin1Char('+')))
+            rest = rest.mid(1);
+        column.width = std::max(0, int(LeadingNumber(rest)));
+        table.columns.append(column);
+    }
+    for (const QString &row : parts)
+        table.rows.append(row.split(QLatin1Char('|')));
+    return table;
+}
+
+PagedDocument::PagedDocument(const TextMeasure *measure) : m_measure(measure ? measure : &m_defaultMeasure)
+{
+    BeginDocument();
+}
+
+void PagedDocument::BeginDocument()
+{
+    m_title.clear();
+    m_pages = {Page{}};
+    m_complete = false;
+    m_cursorX = Margin;
+    m_cursorY = Margin;
+    m_border = 0;
+    m_picture = QRect();
+    m_style = TextStyle{};
+}
+
+void PagedDocument::BreakPage()
+{
+    m_pages.append(Page{});
+    m_cursorX = Margin;
+    m_cursorY = Margin;
+}
+
+QStringList PagedDocument::wrapText(const QString &text, const TextStyle &style, int width) const
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    const auto fits = [&](const QString &s) { return m_measure->textWidth(s, style) <= width; };
+    QStringList out;
+    for (const QString &line : text.split(lineBreak)) {
+        if (fits(line)) {
+            out.append(line);
+            continue;
+        }
+        QString current;
+        for (const QString &word : line.split(QLatin1Char(' '))) {
+            const QString joined = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+            if (fits(joined)) {
+                current = joined;
+                continue;
+            }
+            if (!current.isEmpty())
+                out.append(current);
+            current = word;
+            // A word wider than the cell alone goes on mid-word.
+            while (!fits(current) && current.size() > 1) {
+                qsizetype n = current.size() - 1;
+                while (n > 1 && !fits(current.left(n)))
+                    --n;
+                out.append(current.left(n));
+                current = current.mid(n);
+            }
+        }
+        out.append(current);
+    }
+    return out;
+}
+
+void PagedDocument::DrawTable(const QString &tableText)
+{
+    DrawTable(ParseTableText(tableText));
+}
+
+void PagedDocument::DrawTable(const Table &table)
+{
+    const int x0 = m_cursorX;
+    int tableWidth = 0;
+    for (const TableColumn &c : table.columns)
+        tableWidth += c.width;
+    int segmentTop = m_cursorY;
+    bool segmentHasRows = false;
+
+    const auto closeSegment = [&] {
+        if (segmentHasRows && m_border == 9) {
+            PageItem frame;
+            frame.kind = PageItem::Frame;
+            frame.rect = QRect(x0, segmentTop, tableWidth, m_cursorY - segmentTop);
+            frame.border = m_border;
+            m_pages.last().items.append(frame);
+        }
+        segmentHasRows = false;
+    };
+    const auto nextPage = [&] {
+        closeSegment();
+        BreakPage();
+        m_cursorX = x0;
+        segmentTop = m_cursorY;
+    };
+
+    struct PendingCell {
+        QStringList lines;
+        TextStyle style;
+        int lineHeight = 0;
+    };
+
+    for (int r = 0; r < table.rows.size(); ++r) {
+        QList<PendingCell> cells;
+        for (int c = 0; c < table.columns.size(); ++c) {
+            if (CellFormatting)
+                CellFormatting(r + 1, c + 1);
+            PendingCell cell;
+            cell.style = m_style;
+            cell.lineHeight = m_measure->lineHeight(m_style);
+            cell.lines = wrapText(table.rows.at(r).value(c), m_style, table.columns.at(c).width - 2 * CellPaddingX);
+            cells.append(cell);
+        }
+        bool continued = false;
+        while (true) {
+            int needed = 0;
+            for (const PendingCell &cell : cells)
+                needed = std::max(needed, int(cell.lines.size()) * cell.lineHeight);
+            needed += 2 * CellPaddingY;
+            const int available = pageBottom() - m_cursorY;
+            if (needed > available && !atPageTop()) {
+                nextPage();
+                continue;
+            }
+            // What fits of each cell on this page; a row higher than a page goes on line by line.
+            const bool whole = needed <= available;
+            const int height = whole ? needed : available;
+            int x = x0;
+            for (int c = 0; c < cells.size(); ++c) {
+                PendingCell &cell = cells[c];
+                const int fitting = whole ? int(cell.lines.size())
+                                          : std::max(1, (available - 2 * CellPaddingY) / std::max(1, cell.lineHeight));
+                PageItem item;
+                item.kind = PageItem::Cell;
+                item.rect = QRect(x, m_cursorY, table.columns.at(c).width, height);
+                item.lines = cell.lines.mid(0, fitting);
+                item.lineHeight = cell.lineHeight;
+                item.text = whole && !continued ? table.rows.at(r).value(c) : item.lines.join(QLatin1Char('\r'));
+                item.style = cell.style;
+                item.align = table.columns.at(c).align;
+                item.border = m_border;
+                item.row = r + 1;
+                item.column = c + 1;
+                m_pages.last().items.append(item);
+                cell.lines = cell.lines.mid(fitting);
+                x += table.columns.at(c).width;
+            }
+            m_cursorY += height;
+            segmentHasRows = true;
+            const bool rest = std::any_of(cells.cbegin(), cells.cend(), [](const PendingCell &c) { return !c.lines.isEmpty(); });
+            if (!rest)
+                break;
+            for (PendingCell &cell : cells) {
+                if (cell.lines.isEmpty())
+                    cell.lines = {QString()};
+            }
+            continued = true;
+            nextPage();
+        }
+    }
+    closeSegment();
+}
+
+void PagedDocument::DrawPicture(int key)
+{
+    PageItem item;
+    item.kind = PageItem::Picture;
+    item.rect = m_picture;
+    item.picture = key;
+    m_pages.last().items.append(item);
+}
+
+void PagedDocument::WriteParagraph(const QString &text)
+{
+    const int width = std::max(1, PageWidth - Margin - m_cursorX);
+    const int lineHeight = m_measure->lineHeight(m_style);
+    QStringList lines = wrapText(text, m_style, width);
+    while (!lines.isEmpty()) {
+        int fitting = (pageBottom() - m_cursorY) / std::max(1, lineHeight);
+        if (fitting < 1) {
+            if (!atPageTop()) {
+                BreakPage();
+                continue;
+            }
+            fitting = 1;
+        }
+        PageItem item;
+        item.kind = PageItem::Paragraph;
+        item.lines = lines.mid(0, fitting);
+        item.text = item.lines.join(QLatin1Char('\r'));
+        item.style = m_style;
+        item.lineHeight = lineHeight;
+        item.rect = QRect(m_cursorX, m_cursorY, width, int(item.lines.size()) * lineHeight);
+        m_pages.last().items.append(item);
+        m_cursorY += item.rect.height();
+        lines = lines.mid(fitting);
+        if (!lines.isEmpty())
+            BreakPage();
+    }
+}
+
+} // namespace pelorin

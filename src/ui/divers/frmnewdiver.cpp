@@ -1,0 +1,139 @@
+#include "ui/divers/frmnewdiver.h"
+
+#include "core/divers/newdiver.h"
+#include "core/logbook/appstate.h"
+#include "ui/app/dialogstyle.h"
+#include "ui/app/twips.h"
+#include "ui/app/uiservices.h"
+#include "ui/divers/buttons.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pelorin {
+
+namespace {
+
+const QString SorryTitle = QStringLiteral("Sorry!");
+
+QComboBox *makeList(QWidget *parent, const char *objectName, const QString &accessibleName)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(objectName));
+    box->setAccessibleName(accessibleName);
+    box->setEditable(false);
+    return box;
+}
+
+} // namespace
+
+FrmNewDiver::FrmNewDiver(AppState &state, UiServices &services, QWidget *parent, const DataFolder *folder)
+    : QDialog(parent, FixedDialogFlags),
+      m_state(state), m_services(services), m_folder(folder)
+{
+    setObjectName(QStringLiteral("frmNewDiver"));
+    setWindowTitle(QStringLiteral("New Diver"));
+    setModal(true);
+
+    txtName = new QLineEdit(this);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setAccessibleName(QStringLiteral("Name"));
+    txtName->setMinimumWidth(TwipsToPixelsX(this, 3000));
+    cboLoc = makeList(this, "cboLoc", QStringLiteral("Location File"));
+    cboType = makeList(this, "cboType", QStringLiteral("Type File"));
+    cboBud = makeList(this, "cboBud", QStringLiteral("Buddy File"));
+    cboGear = makeList(this, "cboGear", QStringLiteral("Gear File"));
+    comOkay = MakeDiverButton(this, "comOkay", QStringLiteral("Okay"));
+    comOkay->setDefault(true);
+    comCxl = MakeDiverButton(this, "comCxl", QStringLiteral("Cancel"));
+
+    auto *form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    const std::pair<const char *, QWidget *> rows[] = {{"Name:", txtName},
+                                                       {"Location File:", cboLoc},
+                                                       {"Type File:", cboType},
+                                                       {"Buddy File:", cboBud},
+                                                       {"Gear File:", cboGear}};
+    for (const auto &[caption, field] : rows) {
+        auto *label = new QLabel(QLatin1String(caption), this);
+        label->setObjectName(QStringLiteral("lbl") + field->objectName().mid(3));
+        label->setBuddy(field);
+        form->addRow(label, field);
+    }
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(comOkay);
+    buttons->addWidget(comCxl);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addSpacing(TwipsToPixelsY(this, 120));
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(txtName, cboLoc);
+    setTabOrder(cboLoc, cboType);
+    setTabOrder(cboType, cboBud);
+    setTabOrder(cboBud, cboGear);
+    setTabOrder(cboGear, comOkay);
+    setTabOrder(comOkay, comCxl);
+
+    // Entry i of every list stands for diver i; entry 0 is a file of the diver's own.
+    for (QComboBox *box : {cboLoc, cboType, cboBud, cboGear}) {
+        box->clear();
+        box->addItem(QLatin1String(NewListEntry));
+        for (const DiverRecord &diver : m_state.Divers)
+            box->addItem(diver.DiverName);
+        box->setCurrentIndex(0);
+    }
+
+    connect(comOkay, &QPushButton::clicked, this, &FrmNewDiver::comOkayClick);
+    connect(comCxl, &QPushButton::clicked, this, &QDialog::reject);
+    txtName->setFocus();
+}
+
+void FrmNewDiver::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    CentreOnScreen(this);
+}
+
+void FrmNewDiver::comOkayClick()
+{
+    const QString name = txtName->text();
+    switch (CheckNewName(m_state.Divers, name)) {
+    case NameCheck::Empty:
+        return;
+    case NameCheck::Duplicate:
+        m_services.messages.show(this,
+                                 QStringLiteral("This name has already been used.  Enter a new name or change this one."),
+                                 SorryTitle, MessageStyle::Exclamation);
+        return;
+    case NameCheck::Unstorable:
+        m_services.messages.show(this,
+                                 QStringLiteral("This name holds characters that the data files can not store.  "
+                                                "Enter a new name or change this one."),
+                                 SorryTitle, MessageStyle::Exclamation);
+        return;
+    case NameCheck::ListFull:
+        m_services.messages.show(this,
+                                 QStringLiteral("The list of divers is full: it can hold at most %1 divers.")
+                                     .arg(MaxDivers),
+                                 SorryTitle, MessageStyle::Exclamation);
+        return;
+    case NameCheck::Accepted:
+        break;
+    }
+    const ListShares shares{cboLoc->currentIndex(), cboType->currentIndex(), cboBud->currentIndex(),
+                            cboGear->currentIndex()};
+    AddNewDiver(m_state, name, shares, m_folder);
+    accept();
+}
+
+} // namespace pelorin

@@ -1,0 +1,127 @@
+#include "ui/divers/frmoptions.h"
+
+#include "core/divers/offsetrule.h"
+#include "core/logbook/appstate.h"
+#include "core/logbook/numbers.h"
+#include "core/storage/settingsstore.h"
+#include "ui/app/dialogstyle.h"
+#include "ui/app/twips.h"
+#include "ui/app/uiservices.h"
+#include "ui/divers/buttons.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace pelorin {
+
+FrmOptions::FrmOptions(AppState &state, SettingsStore &settings, UiServices &services, QWidget *parent)
+    : QDialog(parent, FixedDialogFlags),
+      m_state(state), m_settings(settings), m_services(services)
+{
+    setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(QStringLiteral("Options"));
+    setModal(true);
+
+    lblOffset = new QLabel(QStringLiteral("Offset Dive Numbers by:"), this);
+    lblOffset->setObjectName(QStringLiteral("lblOffset"));
+    txtOffset = new QLineEdit(QStringLiteral("0"), this);
+    txtOffset->setObjectName(QStringLiteral("txtOffset"));
+    txtOffset->setAccessibleName(QStringLiteral("Offset dive numbers by"));
+    txtOffset->setFixedWidth(TwipsToPixelsX(this, 900));
+    lblOffset->setBuddy(txtOffset);
+
+    lblExplain = new QLabel(QStringLiteral("This will allow you to start a log at a different number than 1.  For "
+                                           "example, if you want to start numbering at 500, you would enter 499 in "
+                                           "the above box."),
+                            this);
+    lblExplain->setObjectName(QStringLiteral("lblExplain"));
+    lblExplain->setWordWrap(true);
+    lblExplain->setFixedWidth(TwipsToPixelsX(this, 4800));
+    txtOffset->setAccessibleDescription(lblExplain->text());
+
+    optSingle = new QRadioButton(QStringLiteral("Single Diver Only"), this);
+    optSingle->setObjectName(QStringLiteral("optSingle"));
+    optSingle->setAccessibleName(optSingle->text());
+    optSingle->setChecked(true);
+    optMulti = new QRadioButton(QStringLiteral("Multiple Divers"), this);
+    optMulti->setObjectName(QStringLiteral("optMulti"));
+    optMulti->setAccessibleName(optMulti->text());
+
+    cmdClose = MakeDiverButton(this, "cmdClose", QStringLiteral("Close"));
+    cmdClose->setDefault(true);
+
+    auto *offsetLine = new QHBoxLayout;
+    offsetLine->addWidget(lblOffset);
+    offsetLine->addWidget(txtOffset);
+    offsetLine->addStretch(1);
+    auto *bottom = new QGridLayout;
+    bottom->addWidget(optSingle, 0, 0);
+    bottom->addWidget(optMulti, 1, 0);
+    bottom->setColumnStretch(1, 1);
+    bottom->addWidget(cmdClose, 1, 2, Qt::AlignBottom);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(offsetLine);
+    layout->addWidget(lblExplain);
+    layout->addSpacing(TwipsToPixelsY(this, 120));
+    layout->addLayout(bottom);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(txtOffset, cmdClose);
+    setTabOrder(cmdClose, optSingle);
+    setTabOrder(optSingle, optMulti);
+
+    connect(txtOffset, &QLineEdit::textChanged, this, &FrmOptions::txtOffsetChange);
+    connect(optSingle, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            m_state.MultiDiver = 0;
+    });
+    connect(optMulti, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            m_state.MultiDiver = 1;
+    });
+    connect(cmdClose, &QPushButton::clicked, this, &FrmOptions::cmdCloseClick);
+
+    txtOffset->setText(Decimal(m_state.NumberOffset));
+    // Any mode other than 1 is single-diver mode.
+    (m_state.MultiDiver == 1 ? optMulti : optSingle)->setChecked(true);
+    m_state.MultiDiver = optMulti->isChecked() ? 1 : 0;
+    txtOffset->setFocus();
+}
+
+void FrmOptions::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    CentreOnScreen(this);
+}
+
+void FrmOptions::txtOffsetChange(const QString &text)
+{
+    const OffsetChange change = OffsetRule(text);
+    switch (change.kind) {
+    case OffsetChange::Keep:
+        return;
+    case OffsetChange::OutOfRange:
+        m_services.messages.show(this, QStringLiteral("Value out of range"), QStringLiteral("Error"),
+                                 MessageStyle::Exclamation);
+        txtOffset->setText(QStringLiteral("0")); // runs this check again, which sets the offset to 0
+        txtOffset->setFocus();
+        return;
+    case OffsetChange::Set:
+        m_state.NumberOffset = change.value;
+        return;
+    }
+}
+
+void FrmOptions::cmdCloseClick()
+{
+    m_settings.WriteOptions(m_state.NumberOffset, m_state.MultiDiver);
+    QDialog::accept();
+}
+
+void FrmOptions::reject() { cmdCloseClick(); }
+
+} // namespace pelorin

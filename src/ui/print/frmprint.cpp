@@ -1,0 +1,458 @@
+#include "ui/print/frmprint.h"
+
+#include "core/logbook/numbers.h"
+#include "core/print/exportfile.h"
+#include "core/print/exportname.h"
+#include "core/print/htmlexport.h"
+#include "core/print/printeddive.h"
+#include "core/print/textexport.h"
+#include "ui/app/artwork.h"
+#include "ui/app/dialogstyle.h"
+#include "ui/app/twips.h"
+#include "ui/print/exportpictures.h"
+#include "ui/print/printpreviewengine.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+
+namespace pelorin {
+
+namespace {
+
+const QString PrintCaption = QStringLiteral("Print");
+const QString CreateCaption = QStringLiteral("Create");
+const QString OpenPreviewCaption = QStringLiteral("Print Preview");
+const QString ClosePreviewCaption = QStringLiteral("Close Preview");
+
+// The folder of the last export of this run; the user's documents folder before the first.
+QString &lastExportFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString suggestedFolder()
+{
+    if (!lastExportFolder().isEmpty() && QFileInfo(lastExportFolder()).isDir())
+        return lastExportFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+// The hourglass while a document is built or a file written.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+} // namespace
+
+FrmPrint::FrmPrint(AppState &state, UiServices &services, QWidget *parent)
+    : FrmPrint(state, services, *new QtPrintDialogs, parent)
+{
+    m_ownDialogs.reset(&m_dialogs);
+}
+
+FrmPrint::FrmPrint(AppState &state, UiServices &services, PrintDialogs &dialogs, QWidget *parent)
+    : QDialog(parent, FixedDialogFlags), m_state(state), m_services(services), m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("frmPrint"));
+    setWindowTitle(PrintCaption);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    // The window's sizes are in twips and were drawn for 8-point type.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
+
+    createControls();
+    placeControls();
+
+    // Centred as the wide window would stand, then narrow.
+    setFixedSize(TwipsToPixelsX(this, WideWidth), TwipsToPixelsY(this, WindowHeight));
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+    setWide(false);
+
+    optSelected->setEnabled(m_state.PrintSelectionReady);
+    m_exportName = ExportNameForDiver(m_state.DiverName);
+    lblFName->setText(m_exportName);
+    txtStart->setText(Decimal(m_state.DiveNumber(1)));
+    txtEnd->setText(Decimal(m_state.DiveNumber(m_state.TotalDives())));
+    m_documentReady = false; // setting the boxes above counts as no change of choice
+}
+
+FrmPrint::~FrmPrint() = default;
+
+void FrmPrint::createControls()
+{
+    const auto option = [](QWidget *parent, const char *name, const QString &caption) {
+        auto *button = new QRadioButton(caption, parent);
+        button->setObjectName(QLatin1String(name));
+        return button;
+    };
+    const auto button = [this](const char *name, const QString &caption) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false); // Enter in a range box must not print or create
+        return b;
+    };
+    const auto label = [this](QWidget *parent, const char *name, const QString &caption) {
+        auto *l = new QLabel(caption, parent ? parent : this);
+        l->setObjectName(QLatin1String(name));
+        return l;
+    };
+
+    fraSelectDive = new QGroupBox(QStringLiteral("Select Dives"), this);
+    fraSelectDive->setObjectName(QStringLiteral("fraSelectDive"));
+    optAll = option(fraSelectDive, "optAll", QStringLiteral("Print All Dives"));
+    optSelected = option(fraSelectDive, "optSelected", QStringLiteral("Print Selected Dives"));
+    optThis = option(fraSelectDive, "optThis", QStringLiteral("Print Displayed Dive"));
+    optRange = option(fraSelectDive, "optRange", QStringLiteral("Print Range"));
+    optAll->setChecked(true);
+    optSelected->setEnabled(false);
+    txtStart = new QLineEdit(fraSelectDive);
+    txtStart->setObjectName(QStringLiteral("txtStart"));
+    txtStart->setAccessibleName(QStringLiteral("Print Range: start"));
+    lblGap = label(fraSelectDive, "lblGap", QStringLiteral("To"));
+    lblGap->setAlignment(Qt::AlignCenter);
+    txtEnd = new QLineEdit(fraSelectDive);
+    txtEnd->setObjectName(QStringLiteral("txtEnd"));
+    txtEnd->setAccessibleName(QStringLiteral("Print Range: end"));
+    txtStart->setEnabled(false);
+    txtEnd->setEnabled(false);
+    txtStart->installEventFilter(this);
+    txtEnd->installEventFilter(this);
+
+    frmOutput = new QGroupBox(QStringLiteral("Print To"), this);
+    frmOutput->setObjectName(QStringLiteral("frmOutput"));
+    optPrinter = option(frmOutput, "optPrinter", QStringLiteral("Printer"));
+    optHTML = option(frmOutput, "optHTML", QStringLiteral("HTML File (*.htm)"));
+    optFile = option(frmOutput, "optFile", QStringLiteral("Text File (*.txt)"));
+    optPrinter->setChecked(true);
+
+    lblFileName = label(nullptr, "lblFileName", QStringLiteral("File:"));
+    lblFName = label(nullptr, "lblFName", QString());
+    lblFName->setAccessibleName(QStringLiteral("File:"));
+    lblFName->setFrameShape(QFrame::Box);
+    lblFName->setAutoFillBackground(true);
+    QPalette white = lblFName->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    lblFName->setPalette(white);
+    lblFName->setIndent(3);
+    lblFileName->setBuddy(lblFName);
+
+    chkComments = new QCheckBox(QStringLiteral("Print Comments"), this);
+    chkComments->setObjectName(QStringLiteral("chkComments"));
+    chkComments->setChecked(true);
+
+    cmdGo = button("cmdGo", PrintCaption);
+    cmdPreview = button("cmdPreview", OpenPreviewCaption);
+    cmdCxl = button("cmdCxl", QStringLiteral("Close"));
+
+    lblPageNumHdr = label(nullptr, "lblPageNumHdr", QStringLiteral("Page Number:"));
+    lblPageNum = label(nullptr, "lblPageNum", QString());
+    lblPageNum->setAccessibleName(QStringLiteral("Page Number:"));
+    lblPageNum->setFrameShape(QFrame::Box);
+    lblPageNum->setAlignment(Qt::AlignCenter);
+
+    cmdPrevPage = button("cmdPrevPage", QStringLiteral("Previous"));
+    cmdZoomIn = button("cmdZoomIn", QStringLiteral("Zoom In"));
+    cmdZoomOut = button("cmdZoomOut", QStringLiteral("Zoom Out"));
+    cmdNextPage = button("cmdNextPage", QStringLiteral("Next"));
+    vsp = new PrintPreviewEngine(this);
+
+    // The faces the printed dives show; hidden, the document takes its pictures from them.
+    const auto face = [&](const char *name, int rating) {
+        QLabel *img = label(nullptr, name, QString());
+        img->setPixmap(RatingFace(rating));
+        img->setFixedSize(RatingFaceSize);
+        img->hide();
+        return img;
+    };
+    imgHFace = face("imgHFace", RatingGood);
+    imgAFace = face("imgAFace", RatingAverage);
+    imgSFace = face("imgSFace", RatingPoor);
+    vsp->setPictures({{SadFacePicture, imgSFace->pixmap().toImage()},
+                      {AverageFacePicture, imgAFace->pixmap().toImage()},
+                      {HappyFacePicture, imgHFace->pixmap().toImage()}});
+
+    for (QRadioButton *o : {optAll, optSelected, optThis, optRange})
+        connect(o, &QRadioButton::clicked, this, [this, o] {
+            txtStart->setEnabled(o == optRange);
+            txtEnd->setEnabled(o == optRange);
+            choiceChanged();
+        });
+    connect(chkComments, &QCheckBox::clicked, this, &FrmPrint::choiceChanged);
+    connect(txtStart, &QLineEdit::textChanged, this, &FrmPrint::choiceChanged);
+    connect(txtEnd, &QLineEdit::textChanged, this, &FrmPrint::choiceChanged);
+    for (QRadioButton *o : {optPrinter, optHTML, optFile})
+        connect(o, &QRadioButton::clicked, this, &FrmPrint::targetChanged);
+
+    connect(cmdPreview, &QPushButton::clicked, this, &FrmPrint::togglePreview);
+    connect(cmdGo, &QPushButton::clicked, this, &FrmPrint::go);
+    connect(cmdCxl, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdZoomIn, &QPushButton::clicked, this, [this] {
+        if (vsp->ZoomPercent() < 195)
+            vsp->setZoomPercent(vsp->ZoomPercent() + 5);
+    });
+    connect(cmdZoomOut, &QPushButton::clicked, this, [this] {
+        if (vsp->ZoomPercent() > 5)
+            vsp->setZoomPercent(vsp->ZoomPercent() - 5);
+    });
+    connect(cmdPrevPage, &QPushButton::clicked, this, [this] {
+        vsp->setShownPage(vsp->ShownPage() - 1);
+        showPageNumber();
+    });
+    connect(cmdNextPage, &QPushButton::clicked, this, [this] {
+        vsp->setShownPage(vsp->ShownPage() + 1);
+        showPageNumber();
+    });
+}
+
+void FrmPrint::placeControls()
+{
+    // Left, top, width, height in twips, converted at this window's DPI.
+    const auto place = [this](QWidget *w, int left, int top, int width, int height) {
+        w->setGeometry(TwipsToPixelsX(this, left), TwipsToPixelsY(this, top), TwipsToPixelsX(this, width),
+                       TwipsToPixelsY(this, height));
+    };
+    place(fraSelectDive, 60, 30, 2640, 1710);
+    place(optAll, 120, 270, 2460, 270);
+    place(optSelected, 120, 540, 2460, 270);
+    place(optThis, 120, 810, 2460, 270);
+    place(optRange, 120, 1080, 2460, 270);
+    place(txtStart, 360, 1365, 840, 285);
+    place(lblGap, 1200, 1365, 360, 285);
+    place(txtEnd, 1560, 1365, 840, 285);
+
+    place(frmOutput, 60, 1800, 2640, 1110);
+    place(optPrinter, 120, 255, 2460, 270);
+    place(optHTML, 120, 525, 2460, 270);
+    place(optFile, 120, 795, 2460, 270);
+
+    place(chkComments, 120, 2985, 2460, 300);
+
+    place(cmdGo, 2790, 105, 1365, 360);
+    place(cmdPreview, 2790, 540, 1365, 360);
+    place(cmdCxl, 2790, 975, 1365, 360);
+    place(lblFileName, 2790, 1530, 1365, 240);
+    place(lblFName, 2790, 1770, 1365, 300);
+    place(lblPageNumHdr, 2790, 2460, 1365, 240);
+    place(lblPageNum, 2790, 2700, 705, 300);
+
+    place(cmdPrevPage, 4335, 105, 1005, 360);
+    place(cmdZoomIn, 4335, 540, 1005, 360);
+    place(cmdZoomOut, 4335, 975, 1005, 360);
+    place(cmdNextPage, 4335, 1410, 1005, 360);
+    place(vsp, 5430, 60, 2970, 3285);
+}
+
+void FrmPrint::setWide(bool wide)
+{
+    setFixedSize(TwipsToPixelsX(this, wide ? WideWidth : NarrowWidth), TwipsToPixelsY(this, WindowHeight));
+}
+
+void FrmPrint::choiceChanged()
+{
+    m_documentReady = false;
+    if (cmdPreview->text() == ClosePreviewCaption)
+        togglePreview();
+}
+
+void FrmPrint::targetChanged()
+{
+    const bool printer = optPrinter->isChecked();
+    cmdPreview->setEnabled(printer);
+    cmdGo->setText(printer ? PrintCaption : CreateCaption);
+}
+
+void FrmPrint::togglePreview()
+{
+    if (cmdPreview->text() == OpenPreviewCaption) {
+        if (!m_documentReady)
+            BuildPrintDocument();
+        setWide(true);
+        cmdPreview->setText(ClosePreviewCaption);
+    } else {
+        setWide(false);
+        cmdPreview->setText(OpenPreviewCaption);
+    }
+}
+
+void FrmPrint::showPageNumber()
+{
+    lblPageNum->setText(Decimal(vsp->ShownPage()));
+}
+
+double FrmPrint::startNumber() const
+{
+    return LeadingNumber(txtStart->text());
+}
+
+double FrmPrint::endNumber() const
+{
+    return LeadingNumber(txtEnd->text());
+}
+
+void FrmPrint::checkStartBox()
+{
+    const double s = startNumber();
+    if (s < m_state.DiveNumber(1) || s > endNumber())
+        txtStart->setText(Decimal(m_state.DiveNumber(1)));
+}
+
+void FrmPrint::checkEndBox()
+{
+    const double e = endNumber();
+    if (e > m_state.DiveNumber(m_state.TotalDives()) || e < startNumber())
+        txtEnd->setText(Decimal(m_state.DiveNumber(m_state.TotalDives())));
+}
+
+bool FrmPrint::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == txtStart)
+            checkStartBox();
+        else if (watched == txtEnd)
+            checkEndBox();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QList<int> FrmPrint::ChosenDives(RangeCount count) const
+{
+    DiveChoice choice = DiveChoice::All;
+    if (optSelected->isChecked())
+        choice = DiveChoice::Selected;
+    else if (optThis->isChecked())
+        choice = DiveChoice::Displayed;
+    else if (optRange->isChecked())
+        choice = DiveChoice::Range;
+    return pelorin::ChosenDives(m_state, choice, startNumber(), endNumber(), count);
+}
+
+void FrmPrint::BuildPrintDocument()
+{
+    WaitCursor wait;
+    pelorin::BuildPrintDocument(vsp->document(), m_state, ChosenDives(RangeCount::StepsFromStart),
+                                chkComments->isChecked());
+    vsp->ShowDocument();
+    showPageNumber();
+    m_documentReady = true;
+}
+
+void FrmPrint::SetTitle(const QString &text)
+{
+    PagedDocument &doc = vsp->document();
+    doc.TextPointSize(20);
+    doc.TextBold(true);
+    doc.TextUnderline(true);
+    doc.WriteParagraph(text);
+    SetNormal();
+}
+
+void FrmPrint::SetSubTitle(const QString &text)
+{
+    PagedDocument &doc = vsp->document();
+    doc.WriteParagraph(QString());
+    doc.TextPointSize(qRound(doc.textStyle().PointSize * 1.5));
+    doc.TextBold(true);
+    doc.TextItalic(true);
+    doc.TextUnderline(true);
+    doc.TextColorRGB(0x000080); // navy
+    doc.WriteParagraph(text);
+    SetNormal();
+}
+
+void FrmPrint::SetNormal()
+{
+    PagedDocument &doc = vsp->document();
+    doc.TextPointSize(10);
+    doc.TextBold(false);
+    doc.TextItalic(false);
+    doc.TextUnderline(false);
+    doc.TextColorRGB(0x000000);
+}
+
+bool FrmPrint::print()
+{
+    if (!m_documentReady)
+        BuildPrintDocument();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setDocName(vsp->document().documentTitle());
+    if (!m_dialogs.setUpPrinter(this, printer))
+        return false;
+    bool printed = false;
+    {
+        WaitCursor wait;
+        printed = vsp->PrintDocument(printer);
+    }
+    if (!printed) {
+        m_services.messages.show(this, QStringLiteral("The document could not be printed."), QStringLiteral("Error"),
+                                 MessageStyle::Exclamation);
+    }
+    return printed;
+}
+
+bool FrmPrint::exportFile(bool html)
+{
+    const QString suffix = html ? QStringLiteral("htm") : QStringLiteral("txt");
+    const QString suggested = QDir(suggestedFolder()).filePath(m_exportName + QLatin1Char('.') + suffix);
+    const QString path = m_dialogs.chooseExportFile(
+        this, html ? QStringLiteral("Create HTML File") : QStringLiteral("Create Text File"),
+        html ? QStringLiteral("HTML File (*.htm)") : QStringLiteral("Text File (*.txt)"), suggested);
+    if (path.isEmpty())
+        return false;
+
+    std::optional<QString> error;
+    {
+        WaitCursor wait;
+        const QList<int> dives = ChosenDives(RangeCount::WholeNumbers);
+        const QStringList lines = html ? HtmlExportLines(m_state, dives, chkComments->isChecked())
+                                       : TextExportLines(m_state, dives, chkComments->isChecked());
+        error = WriteExportFile(path, ExportBytes(lines));
+        if (!error)
+            error = html ? WriteMissingHtmlPictures(QFileInfo(path).absolutePath()) : std::nullopt;
+        if (!error)
+            lastExportFolder() = QFileInfo(path).absolutePath();
+    }
+    if (error) {
+        m_services.messages.show(this, QStringLiteral("Could not write ") + QDir::toNativeSeparators(path)
+                                           + QStringLiteral(": ") + *error,
+                                 QStringLiteral("Error"), MessageStyle::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+void FrmPrint::go()
+{
+    bool done = false;
+    if (optPrinter->isChecked())
+        done = print();
+    else if (optHTML->isChecked())
+        done = exportFile(true);
+    else if (optFile->isChecked())
+        done = exportFile(false);
+    // A cancelled question or a failed write leaves the window open to try again.
+    if (done)
+        accept();
+}
+
+} // namespace pelorin

@@ -1,0 +1,223 @@
+#include "core/print/exportfile.h"
+#include "core/print/htmlexport.h"
+#include "core/print/textexport.h"
+
+#include "core/print/printfixture.h"
+
+#include "pelorin_build.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pelorin;
+
+class TestExports : public QObject {
+    Q_OBJECT
+
+private slots:
+    void textFileBytes()
+    {
+        const AppState state = test::SmallLog();
+        const QByteArray bytes = ExportBytes(TextExportLines(state, {1, 3}, true));
+        const QByteArray expected = "Dive Log of Reef Diver\r\n"
+                                    "Wreck Bay\t[Good Dive]\r\n"
+                                    "Dive: 1\tNight\tBottom Time: 30\r\n"
+                                    "Date:7/4/1998\tBob\tTotal Time: 30\r\n"
+                                    "\t\tDry suit--Wt.: 12\r\n"
+                                    "PSI In: 3000\t\t\tTime In:9:05\r\n"
+                                    "PSI Out: 500\tTemp - Air: 10, Surface:-2, Bottom: 8\tTime Out:9:50\r\n"
+                                    " \r\n"
+                                    "Max. Depth: 10\r\n"
+                                    "Avg. Time: 30\t\t\tVisibility: 60\r\n"
+                                    "Avg. Depth: 10\t\t\tTank Sz.: 80\r\n"
+                                    " \r\n"
+                                    "Boat\r\n"
+                                    "Surge\r\n"
+                                    "Turtle\r\n"
+                                    "Two rays\r\n"
+                                    "\r\r\r\n"
+                                    "Blue Hole\t\r\n"
+                                    "Dive: 3\tReef\tBottom Time: 50\r\n"
+                                    "Date:12/31/1999\tAnn\tTotal Time: 120\r\n"
+                                    "\t\tWarm--Wt.: 10\r\n"
+                                    "PSI In: 3100\t\t\tTime In:10:30\r\n"
+                                    "PSI Out: 300\tTemp - Air: 25, Surface: 24, Bottom: 22\tTime Out:11:15\r\n"
+                                    " \r\n"
+                                    "Max. Depth: 20\r\n"
+                                    "Avg. Time: 40\t\t\tVisibility: 100\r\n"
+                                    "Avg. Depth: 15\t\t\tTank Sz.: 63\r\n"
+                                    " \r\n"
+                                    "Freshwater\r\n"
+                                    "\r\n"
+                                    "\r\r\r\n"
+                                    "Created by Pelorin\r\n"
+                                    "Written by the Pelorin developers\r\n";
+        QCOMPARE(bytes, expected);
+    }
+
+    void textBlockLineCount_data()
+    {
+        QTest::addColumn<QString>("comments");
+        QTest::addColumn<bool>("withComments");
+        QTest::addColumn<int>("lines");
+
+        QTest::newRow("no conditions, no comments") << "Long text" << false << 12;
+        QTest::newRow("empty comments still make a line") << "" << true << 13;
+        QTest::newRow("three lines typed on Linux") << "a\nb\nc" << true << 15;
+        QTest::newRow("two lines from an old log") << "a\r\nb" << true << 14;
+    }
+    void textBlockLineCount()
+    {
+        QFETCH(QString, comments);
+        QFETCH(bool, withComments);
+        QFETCH(int, lines);
+        AppState state = test::SmallLog();
+        state.Dives[2].Comments = comments;
+        const QStringList all = TextExportLines(state, {2}, withComments);
+        QCOMPARE(all.size(), 1 + lines + 2);
+        QCOMPARE(all.at(lines), QStringLiteral("\r\r"));
+    }
+
+    void textFileIsUtf8()
+    {
+        AppState state = test::SmallLog();
+        state.DiverName = QStringLiteral("Søren €");
+        const QByteArray bytes = ExportBytes(TextExportLines(state, {}, false));
+        QVERIFY(bytes.startsWith("Dive Log of S\xc3\xb8ren \xe2\x82\xac\r\n"));
+    }
+
+    void htmlPage()
+    {
+        AppState state = test::SmallLog();
+        state.Dives[2].EData[Current] = 1;
+        state.Dives[2].Comments = QStringLiteral("Calm");
+        const QStringList lines = HtmlExportLines(state, {2}, true);
+        const QStringList expected{
+            "<html>",
+            "<head>",
+            "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">",
+            "<title> Dive Log of Reef Diver</title>",
+            "</head>",
+            "<body bgcolor=\"#ffffff\">",
+            "<center>",
+            "<h2>Reef Diver</h2>",
+            "<center>",
+            "<h3><font color=\"#0000c0\">Blue Hole</font></h3>",
+            "<img src=\"aface.jpg\">Reef<img src=\"aface.jpg\"><br>",
+            "<table border=1>",
+            "<table width=600 border=0>",
+            "<tr>", "<td width=150>Dive: 2</td>", "<td width=300></td>", "<td>Bottom Time: 40</td>", "</tr>",
+            "<tr>", "<td>Date:7/5/1998</td>", "<td align=center>Ann</td>", "<td>Total Time: 70</td>", "</tr>",
+            "<tr>", "<td></td>", "<td align=center>Warm -- Wt.: 12</td>", "<td></td>", "</tr>",
+            "<tr>", "<td>PSI In: 2900</td>", "<td></td>", "<td>Time In:14:00</td>", "</tr>",
+            "<tr>", "<td>PSI Out: 700</td>", "<td>Temp - Air: 20, Surface: 19, Bottom: 17</td>",
+            "<td>Time Out:14:40</td>", "</tr>",
+            "<tr>", "<td>Max. Depth: 15</td>", "<td></td>", "<td></td>", "</tr>",
+            "<tr>", "<td>Avg. Time: 35</td>", "<td></td>", "<td>Visibility: 80</td>", "</tr>",
+            "<tr>", "<td>Avg. Depth: 12</td>", "<td></td>", "<td>Tank Sz.: 80</td>", "</tr>",
+            "<tr>", "</tr>",
+            "</table>",
+            "<br>",
+            "<table width=600 border=1>",
+            "<tr>",
+            "<td width=450>Calm</td>",
+            "<td>",
+            "<img src=\"uncheck.jpg\"> Freshwater<br>",
+            "<img src=\"uncheck.jpg\"> Saltwater<br>",
+            "<img src=\"uncheck.jpg\"> Boat<br>",
+            "<img src=\"uncheck.jpg\"> Shore<br>",
+            "<img src=\"uncheck.jpg\"> Waves<br>",
+            "<img src=\"check.jpg\"> Current<br>",
+            "<img src=\"uncheck.jpg\"> Surge<br>",
+            "<img src=\"uncheck.jpg\"> Surf<br>",
+            "</table>",
+            "</table>",
+            "</center>",
+            "<br>",
+            "</center>",
+            QStringLiteral("<code>Created by <a href=\"%1\">Pelorin</a><br>").arg(QLatin1String(build::HomePageUrl)),
+            "Written by the Pelorin developers</code></body>",
+            "</html>"};
+        QCOMPARE(lines, expected);
+    }
+
+    void htmlFaces_data()
+    {
+        QTest::addColumn<int>("rating");
+        QTest::addColumn<QString>("typeLine");
+
+        QTest::newRow("poor") << 0 << "<img src=\"sface.jpg\">Reef<img src=\"sface.jpg\"><br>";
+        QTest::newRow("good") << 2 << "<img src=\"hface.jpg\">Reef<img src=\"hface.jpg\"><br>";
+        QTest::newRow("outside 0..2") << 3 << "Reef<br>";
+        QTest::newRow("negative") << -1 << "Reef<br>";
+    }
+    void htmlFaces()
+    {
+        QFETCH(int, rating);
+        QFETCH(QString, typeLine);
+        AppState state = test::SmallLog();
+        state.Dives[2].Rating = qint16(rating);
+        QCOMPARE(HtmlExportLines(state, {2}, false).at(10), typeLine);
+    }
+
+    void htmlWithoutCommentsHasABlankCell()
+    {
+        const QStringList lines = HtmlExportLines(test::SmallLog(), {1}, false);
+        QVERIFY(lines.contains(QStringLiteral("<td width=450> </td>")));
+        QVERIFY(!lines.join(QString()).contains(QStringLiteral("Turtle")));
+    }
+
+    void htmlEscapesEveryTextFromTheLog()
+    {
+        AppState state = test::SmallLog();
+        state.DiverName = QStringLiteral("A&B <x>");
+        state.Locations[0].Name = QStringLiteral("Rock & \"Roll\"");
+        state.DiveTypes[0].Name = QStringLiteral("<script>");
+        state.Buddies[0].Name = QStringLiteral("Tom & Jerry");
+        state.GearList[0].Name = QStringLiteral("5>3");
+        state.Dives[2].Comments = QStringLiteral("<b>&\"</b>\r\nsecond line");
+        const QStringList lines = HtmlExportLines(state, {2}, true);
+        const QString page = lines.join(QLatin1Char('\n'));
+        QVERIFY(lines.contains(QStringLiteral("<title> Dive Log of A&amp;B &lt;x&gt;</title>")));
+        QVERIFY(lines.contains(QStringLiteral("<h2>A&amp;B &lt;x&gt;</h2>")));
+        QVERIFY(page.contains(QStringLiteral(">Rock &amp; &quot;Roll&quot;</font>")));
+        QVERIFY(page.contains(QStringLiteral(">&lt;script&gt;<img")));
+        QVERIFY(page.contains(QStringLiteral(">Tom &amp; Jerry</td>")));
+        QVERIFY(page.contains(QStringLiteral(">5&gt;3 -- Wt.: 12</td>")));
+        QVERIFY(lines.contains(QStringLiteral("<td width=450>&lt;b&gt;&amp;&quot;&lt;/b&gt;")));
+        QVERIFY(lines.contains(QStringLiteral("second line</td>")));
+        QVERIFY(!page.contains(QStringLiteral("<script>")));
+        QVERIFY(!page.contains(QStringLiteral("<b>")));
+    }
+
+    void htmlPictureNames()
+    {
+        QCOMPARE(HtmlPictureNames(),
+                 (QStringList{"check.jpg", "uncheck.jpg", "sface.jpg", "aface.jpg", "hface.jpg"}));
+    }
+
+    void writeReplacesTheFileWhole()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("reef_div.txt"));
+        QVERIFY(!WriteExportFile(path, QByteArray(1000, 'x')));
+        QVERIFY(!WriteExportFile(path, "short\r\n"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("short\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"reef_div.txt"});
+    }
+
+    void writeFailureSaysWhy()
+    {
+        QTemporaryDir dir;
+        const auto error = WriteExportFile(dir.filePath(QStringLiteral("missing/reef_div.txt")), "x");
+        QVERIFY(error.has_value());
+        QVERIFY(!error->isEmpty());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestExports)
+#include "tst_exports.moc"
