@@ -18,6 +18,7 @@
 #include "ui/lists/frmdata.h"
 #include "ui/lists/frmlocation.h"
 #include "ui/logwindow/profilethumbnail.h"
+#include "ui/print/frmprint.h"
 #include "ui/profile/frmprofile.h"
 #include "ui/search/frmresults.h"
 #include "ui/search/searchwindows.h"
@@ -50,6 +51,7 @@ namespace {
 constexpr bool ListEditorsReady = false;
 constexpr bool ProfileEditorReady = false;
 constexpr bool SearchWindowReady = false;
+constexpr bool PrintWindowReady = false;
 
 // Restores a flag when the scope ends, so that nested calls keep the outer value.
 class FlagScope {
@@ -87,8 +89,8 @@ FormLog::FormLog(AppState &state, SettingsStore &settings, const DataFolder &fol
     setWindowIcon(AppIcon());
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     m_ui.build(this);
-    // The results window's Go shows its dive through Reset; its Print waits for the print window.
-    m_search = new SearchWindows(m_state, m_services, this, [this] { Reset(); }, [] {});
+    // The results window's Go shows its dive through Reset; its Print has set the selection.
+    m_search = new SearchWindows(m_state, m_services, this, [this] { Reset(); }, [this] { RunPrintWindow(); });
     connectControls();
 
     for (QAction *a : {m_ui.mnuLoc, m_ui.mnuType, m_ui.mnuBud, m_ui.mnuGear})
@@ -99,10 +101,10 @@ FormLog::FormLog(AppState &state, SettingsStore &settings, const DataFolder &fol
     m_ui.cmdProfile->setEnabled(ProfileEditorReady);
     m_ui.mnuChart->setEnabled(SearchWindowReady);
     m_ui.cmdChart->setEnabled(SearchWindowReady);
-    // The print and options windows come later.
-    for (QAction *a : {m_ui.mnuPrint, m_ui.mnuOptions})
-        a->setEnabled(false);
-    m_ui.cmdPrint->setEnabled(false);
+    m_ui.mnuPrint->setEnabled(PrintWindowReady);
+    m_ui.cmdPrint->setEnabled(PrintWindowReady);
+    // The options window comes later.
+    m_ui.mnuOptions->setEnabled(false);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -151,6 +153,8 @@ void FormLog::connectControls()
     }
     connect(m_ui.cmdChart, &QPushButton::clicked, m_search, &SearchWindows::OpenSearch);
     connect(m_ui.mnuChart, &QAction::triggered, m_search, &SearchWindows::OpenSearch);
+    connect(m_ui.cmdPrint, &QPushButton::clicked, this, &FormLog::Print);
+    connect(m_ui.mnuPrint, &QAction::triggered, this, &FormLog::Print);
     connect(m_ui.cmdProfile, &QPushButton::clicked, this, &FormLog::DiveProfile);
     connect(m_ui.mnuProfile, &QAction::triggered, this, &FormLog::DiveProfile);
     connect(m_ui.picProfile, &ProfileThumbnail::clicked, this, [this] {
@@ -662,6 +666,18 @@ void FormLog::OpenListEditor(int slot)
     }
     RefillCombos();
     SelectListPositions();
+}
+
+void FormLog::Print()
+{
+    m_state.PrintSelectionReady = false;
+    RunPrintWindow();
+}
+
+void FormLog::RunPrintWindow()
+{
+    FrmPrint print(m_state, m_services, this);
+    print.exec();
 }
 
 void FormLog::OptionsClosed()

@@ -45,6 +45,8 @@ public:
 
     // Location (slot 0), Type, Buddies, Gear: opens the list editor, then shows the lists afresh.
     void OpenListEditor(int slot);
+    // "Print": the print window for the log (not for a search's selection).
+    void Print();
     // What follows the options window: the dive number with the new offset, and the diver mode.
     void OptionsClosed();
     // Stores what the focused date, time or list box holds, as leaving it would; for endings that
@@ -91,6 +93,7 @@ private:
     void RefillCombos();
     void SelectListPositions();
     void OpenUrl(const QString &url);
+    void RunPrintWindow();
     // Tells, once per closing, which texts the files cannot hold as typed.
     void WarnUnstorableTexts();
 

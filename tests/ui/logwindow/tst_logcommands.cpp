@@ -98,6 +98,21 @@ private slots:
         QVERIFY(f.state.Dives[1].ProfileIndex > 0);
     }
 
+    void printOpensThePrintWindowForTheLog()
+    {
+        LogWindowFixture f;
+        f.useDives({Dive(10)});
+        f.state.PrintSelectionReady = true;
+        bool readyInside = true;
+        ModalAnswerer answerer([&](QWidget *w) {
+            readyInside = f.state.PrintSelectionReady;
+            QTest::mouseClick(w->findChild<QPushButton *>("cmdCxl"), Qt::LeftButton);
+        });
+        f.form->Print();
+        QCOMPARE(answerer.seen, QStringList{"pelorin::FrmPrint"});
+        QVERIFY(!readyInside);
+    }
+
     void optionsClosedShowsTheNewOffset()
     {
         LogWindowFixture f;
