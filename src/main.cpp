@@ -12,6 +12,7 @@
 #include <QCommandLineParser>
 #include <QSessionManager>
 #include <QSettings>
+#include <QTimer>
 
 using namespace pelorin;
 
@@ -56,14 +57,18 @@ int main(int argc, char *argv[])
 
     // Ending from a terminal or with the desktop session saves like the window's own closing.
     TerminationWatcher watcher;
-    QObject::connect(&watcher, &TerminationWatcher::terminationRequested, &window, &FormLog::close);
+    QObject::connect(&watcher, &TerminationWatcher::terminationRequested, &window, &FormLog::Terminate);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager &) {
         window.CommitFocusedField();
         window.SaveLog();
     });
 
-    window.Load();
-    window.show();
+    // The start-up runs inside the event loop, so that a request to end during its windows
+    // (the default-name or the diver window) ends that loop too.
+    QTimer::singleShot(0, &window, [&window] {
+        window.Load();
+        window.show();
+    });
     const int status = app.exec();
     settings.sync();
     return status;

@@ -13,6 +13,8 @@
 #include "ui/app/artwork.h"
 #include "ui/app/uiservices.h"
 #include "ui/divers/frmnewname.h"
+#include "ui/divers/frmmulti.h"
+#include "ui/divers/frmoptions.h"
 #include "ui/help/frmabout.h"
 #include "ui/help/frmsplash.h"
 #include "ui/lists/frmdata.h"
@@ -45,13 +47,6 @@
 namespace pelorin {
 
 namespace {
-
-// The windows these commands open are not part of the program yet; their commands stay
-// disabled until they are.
-constexpr bool ListEditorsReady = false;
-constexpr bool ProfileEditorReady = false;
-constexpr bool SearchWindowReady = false;
-constexpr bool PrintWindowReady = false;
 
 // Restores a flag when the scope ends, so that nested calls keep the outer value.
 class FlagScope {
@@ -93,19 +88,6 @@ FormLog::FormLog(AppState &state, SettingsStore &settings, const DataFolder &fol
     m_search = new SearchWindows(m_state, m_services, this, [this] { Reset(); }, [this] { RunPrintWindow(); });
     connectControls();
 
-    for (QAction *a : {m_ui.mnuLoc, m_ui.mnuType, m_ui.mnuBud, m_ui.mnuGear})
-        a->setEnabled(ListEditorsReady);
-    for (QPushButton *b : {m_ui.cmdLoc, m_ui.cmdType, m_ui.cmdBuddy, m_ui.cmdGear})
-        b->setEnabled(ListEditorsReady);
-    m_ui.mnuProfile->setEnabled(ProfileEditorReady);
-    m_ui.cmdProfile->setEnabled(ProfileEditorReady);
-    m_ui.mnuChart->setEnabled(SearchWindowReady);
-    m_ui.cmdChart->setEnabled(SearchWindowReady);
-    m_ui.mnuPrint->setEnabled(PrintWindowReady);
-    m_ui.cmdPrint->setEnabled(PrintWindowReady);
-    // The options window comes later.
-    m_ui.mnuOptions->setEnabled(false);
-
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -143,6 +125,7 @@ void FormLog::connectControls()
     connect(m_ui.cmdClose, &QPushButton::clicked, this, &FormLog::Exit);
     connect(m_ui.mnuExit, &QAction::triggered, this, &FormLog::Exit);
     connect(m_ui.mnuChDiver, &QAction::triggered, this, &FormLog::ChangeDiver);
+    connect(m_ui.mnuOptions, &QAction::triggered, this, &FormLog::Options);
 
     const std::array<std::pair<QPushButton *, QAction *>, 4> lists{
         {{m_ui.cmdLoc, m_ui.mnuLoc}, {m_ui.cmdType, m_ui.mnuType}, {m_ui.cmdBuddy, m_ui.mnuBud},
@@ -157,10 +140,7 @@ void FormLog::connectControls()
     connect(m_ui.mnuPrint, &QAction::triggered, this, &FormLog::Print);
     connect(m_ui.cmdProfile, &QPushButton::clicked, this, &FormLog::DiveProfile);
     connect(m_ui.mnuProfile, &QAction::triggered, this, &FormLog::DiveProfile);
-    connect(m_ui.picProfile, &ProfileThumbnail::clicked, this, [this] {
-        if (m_ui.mnuProfile->isEnabled())
-            DiveProfile();
-    });
+    connect(m_ui.picProfile, &ProfileThumbnail::clicked, this, &FormLog::DiveProfile);
 
     connect(m_ui.mnuCont, &QAction::triggered, this, [this] { m_help.ShowHelpContents(); });
     connect(m_ui.mnuAbout, &QAction::triggered, this, [this] {
@@ -181,13 +161,19 @@ void FormLog::Load()
     if (!m_state.SplashShown)
         ShowSplashOnce();
     m_help.InitHelp(this);
+    // From here until the chosen diver's log is loaded, the tables in memory belong to no file
+    // name the state holds: nothing may save them.
+    m_logInMemory = false;
     m_state.MultiDiver = m_settings.MultiFlag();
     if (m_state.MultiDiver == 0)
         ChooseSingleDiver();
     if (m_state.MultiDiver == 1)
         ChooseMultiDiver();
+    if (m_terminating)
+        return;
     m_state.NumberOffset = m_settings.Offset();
     LoadDiverLog();
+    m_logInMemory = true;
     FillCombos();
     ShowDive();
     // The scroll bar may not have moved (a reload onto the same count): the figures must follow.
@@ -682,7 +668,6 @@ void FormLog::RunPrintWindow()
 
 void FormLog::OptionsClosed()
 {
-    // The options window (which closes the results before it opens) comes later.
     m_ui.txtDNum->setText(QString::number(m_state.DiveNumber(m_state.CurrentDive)));
     if (m_state.MultiDiver == 1) {
         ChangeDiver();
@@ -708,6 +693,8 @@ QString saveFailureText(const StorageError &error)
 
 bool FormLog::SaveLog()
 {
+    if (!m_logInMemory)
+        return true; // the log was saved before the diver choice began, and nothing is loaded yet
     for (;;) {
         const std::optional<StorageError> error = pelorin::SaveLog(m_folder, m_state.Files, m_state);
         if (!error) {
@@ -779,6 +766,37 @@ void FormLog::closeEvent(QCloseEvent *event)
         m_search->CloseResults();
     }
     event->accept();
+}
+
+void FormLog::Terminate()
+{
+    if (m_terminating)
+        return;
+    m_terminating = true;
+    // Each open modal window writes back what it holds, as its own closing would, before the log
+    // is saved; then every event loop, nested ones included, ends.
+    for (int open = 0; open < 16; ++open) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == this)
+            break;
+        modal->close();
+    }
+    close();
+    QCoreApplication::exit(0);
+}
+
+void FormLog::Options()
+{
+    m_search->CloseResults();
+    FrmOptions options(m_state, m_settings, m_services, this);
+    options.exec();
+    OptionsClosed();
+}
+
+void FormLog::RunDiverWindow()
+{
+    FrmMulti divers(m_state, m_settings, m_folder, m_services, this);
+    divers.exec();
 }
 
 void FormLog::ChangeDiver()

@@ -47,8 +47,12 @@ public:
     void OpenListEditor(int slot);
     // "Print": the print window for the log (not for a search's selection).
     void Print();
+    // File > Options: the options window, then what follows it.
+    void Options();
     // What follows the options window: the dive number with the new offset, and the diver mode.
     void OptionsClosed();
+    // SIGTERM or SIGINT: the open windows write back, the log is saved, the program ends.
+    void Terminate();
     // Stores what the focused date, time or list box holds, as leaving it would; for endings that
     // move no focus (the window's close button, a signal, the session ending).
     void CommitFocusedField();
@@ -74,9 +78,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    // Multiple-divers mode: lets the user pick the diver whose log is loaded. The diver window
-    // has not been built yet, so for now the default diver read from the settings stays chosen.
-    virtual void RunDiverWindow() {}
+    // Multiple-divers mode: lets the user pick the diver whose log is loaded.
+    void RunDiverWindow();
 
 private:
     void connectControls();
@@ -126,6 +129,8 @@ private:
     bool m_leaveUnsaved = false;    // the user chose to quit without saving
     bool m_closeSequenceRun = false;
     bool m_unstorableWarned = false;
+    bool m_logInMemory = false; // the tables hold the log of the diver the state's file names name
+    bool m_terminating = false;
 
     // The lists the combo boxes show, sharing data with the state's lists until those change.
     QList<LocationRecord> m_shownLocations;

@@ -33,16 +33,16 @@ class TestLogCommands : public QObject {
 private slots:
     void initTestCase() { RedirectSettings(m_settingsDir); }
 
-    void waitingForTheirWindowsToBeEnabled()
+    void everyCommandIsEnabled()
     {
         LogWindowFixture f;
         for (QWidget *w : std::initializer_list<QWidget *>{f.ui().cmdLoc, f.ui().cmdType, f.ui().cmdBuddy,
                                                            f.ui().cmdGear, f.ui().cmdProfile, f.ui().cmdPrint,
                                                            f.ui().cmdChart})
-            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+            QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
         for (QAction *a : {f.ui().mnuLoc, f.ui().mnuType, f.ui().mnuBud, f.ui().mnuGear, f.ui().mnuProfile,
                            f.ui().mnuPrint, f.ui().mnuChart, f.ui().mnuOptions})
-            QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+            QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
     }
 
     void listEditor_data()
@@ -85,6 +85,64 @@ private slots:
         const QStringList shown{"Reef", "Night", "Sam", "Twin"};
         for (int i = 0; i < CDataCount; ++i)
             QCOMPARE(f.ui().cboCData[i]->currentText(), shown[i]);
+    }
+
+    // Deleting the first buddy in the editor: every dive still names the buddy it had, except
+    // those that named the deleted one, which fall back to the new first entry.
+    void deletingAListEntryKeepsEveryDiveOnItsEntry()
+    {
+        LogWindowFixture f;
+        QList<DiveRecord> dives(3);
+        for (int i = 0; i < 3; ++i)
+            dives[i].CData[BuddySlot] = qint16(i);
+        f.useDives(dives);
+        f.state.Buddies = {ListRecord{"Ann", {}}, ListRecord{"Bob", {}}, ListRecord{"Cid", {}}};
+        f.form->FillCombos();
+        f.form->ShowDive();
+
+        ModalAnswerer answerer([&](QWidget *w) {
+            auto *names = w->findChild<QComboBox *>("cboData");
+            auto *del = w->findChild<QPushButton *>("cmdDelete");
+            QVERIFY(names && del);
+            // Chosen as a user does, from the dive's own entry (the third) up to the first.
+            QTest::keyClick(names, Qt::Key_Up);
+            QTest::keyClick(names, Qt::Key_Up);
+            QCOMPARE(names->currentText(), QString("Ann"));
+            del->click();
+            CloseWindow(w);
+        });
+        f.form->OpenListEditor(BuddySlot);
+        QCOMPARE(answerer.seen, QStringList{"pelorin::FrmData"});
+
+        const QStringList expected{"Bob", "Bob", "Cid"};
+        for (int dive = 3; dive >= 1; --dive) {
+            f.ui().vsbDNum->setValue(dive);
+            QCOMPARE(f.ui().cboCData[BuddySlot]->currentText(), expected[dive - 1]);
+        }
+        QCOMPARE(f.ui().cboCData[BuddySlot]->count(), 2);
+    }
+
+    // A point drawn in the editor shows in the log window's thumbnail once the editor closes.
+    void theThumbnailFollowsTheStoredProfile()
+    {
+        LogWindowFixture f;
+        f.useDives({Dive(40, 60)});
+        QVERIFY(f.ui().picProfile->lines().isEmpty());
+
+        ModalAnswerer answerer([](QWidget *w) {
+            auto *area = w->findChild<QWidget *>("picProfile");
+            QVERIFY(area);
+            QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(area->width() / 2, area->height() / 2));
+            CloseWindow(w);
+        });
+        f.form->DiveProfile();
+        QCOMPARE(answerer.seen, QStringList{"pelorin::FrmProfile"});
+
+        const DiveRecord &d = f.state.Dives[1];
+        QVERIFY(d.ProfileIndex > 0);
+        QVERIFY(f.state.Profiles[d.ProfileIndex].Times[1] > 0);
+        // One line, from the origin to the point; the list ends before the bottom time does.
+        QCOMPARE(f.ui().picProfile->lines().size(), 1);
     }
 
     void diveProfileOpensTheEditorWhichPointsTheDiveAtItsProfile()

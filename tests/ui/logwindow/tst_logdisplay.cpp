@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(f.ui().hsbViz->value(), 30);
         QCOMPARE(f.ui().txtDData->toPlainText(), QString("[Comments]\n"));
         QVERIFY(!f.ui().mnuChDiver->isEnabled());
-        QVERIFY(!f.ui().mnuOptions->isEnabled());
+        QVERIFY(f.ui().mnuOptions->isEnabled());
         QVERIFY(f.ui().txtAData[Month]->alignment() & Qt::AlignRight);
         QVERIFY(!(f.ui().txtAData[EntryMinute]->alignment() & Qt::AlignRight));
     }

@@ -147,7 +147,14 @@ private slots:
         f.settings.write("Startup", "MultiFlag", multiFlag);
         f.settings.write("Startup", "Offset", "499");
         f.settings.write("Multi", "DefLog", "log7.pel");
+        // In multiple-divers mode the diver window comes up; its Okay takes the default diver.
+        ModalAnswerer answerer([](QWidget *w) {
+            auto *okay = w->findChild<QPushButton *>("cmdOkay");
+            QVERIFY(okay);
+            okay->click();
+        });
         f.form->Load();
+        QCOMPARE(answerer.seen, changeDiver ? QStringList{"pelorin::FrmMulti"} : QStringList{});
         QCOMPARE(f.ui().mnuChDiver->isEnabled(), changeDiver);
         QCOMPARE(f.state.NumberOffset, qint16(499));
         QCOMPARE(f.ui().txtDNum->text(), QString("500"));
@@ -178,6 +185,26 @@ private slots:
         QCOMPARE(f.state.TotalDives(), 2);
         QCOMPARE(f.ui().lblTime->text(), QString("0:25"));
         QCOMPARE(QFileInfo(f.dataDir.filePath("log1.pel")).size(), 2 + 2 * 64);
+    }
+
+    // Switching to multiple divers in the options stores the mode, then the diver window follows.
+    void optionsInMultipleDiversModeShowTheDiverWindow()
+    {
+        LogWindowFixture f;
+        f.useDives({Dive(10)});
+        ModalAnswerer answerer([](QWidget *w) {
+            if (auto *multi = w->findChild<QAbstractButton *>("optMulti"))
+                multi->click();
+            auto *close = w->findChild<QPushButton *>("cmdClose");
+            auto *okay = w->findChild<QPushButton *>("cmdOkay");
+            QVERIFY(close || okay);
+            (close ? close : okay)->click();
+        });
+        f.form->Options();
+        QCOMPARE(answerer.seen, (QStringList{"pelorin::FrmOptions", "pelorin::FrmMulti"}));
+        QCOMPARE(f.settings.read("Startup", "MultiFlag", "0"), QString("1"));
+        QVERIFY(f.ui().mnuChDiver->isEnabled());
+        QCOMPARE(f.state.TotalDives(), 1);
     }
 
     void failedSaveAtExitSaysWhichFileAndLetsTheUserRetry()
