@@ -221,11 +221,13 @@ void LogPage::build(QMainWindow *window)
         left->addWidget(b, row, 1);
     };
     auto *tank = new QHBoxLayout;
+    tank->setSpacing(4);
     tank->addWidget(lblData[4]);
     tank->addWidget(txtBData[PressureIn]);
+    tank->addSpacing(6);
     tank->addWidget(lblData[5]);
     tank->addWidget(txtBData[PressureOut]);
-    tank->addSpacing(12);
+    tank->addSpacing(10);
     tank->addWidget(lblData[6]);
     tank->addWidget(txtBData[TankSize]);
     tank->addStretch();
