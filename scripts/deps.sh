@@ -3,7 +3,7 @@
 # Installing needs root: run as root, or this uses sudo (which may ask for your password).
 set -euo pipefail
 
-packages=(qt6-base-dev qt6-qpa-plugins cmake g++ ninja-build fonts-dejavu-core libbenchmark-dev)
+packages=(qt6-base-dev qt6-qpa-plugins cmake g++ ninja-build fonts-dejavu-core libbenchmark-dev poppler-utils)
 if [ "${1:-}" = "--with-x" ]; then
   # For screenshots and real-window checks under Xvfb.
   packages+=(xvfb xauth xdotool imagemagick x11-utils)
