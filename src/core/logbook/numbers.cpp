@@ -129,4 +129,12 @@ std::optional<qint16> ToInt16(double value)
 
 std::optional<qint16> TextToInt16(QStringView text) { return ToInt16(LeadingNumber(text)); }
 
+qint64 FloorDivide(qint64 dividend, qint64 divisor)
+{
+    qint64 q = dividend / divisor;
+    if (dividend % divisor != 0 && (dividend < 0) != (divisor < 0))
+        --q;
+    return q;
+}
+
 } // namespace pelorin

@@ -23,6 +23,9 @@ std::optional<qint16> ToInt16(double value);
 // RoundHalfEven(LeadingNumber(text)) into 16 bits; nullopt when it does not fit.
 std::optional<qint16> TextToInt16(QStringView text);
 
+// The quotient rounded down, also for negative sums: -7 / 2 gives -4. `divisor` must not be 0.
+qint64 FloorDivide(qint64 dividend, qint64 divisor);
+
 // Plain decimal: minus sign when negative, no grouping.
 inline QString Decimal(qint64 value) { return QString::number(value); }
 

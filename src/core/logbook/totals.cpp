@@ -1,25 +1,23 @@
 #include "core/logbook/totals.h"
 
-#include <cmath>
+#include "core/logbook/numbers.h"
 
 namespace pelorin {
 
-namespace {
-
-qint32 floorDiv(qint32 a, qint32 b) { return qint32(std::floor(double(a) / double(b))); }
-
-} // namespace
-
 QString TimeToDateText(qint32 minutes)
 {
-    const qint32 rest = minutes % 60; // keeps the sign of minutes
-    QString text = QString::number(floorDiv(minutes, 60)) + u':';
+    // A negative total (negative bottom times are accepted) reads as a time with a minus sign,
+    // not as hours rounded down beside a negative remainder ("-2:0-5" for -65).
+    if (minutes < 0)
+        return u'-' + TimeToDateText(-minutes);
+    const qint32 rest = minutes % 60;
+    QString text = QString::number(minutes / 60) + u':';
     if (rest < 10)
         text += u'0';
     return text + QString::number(rest);
 }
 
-QString AverageText(qint32 sum, int count) { return QString::number(floorDiv(sum, count)); }
+QString AverageText(qint32 sum, int count) { return QString::number(FloorDivide(sum, count)); }
 
 TotalsTexts MakeTotalsTexts(qint32 bottomTimeSum, qint32 maxDepthSum, int count)
 {

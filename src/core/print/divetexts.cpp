@@ -16,15 +16,6 @@ template <typename Record> QString nameAt(const QList<Record> &list, int index)
     return list.at(index).Name;
 }
 
-// Rounded down, also for negative sums: -7 / 2 gives -4.
-qint64 floorDivide(qint64 sum, qint64 count)
-{
-    qint64 q = sum / count;
-    if ((sum % count != 0) && ((sum < 0) != (count < 0)))
-        --q;
-    return q;
-}
-
 void addDive(RunningTotals &totals, const DiveRecord &dive)
 {
     totals.BottomTime += dive.BData[BottomTime];
@@ -122,8 +113,8 @@ DiveTexts MakeDiveTexts(const AppState &state, int k, RunningTotals totals)
                         + label(", Bottom:", b[BottomTemp]);
     t.VisibilityText = label("Visibility:", b[Visibility]);
     t.TotalTimeText = label("Total Time:", totals.BottomTime);
-    t.AvgTimeText = label("Avg. Time:", floorDivide(totals.BottomTime, k));
-    t.AvgDepthText = label("Avg. Depth:", floorDivide(totals.MaxDepth, k));
+    t.AvgTimeText = label("Avg. Time:", FloorDivide(totals.BottomTime, k));
+    t.AvgDepthText = label("Avg. Depth:", FloorDivide(totals.MaxDepth, k));
     return t;
 }
 

@@ -116,6 +116,27 @@ private slots:
         if (fits)
             QCOMPARE(int(*v), expected);
     }
+
+    void floorDivide_data()
+    {
+        QTest::addColumn<qint64>("dividend");
+        QTest::addColumn<qint64>("divisor");
+        QTest::addColumn<qint64>("expected");
+
+        QTest::newRow("exact") << qint64(133) << qint64(3) << qint64(44);
+        QTest::newRow("positive rounds down") << qint64(7) << qint64(2) << qint64(3);
+        QTest::newRow("negative rounds down") << qint64(-7) << qint64(2) << qint64(-4);
+        QTest::newRow("negative exact") << qint64(-8) << qint64(2) << qint64(-4);
+        QTest::newRow("negative divisor") << qint64(7) << qint64(-2) << qint64(-4);
+    }
+
+    void floorDivide()
+    {
+        QFETCH(qint64, dividend);
+        QFETCH(qint64, divisor);
+        QFETCH(qint64, expected);
+        QCOMPARE(FloorDivide(dividend, divisor), expected);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestNumbers)

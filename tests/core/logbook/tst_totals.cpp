@@ -42,8 +42,9 @@ private slots:
         QTest::newRow("133") << 133 << "2:13";
         QTest::newRow("45000") << 45000 << "750:00";
         QTest::newRow("largest sum") << 32767 * 32767 << "17894604:49";
-        // The hours are rounded down and the remainder keeps the sign, as the figures always were.
-        QTest::newRow("-65") << -65 << "-2:0-5";
+        // Negative bottom times are accepted, so a total can be negative: it reads as a time.
+        QTest::newRow("-65") << -65 << "-1:05";
+        QTest::newRow("-5") << -5 << "-0:05";
     }
 
     void timeToDate()
