@@ -36,4 +36,6 @@ void SearchWindows::CloseResults()
     m_results = nullptr;
 }
 
+FrmResults *SearchWindows::Results() const { return m_results; }
+
 } // namespace pelorin

@@ -32,7 +32,7 @@ public:
     void CloseResults();
 
     // The open results window, or null.
-    FrmResults *Results() const { return m_results; }
+    FrmResults *Results() const;
 
 private:
     AppState &m_state;
