@@ -56,12 +56,45 @@ void PagedDocument::BeginDocument()
 {
     m_title.clear();
     m_pages = {Page{}};
+    m_firstPage = 1;
     m_complete = false;
     m_cursorX = Margin;
     m_cursorY = Margin;
     m_border = 0;
     m_picture = QRect();
     m_style = TextStyle{};
+}
+
+void PagedDocument::ResumeAt(int page, const Position &position)
+{
+    m_pages = {Page{}};
+    m_firstPage = std::max(1, page);
+    m_complete = false;
+    m_cursorX = position.cursorX;
+    m_cursorY = position.cursorY;
+    m_border = position.border;
+    m_picture = position.picture;
+    m_style = position.style;
+}
+
+QList<Page> PagedDocument::TakeFinishedPages(int *first)
+{
+    *first = m_firstPage;
+    const qsizetype finished = m_complete ? m_pages.size() : m_pages.size() - 1;
+    QList<Page> taken;
+    if (finished <= 0)
+        return taken;
+    if (m_complete) {
+        taken.swap(m_pages);
+        m_pages = {Page{}};
+    } else {
+        taken.reserve(finished);
+        for (qsizetype i = 0; i < finished; ++i)
+            taken.append(std::move(m_pages[i]));
+        m_pages.remove(0, finished);
+    }
+    m_firstPage += int(finished);
+    return taken;
 }
 
 void PagedDocument::BreakPage()

@@ -68,17 +68,22 @@ void PrintDive(PagedDocument &doc, PrintDiveState &state, const AppState &log, i
     doc.DrawTable(tableOf({{CellAlign::Left, 8540}, {CellAlign::Left, 2210}}, {{comments, conditions}}));
 }
 
-void BuildPrintDocument(PagedDocument &doc, const AppState &log, const QList<int> &dives, bool withComments)
+void FormatPrintedCells(PagedDocument &doc, const PrintDiveState &state)
 {
-    PrintDiveState state;
-    doc.BeginDocument();
-    doc.DocumentTitle(QStringLiteral("Dive Log of ") + log.DiverName);
     doc.CellFormatting = [&doc, &state](int row, int column) {
         const bool location = state.InHeadingTable && row == 2 && column == 2;
         doc.TextPointSize(location ? 15 : 12);
         doc.TextColorRGB(location ? LocationColor : 0x000000);
         doc.TextBold(location);
     };
+}
+
+void BuildPrintDocument(PagedDocument &doc, const AppState &log, const QList<int> &dives, bool withComments)
+{
+    PrintDiveState state;
+    doc.BeginDocument();
+    doc.DocumentTitle(QStringLiteral("Dive Log of ") + log.DiverName);
+    FormatPrintedCells(doc, state);
     const QList<RunningTotals> totals = RunningTotalsTable(log);
     for (int k : dives)
         PrintDive(doc, state, log, k, totals.at(k), withComments);

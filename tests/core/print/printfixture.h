@@ -40,4 +40,24 @@ inline AppState SmallLog()
     return s;
 }
 
+// `dives` dives of the small log, one after the other.
+inline AppState RepeatedLog(int dives)
+{
+    const AppState small = SmallLog();
+    AppState log = small;
+    log.Dives = {DiveRecord{}};
+    for (int i = 1; i <= dives; ++i)
+        log.Dives.append(small.Dives.at(1 + i % 3));
+    return log;
+}
+
+// Indexes 1 to the last dive.
+inline QList<int> AllDives(const AppState &log)
+{
+    QList<int> dives;
+    for (int k = 1; k <= log.TotalDives(); ++k)
+        dives.append(k);
+    return dives;
+}
+
 } // namespace pelorin::test
