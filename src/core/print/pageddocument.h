@@ -96,6 +96,9 @@ public:
     // The same for a table given as cells, so "|" and ";" in a text are printed as they stand.
     void DrawTable(const Table &table);
     void TableBorderStyle(int style) { m_border = style; }
+    // Breaks the page first when the table would not fit on the rest of this page but would on a
+    // page of its own, so that DrawTable then lays it out whole (CellFormatting is raised for it).
+    void KeepTableOnPage(const Table &table);
 
     int CursorX() const { return m_cursorX; }
     int CursorY() const { return m_cursorY; }
@@ -148,6 +151,15 @@ public:
     QStringList wrapText(const QString &text, const TextStyle &style, int width) const;
 
 private:
+    struct LaidOutCell {
+        QStringList lines;
+        TextStyle style;
+        int lineHeight = 0;
+    };
+    // The cells of row r (from 0) in their lines, raising CellFormatting for each.
+    QList<LaidOutCell> layOutRow(const Table &table, int r);
+    static int rowHeight(const QList<LaidOutCell> &cells);
+
     int pageBottom() const { return PageHeight - Margin; }
     bool atPageTop() const { return m_cursorY <= Margin; }
 

@@ -26,11 +26,14 @@ void PrintDive(PagedDocument &doc, PrintDiveState &state, const AppState &log, i
 
     state.InHeadingTable = true;
     doc.TableBorderStyle(0);
+    // The tables go in as cells, not as table text, so a "|" or ";" in a name or comment prints as typed.
+    const Table heading = tableOf({{CellAlign::Left, 1440}, {CellAlign::Centre, 7870}, {CellAlign::Left, 1440}},
+                                  {{blank}, {blank, t.LocationName, blank}, {blank, t.DiveTypeName, blank}});
+    // A heading split over two pages would leave its face beside nothing.
+    doc.KeepTableOnPage(heading);
     const int x0 = doc.CursorX();
     const int y0 = doc.CursorY();
-    // The tables go in as cells, not as table text, so a "|" or ";" in a name or comment prints as typed.
-    doc.DrawTable(tableOf({{CellAlign::Left, 1440}, {CellAlign::Centre, 7870}, {CellAlign::Left, 1440}},
-                          {{blank}, {blank, t.LocationName, blank}, {blank, t.DiveTypeName, blank}}));
+    doc.DrawTable(heading);
     const int x1 = doc.CursorX();
     const int y1 = doc.CursorY();
 
