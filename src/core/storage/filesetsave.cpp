@@ -161,10 +161,12 @@ std::optional<StorageError> SaveFilesTogether(const DataFolder &folder, const QL
     Steps steps(folder.disk(), hook);
     QList<std::pair<QString, QString>> renames;
     auto undo = [&](const QString &failedFile) {
+        // The journal goes first: temporary files without one are what a restart undoes.
         const QString reason = steps.reason();
+        folder.disk().remove(folder.filePath(journalName()), nullptr);
+        folder.disk().remove(folder.filePath(JournalTemp), nullptr);
         for (const auto &pair : renames)
             folder.disk().remove(folder.filePath(pair.first), nullptr);
-        folder.disk().remove(folder.filePath(JournalTemp), nullptr);
         return StorageError{failedFile, reason};
     };
 
