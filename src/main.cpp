@@ -4,6 +4,8 @@
 #include "core/logbook/appstate.h"
 #include "core/storage/datafolder.h"
 #include "core/storage/settingsstore.h"
+#include "pelorin_build.h"
+#include "ui/app/artwork.h"
 #include "ui/app/filedialogs.h"
 #include "ui/app/messageboxes.h"
 #include "ui/app/terminationwatcher.h"
@@ -40,6 +42,9 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    // Lets the desktop match the running window to its launcher entry and icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(build::AppId));
+    QApplication::setWindowIcon(AppIcon());
 
     QtMessageBoxes messages;
     QtFileDialogs files;
