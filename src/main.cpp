@@ -1,5 +1,6 @@
 #include "core/app/commandline.h"
 #include "core/app/instancelock.h"
+#include "core/app/logmove.h"
 #include "core/app/version.h"
 #include "core/logbook/appstate.h"
 #include "core/storage/datafolder.h"
@@ -66,6 +67,17 @@ int main(int argc, char *argv[])
     QSettings qsettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pelorin"),
                         QStringLiteral("Pelorin"));
     SettingsStore settings(qsettings);
+
+    // Earlier versions kept the log one folder deeper; bring it here once, before anything is read.
+    if (command.dataDir.isEmpty()) {
+        const LogMove move = MoveOldLog(DataFolder::OldDefaultPath(), folder, settings.DefaultDiver().diver.Files);
+        if (!move.message.isEmpty())
+            messages.show(nullptr, move.message, QStringLiteral("Pelorin"), MessageStyle::Exclamation);
+        if (move.outcome == LogMove::Outcome::OldInUse)
+            return ExitFolderInUse;
+        if (move.outcome == LogMove::Outcome::Failed)
+            return ExitFailure;
+    }
     AppState state;
     FormLog window(state, settings, folder, services);
 

@@ -13,7 +13,12 @@ bool IsPlainFileName(const QString &name)
 
 DataFolder::DataFolder(QString path) : m_path(QDir::cleanPath(std::move(path))) {}
 
-QString DataFolder::DefaultPath() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+QString DataFolder::DefaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Pelorin");
+}
+
+QString DataFolder::OldDefaultPath() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 
 QString DataFolder::filePath(const QString &plainName) const
 {

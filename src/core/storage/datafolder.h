@@ -13,8 +13,11 @@ class DataFolder {
 public:
     explicit DataFolder(QString path);
 
-    // The per-user data location (normally ~/.local/share/Pelorin).
+    // The per-user data folder: the generic data location + "/Pelorin" (normally ~/.local/share/Pelorin).
     static QString DefaultPath();
+    // The folder earlier versions used by mistake, ~/.local/share/Pelorin/Pelorin (organisation and
+    // application name both "Pelorin"); a log found only there is moved to DefaultPath() once.
+    static QString OldDefaultPath();
 
     QString path() const { return m_path; }
     // The full path of a plain name inside the folder; an empty string when the name is not plain.
