@@ -450,9 +450,8 @@ bool FrmPrint::exportFile(bool html)
     {
         WaitCursor wait;
         const QList<int> dives = ChosenDives(RangeCount::WholeNumbers);
-        const QStringList lines = html ? HtmlExportLines(m_state, dives, chkComments->isChecked())
-                                       : TextExportLines(m_state, dives, chkComments->isChecked());
-        error = WriteExportFile(path, ExportBytes(lines));
+        error = WriteExportFile(path, html ? HtmlExportBytes(m_state, dives, chkComments->isChecked())
+                                           : TextExportBytes(m_state, dives, chkComments->isChecked()));
         if (!error)
             error = html ? WriteMissingHtmlPictures(QFileInfo(path).absolutePath()) : std::nullopt;
         if (!error)

@@ -4,6 +4,8 @@
 
 #include "core/logbook/appstate.h"
 
+#include <QStringList>
+
 namespace pelorin::test {
 
 inline AppState SmallLog()
@@ -49,6 +51,15 @@ inline AppState RepeatedLog(int dives)
     for (int i = 1; i <= dives; ++i)
         log.Dives.append(small.Dives.at(1 + i % 3));
     return log;
+}
+
+// An export file's lines without their line ends.
+inline QStringList LinesOf(const QByteArray &bytes)
+{
+    QStringList out = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+    if (!out.isEmpty() && out.last().isEmpty())
+        out.removeLast();
+    return out;
 }
 
 // Indexes 1 to the last dive.

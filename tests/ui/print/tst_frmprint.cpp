@@ -293,7 +293,7 @@ private slots:
         get<QRadioButton>("optFile")->click();
         get<QPushButton>("cmdGo")->click();
         QCOMPARE(m_window->result(), int(QDialog::Accepted));
-        QCOMPARE(readAll(path), ExportBytes(TextExportLines(m_state, {2, 3}, false)));
+        QCOMPARE(readAll(path), TextExportBytes(m_state, {2, 3}, false));
         QVERIFY(readAll(path).contains("Dive: 102\t"));
         QVERIFY(!QFile::exists(inDir(QStringLiteral("check.jpg"))));
     }
@@ -310,7 +310,7 @@ private slots:
         get<QPushButton>("cmdGo")->click();
         QCOMPARE(m_window->result(), int(QDialog::Accepted));
         QCOMPARE(QFileInfo(m_dialogs.suggested.value(0)).fileName(), QStringLiteral("reef_div.htm"));
-        QCOMPARE(readAll(path), ExportBytes(HtmlExportLines(m_state, {1, 2, 3, 4, 5}, true)));
+        QCOMPARE(readAll(path), HtmlExportBytes(m_state, {1, 2, 3, 4, 5}, true));
         for (const QString &picture : HtmlPictureNames()) {
             const QByteArray bytes = readAll(inDir(picture));
             if (picture == QLatin1String("check.jpg"))
