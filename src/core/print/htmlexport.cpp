@@ -3,8 +3,6 @@
 #include "core/print/divetexts.h"
 #include "core/print/exportfile.h"
 
-#include "pelorin_build.h"
-
 namespace pelorin {
 
 namespace {
@@ -118,7 +116,7 @@ QStringList HtmlPictureNames()
             QLatin1String(FacePicture(RatingAverage)), QLatin1String(FacePicture(RatingGood))};
 }
 
-QByteArray HtmlExportBytes(const AppState &state, const QList<int> &dives, bool withComments)
+QByteArray HtmlExportBytes(const AppState &state, const QList<int> &dives, bool withComments, const QString &webPage)
 {
     const QList<RunningTotals> totals = RunningTotalsTable(state);
     qsizetype expected = 1024;
@@ -140,9 +138,13 @@ QByteArray HtmlExportBytes(const AppState &state, const QList<int> &dives, bool 
     for (int k : dives)
         writeHtmlDive(out, state, k, totals.at(k), withComments);
     out.line("</center>");
-    out.add("<code>Created by <a href=\"");
-    out.addEscaped(QString::fromLatin1(build::HomePageUrl));
-    out.line("\">Pelorin</a><br>");
+    if (webPage.isEmpty()) {
+        out.line("<code>Created by Pelorin<br>");
+    } else {
+        out.add("<code>Created by <a href=\"");
+        out.addEscaped(webPage);
+        out.line("\">Pelorin</a><br>");
+    }
     out.line(CreditLine(), "</code></body>");
     out.line("</html>");
     return out.take();

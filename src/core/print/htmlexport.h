@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/version.h"
 #include "core/logbook/appstate.h"
 
 #include <QByteArray>
@@ -18,6 +19,8 @@ QStringList HtmlPictureNames();
 
 // The bytes of the HTML export of `dives` (indexes into the log, in output order): UTF-8, as the
 // page says, every line ended by CR LF, and every text from the log escaped.
-QByteArray HtmlExportBytes(const AppState &state, const QList<int> &dives, bool withComments);
+// The credit line links the product's name to `webPage`, or names it as plain text when that is empty.
+QByteArray HtmlExportBytes(const AppState &state, const QList<int> &dives, bool withComments,
+                           const QString &webPage = ProductWebPage());
 
 } // namespace pelorin

@@ -4,8 +4,6 @@
 
 #include "core/print/printfixture.h"
 
-#include "pelorin_build.h"
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -94,7 +92,7 @@ private slots:
         AppState state = test::SmallLog();
         state.Dives[2].EData[Current] = 1;
         state.Dives[2].Comments = QStringLiteral("Calm");
-        const QStringList lines = LinesOf(HtmlExportBytes(state, {2}, true));
+        const QStringList lines = LinesOf(HtmlExportBytes(state, {2}, true, QStringLiteral("https://example.net/a?b&c")));
         const QStringList expected{
             "<html>",
             "<head>",
@@ -138,10 +136,18 @@ private slots:
             "</center>",
             "<br>",
             "</center>",
-            QStringLiteral("<code>Created by <a href=\"%1\">Pelorin</a><br>").arg(QLatin1String(build::HomePageUrl)),
+            "<code>Created by <a href=\"https://example.net/a?b&amp;c\">Pelorin</a><br>",
             "Written by the Pelorin developers</code></body>",
             "</html>"};
         QCOMPARE(lines, expected);
+    }
+
+    // A build that names no web page credits the product as plain text where the link stood.
+    void htmlCreditWithoutAWebPage()
+    {
+        const QStringList lines = LinesOf(HtmlExportBytes(test::SmallLog(), {1}, false, QString()));
+        QCOMPARE(lines.mid(lines.size() - 3), (QStringList{"<code>Created by Pelorin<br>",
+                                                           "Written by the Pelorin developers</code></body>", "</html>"}));
     }
 
     void htmlFaces_data()
