@@ -748,9 +748,8 @@ void FormLog::WarnUnstorableTexts()
 
 void FormLog::Exit()
 {
-    WarnUnstorableTexts();
-    SaveLog();
-    m_search->CloseResults();
+    // Closing runs the one close sequence (the warning, the save, the results), so the log is
+    // saved once.
     close();
 }
 

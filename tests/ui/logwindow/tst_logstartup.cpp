@@ -239,7 +239,7 @@ private slots:
         f.form->show();
         QVERIFY(QDir().mkpath(f.dataDir.filePath("log1.pel") + "/inside"));
         f.messages.answers.enqueue(MessageAnswer::Quit);
-        f.form->Exit(); // saves, then closes, which would save again
+        f.form->Exit(); // the one close sequence: one save, one question
         QCOMPARE(f.messages.shown.size(), 1);
         QCOMPARE(f.messages.shown[0].title, QString("Error"));
         QVERIFY(!f.form->isVisible());
