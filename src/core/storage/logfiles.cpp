@@ -4,6 +4,7 @@
 #include "core/storage/recordcodec.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 #include <type_traits>
@@ -341,11 +342,15 @@ std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &
     // Only what changes is written, and what is in doubt is copied whole before it changes.
     QList<FileToSave> changed;
     for (const FileToSave &file : contents) {
-        FileBytes old;
-        const bool readable = !ReadDataFile(folder, file.name, old);
-        if (readable && old.exists && old.bytes == file.bytes)
-            continue;
         const QString path = fullPath(folder, file.name);
+        // A file of another size has changed for certain: only one of the same size is read back.
+        const QFileInfo info(path);
+        if (info.isFile() && info.size() == file.bytes.size()) {
+            FileBytes old;
+            const bool readable = !ReadDataFile(folder, file.name, old);
+            if (readable && old.exists && old.bytes == file.bytes)
+                continue;
+        }
         if (pendingBackups().contains(path)) {
             if (auto failed = KeepBackup(folder, file.name))
                 return failed;
