@@ -161,6 +161,7 @@ void FormLog::Load()
     if (!m_state.SplashShown)
         ShowSplashOnce();
     m_help.InitHelp(this);
+    RecoverDataFolder();
     // From here until the chosen diver's log is loaded, the tables in memory belong to no file
     // name the state holds: nothing may save them.
     m_logInMemory = false;
@@ -169,7 +170,7 @@ void FormLog::Load()
         ChooseSingleDiver();
     if (m_state.MultiDiver == 1)
         ChooseMultiDiver();
-    if (m_terminating)
+    if (m_terminating || !DiverFilesUsable())
         return;
     m_state.NumberOffset = m_settings.Offset();
     LoadDiverLog();
@@ -241,6 +242,7 @@ void FormLog::LoadDiverLog()
             this, QStringLiteral("The file %1 could not be read: %2").arg(report.error->file, report.error->reason),
             QStringLiteral("Error"), MessageStyle::Exclamation);
     }
+    TellDamagedFiles(report);
     if (m_state.TotalDives() < 1)
         CreateDefaultLog(m_state);
     TakeLoadedLog();
