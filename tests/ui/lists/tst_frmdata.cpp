@@ -78,10 +78,7 @@ private slots:
         QVERIFY(c.cboData->isEditable());
         QVERIFY(!c.cboData->accessibleName().isEmpty());
         QVERIFY(!c.txtInfo->accessibleName().isEmpty());
-        QStringList shown;
-        for (int i = 0; i < c.cboData->count(); ++i)
-            shown << c.cboData->itemText(i);
-        QCOMPARE(shown, names);
+        QCOMPARE(ItemTexts(c.cboData), names);
         QCOMPARE(c.cboData->currentText(), names[state.Current().CData[kind]]);
         QCOMPARE(c.txtInfo->toPlainText(), note);
     }
@@ -187,10 +184,7 @@ private slots:
         QTest::mouseClick(pressed, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), pressed);
 
-        QStringList shown;
-        for (int i = 0; i < c.cboData->count(); ++i)
-            shown << c.cboData->itemText(i);
-        QCOMPARE(shown, names);
+        QCOMPARE(ItemTexts(c.cboData), names);
         QList<qint16> positions;
         for (int dive = 1; dive <= 4; ++dive)
             positions << state.Dives[dive].CData[BuddySlot];

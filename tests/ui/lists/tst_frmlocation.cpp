@@ -197,10 +197,7 @@ private slots:
         QTest::mouseClick(pressed, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), pressed);
 
-        QStringList shown;
-        for (int i = 0; i < e.cboData->count(); ++i)
-            shown << e.cboData->itemText(i);
-        QCOMPARE(shown, names);
+        QCOMPARE(ItemTexts(e.cboData), names);
         QList<qint16> positions;
         for (int dive = 1; dive <= 4; ++dive)
             positions << e.state.Dives[dive].CData[LocationSlot];
