@@ -9,6 +9,7 @@
 #include "core/storage/datafolder.h"
 #include "core/storage/logfiles.h"
 #include "core/storage/settingsstore.h"
+#include "core/units/units.h"
 #include "pelorin_build.h"
 #include "ui/app/artwork.h"
 #include "ui/app/uiservices.h"
@@ -20,6 +21,7 @@
 #include "ui/lists/frmdata.h"
 #include "ui/lists/frmlocation.h"
 #include "ui/logwindow/profilethumbnail.h"
+#include "ui/logwindow/unitcaptions.h"
 #include "ui/print/frmprint.h"
 #include "ui/profile/frmprofile.h"
 #include "ui/search/frmresults.h"
@@ -227,6 +229,7 @@ void FormLog::ReadDefaultDiver()
 
 void FormLog::LoadDiverLog()
 {
+    ShowUnits();
     const LoadReport report = LoadLog(m_folder, m_state.Files, m_state);
     if (report.error) {
         // The storage keeps what it could not read: it is never overwritten without a copy.
@@ -237,6 +240,12 @@ void FormLog::LoadDiverLog()
     if (m_state.TotalDives() < 1)
         CreateDefaultLog(m_state);
     TakeLoadedLog();
+}
+
+void FormLog::ShowUnits()
+{
+    m_state.Units = UnitsOf(m_settings, m_state.Files.LogFile);
+    ApplyUnitCaptions(m_ui, m_state.Units);
 }
 
 void FormLog::TakeLoadedLog()

@@ -31,6 +31,8 @@ public:
     // After the state's tables were replaced as a whole: forgets what was shown, makes the last
     // dive current and sets the navigation controls (the scroll bar's handler shows the dive).
     void TakeLoadedLog();
+    // Reads the current diver's units into the state and labels the window for them.
+    void ShowUnits();
     void FillCombos();
     void ShowDive();
     void CommitDiveNumber();

@@ -133,7 +133,7 @@ void LogPage::build(QMainWindow *window)
         optRate[i] = named(new QRadioButton, indexed("optRate", i),
                            QStringLiteral("Rating: ") + QString::fromLatin1(rNames[i]));
         imgRate[i] = named(new QLabel, indexed("imgRate", i), QString::fromLatin1(faceNames[i]));
-        imgRate[i]->setPixmap(RatingFace(i));
+        imgRate[i]->setPixmap(RatingFace(i, imgRate[i]->devicePixelRatioF()));
         imgRate[i]->setFixedSize(16, 16);
         imgRate[i]->setCursor(Qt::PointingHandCursor);
     }

@@ -179,7 +179,7 @@ void FrmPrint::createControls()
     // The faces the printed dives show; hidden, the document takes its pictures from them.
     const auto face = [&](const char *name, int rating) {
         QLabel *img = label(nullptr, name, QString());
-        img->setPixmap(RatingFace(rating));
+        img->setPixmap(RatingFace(rating, img->devicePixelRatioF()));
         img->setFixedSize(RatingFaceSize);
         img->hide();
         return img;

@@ -198,7 +198,7 @@ QWidget *FrmChart::MakeGeneralPage()
         m_chkData[box] = Named(new QCheckBox(ratingCaptions[r], page), Indexed("chkData", box), ratingCaptions[r]);
         auto *face = new QLabel(page);
         face->setObjectName(QLatin1String(faceNames[r]));
-        face->setPixmap(RatingFace(faces[r]));
+        face->setPixmap(RatingFace(faces[r], face->devicePixelRatioF()));
         face->setFixedSize(RatingFaceSize);
         ratings->addWidget(face, r, 0);
         ratings->addWidget(m_chkData[box], r, 1);
