@@ -20,7 +20,12 @@ DataFolder::DataFolder(QString path, DiskAccess *disk)
 
 DiskAccess &DataFolder::disk() const { return *m_disk; }
 
-QString DataFolder::DefaultPath() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+QString DataFolder::DefaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Pelorin");
+}
+
+QString DataFolder::OldDefaultPath() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 
 QString DataFolder::filePath(const QString &plainName) const
 {

@@ -16,8 +16,11 @@ public:
     // Writes go through `disk` (the real disk when null); tests hand in one that fails on cue.
     explicit DataFolder(QString path, DiskAccess *disk = nullptr);
 
-    // The per-user data location (normally ~/.local/share/Pelorin).
+    // The per-user data folder: the generic data location + "/Pelorin" (normally ~/.local/share/Pelorin).
     static QString DefaultPath();
+    // The folder earlier versions used by mistake, ~/.local/share/Pelorin/Pelorin (organisation and
+    // application name both "Pelorin"); a log found only there is moved to DefaultPath() once.
+    static QString OldDefaultPath();
 
     QString path() const { return m_path; }
     DiskAccess &disk() const;

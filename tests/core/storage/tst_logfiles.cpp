@@ -693,13 +693,15 @@ private slots:
         log.Locations[1].Notes = QString(70000, u'n');
         log.Buddies[2].Name = QStringLiteral("\U0001F420");
         log.GearList[0].Notes = QStringLiteral("Ω");
+        log.Profiles[2].Texts[0] = QStringLiteral("→");
         log.Profiles[2].Texts[4] = QStringLiteral("→");
         ProfileRecord unused;
         unused.Texts[0] = QStringLiteral("→"); // not saved, so not worth a warning
         log.Profiles.append(unused);
         QCOMPARE(UnstorableTexts(log, 100),
                  (QStringList{"dive 102: comments", "location 2: notes", "buddy 3: name", "gear 1: notes",
-                              "profile of dive 103: text 5"}));
+                              "profile of dive 103: Surface Interval",
+                              "profile of dive 103: Pressure Group after the dive"}));
 
         // What is saved anyway still reads back: the marks as '?', the long text cut.
         QTemporaryDir dir;
