@@ -547,11 +547,11 @@ void FormLog::OpenListEditor(int slot)
     if (!StorePendingEdit())
         return;
     if (slot == LocationSlot) {
-        FrmLocation editor(m_state, m_services, this);
+        FrmLocation editor(m_state, m_services, this, &m_folder);
         editor.exec();
     } else {
         m_state.ListKind = qint16(slot);
-        FrmData editor(m_state, m_services, this);
+        FrmData editor(m_state, m_services, this, &m_folder);
         editor.exec();
     }
     RefillCombos();
