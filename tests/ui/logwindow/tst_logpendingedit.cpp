@@ -123,9 +123,8 @@ private slots:
         LogWindowFixture f;
         QList<DiveRecord> dives = threeDives();
         dives[2] = Dive(45, 60);
-        dives[2].ProfileIndex = 1;
         f.useDives(dives);
-        f.state.Profiles.append(ProfileRecord{});
+        f.giveProfile(3);
         f.show();
         f.clickAndType(f.ui().txtBData[BottomTime], "50");
         QCOMPARE(f.state.Dives[3].BData[BottomTime], qint16(50));
@@ -164,10 +163,8 @@ private slots:
         QFETCH(int, saved);
 
         LogWindowFixture f;
-        DiveRecord d = Dive(45, 60);
-        d.ProfileIndex = 1;
-        f.useDives({Dive(30, 20), d});
-        f.state.Profiles.append(ProfileRecord{});
+        f.useDives({Dive(30, 20), Dive(45, 60)});
+        f.giveProfile(2);
         f.show();
         f.clickAndType(f.ui().txtBData[box], "50");
 

@@ -43,10 +43,8 @@ private slots:
     void endingDuringTheProfileQuestionStopsTheMove()
     {
         LogWindowFixture f;
-        DiveRecord d = Dive(45, 60);
-        d.ProfileIndex = 1;
-        f.useDives({Dive(10, 10), d});
-        f.state.Profiles.append(ProfileRecord{});
+        f.useDives({Dive(10, 10), Dive(45, 60)});
+        f.giveProfile(2);
         f.show();
         f.clickAndType(f.ui().txtBData[BottomTime], "50");
         f.messages.whileShown = [&](const ShownMessage &) { f.form->Terminate(); };
