@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -184,6 +185,35 @@ private slots:
         QCOMPARE(f.state.Dives[2].ProfileIndex, qint16(1));
         QCOMPARE(f.ui().lblTime->text(), QString("1:15"));
         QCOMPARE(f.ui().lblAvgDepth->text(), QString("40"));
+    }
+
+    // The same with the real question box, answered by a click on its No: its own event loop and
+    // the focus coming back to the log window leave the saved value as it was.
+    void profileQuestionAsARealBox()
+    {
+        LogWindowFixture f;
+        QtMessageBoxes real;
+        UiServices services{real, f.files};
+        f.form = std::make_unique<FormLog>(f.state, f.settings, f.folder, services);
+        f.form->setSplashWait(0);
+        f.useDives({Dive(30, 20), Dive(45, 60)});
+        f.giveProfile(2);
+        f.show();
+        f.clickAndType(f.ui().txtBData[BottomTime], "50");
+
+        int asked = 0;
+        ModalAnswerer answerer([&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (box && box->isVisible() && asked++ == 0)
+                QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+        });
+        QTest::keyClick(f.ui().txtBData[BottomTime], Qt::Key_Tab);
+        QCOMPARE(asked, 1);
+        QCOMPARE(f.ui().txtBData[BottomTime]->text(), QString("45"));
+        QCOMPARE(f.state.Dives[2].BData[BottomTime], qint16(45));
+        QCOMPARE(f.state.Dives[2].ProfileIndex, qint16(1));
+        QCOMPARE(f.form->focusWidget(), f.ui().txtBData[MaxDepth]);
+        QCOMPARE(f.state.Dives[2].BData[MaxDepth], qint16(60));
     }
 
     // With the results beside it, the diver types into the log window, then makes the results
