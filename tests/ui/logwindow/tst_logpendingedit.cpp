@@ -252,6 +252,22 @@ private slots:
         QVERIFY(f.messages.shown.isEmpty());
     }
 
+    // A caller that sets CurrentDive before Reset: the typed year still goes into the dive the
+    // boxes showed, not into the one about to be shown.
+    void resetStoresIntoTheShownDive()
+    {
+        LogWindowFixture f;
+        f.useDives(threeDives());
+        f.show();
+        f.clickAndType(f.ui().txtAData[Year], "1999");
+        f.state.CurrentDive = 1;
+        f.form->Reset();
+        QCOMPARE(f.state.Dives[3].AData[Year], qint16(1999));
+        QCOMPARE(f.state.Dives[1].AData[Year], qint16(2003));
+        QCOMPARE(f.state.CurrentDive, qint16(1));
+        QCOMPARE(f.ui().txtAData[Day]->text(), QString("1"));
+    }
+
     // Commands that move no focus (menu entries, keys) store the box first.
     void commandsStoreTheTypedBoxFirst_data()
     {
