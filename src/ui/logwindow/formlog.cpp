@@ -375,6 +375,7 @@ void FormLog::ShowAt(int index)
 
 void FormLog::CommitDiveNumber()
 {
+    // Nothing to store first: the box being typed into was left when the focus came here.
     const int n = DiveIndexForText(m_ui.txtDNum->text(), m_state.NumberOffset, m_ui.vsbDNum->value(),
                                    m_state.TotalDives());
     m_ui.txtDNum->setText(QString::number(m_state.DiveNumber(n)));
@@ -382,7 +383,7 @@ void FormLog::CommitDiveNumber()
     ShowAt(n);
 }
 
-// --- Field handlers -----------------------------------------------------------------------
+// --- Field handlers (when a box stores: pendingedit.cpp) ----------------------------------
 
 void FormLog::OnMeasurementChanged(int i)
 {
