@@ -83,10 +83,13 @@ void FrmLocation::ShowMap(int position)
     QImage picture;
     if (m_copy.contains(position) && !m_copy.row(position).PictureFile.isEmpty())
         picture = QImageReader(m_copy.row(position).PictureFile).read();
-    if (picture.isNull())
+    if (picture.isNull()) {
         m_picMap->clear();
-    else
+        m_picMap->setAccessibleDescription(QStringLiteral("No picture"));
+    } else {
         m_picMap->setPixmap(QPixmap::fromImage(picture));
+        m_picMap->setAccessibleDescription(QStringLiteral("The picture %1").arg(m_copy.row(position).PictureFile));
+    }
 }
 
 void FrmLocation::choosePicture()

@@ -200,6 +200,8 @@ QWidget *FrmChart::MakeGeneralPage()
         auto *face = new QLabel(page);
         face->setObjectName(QLatin1String(faceNames[r]));
         face->setPixmap(RatingFace(faces[r], face->devicePixelRatioF()));
+        face->setAccessibleName(ratingCaptions[r] + QStringLiteral(" face"));
+        face->setAccessibleDescription(QStringLiteral("The face the log shows for this rating"));
         face->setFixedSize(RatingFaceSize);
         ratings->addWidget(face, r, 0);
         ratings->addWidget(m_chkData[box], r, 1);
