@@ -1,6 +1,7 @@
 #include "ui/lists/frmlocation.h"
 
 #include "core/logbook/appstate.h"
+#include "ui/app/appstyle.h"
 #include "ui/app/twips.h"
 #include "ui/app/uiservices.h"
 
@@ -56,6 +57,7 @@ FrmLocation::FrmLocation(AppState &state, UiServices &services, QWidget *parent)
     auto *buttons = new QHBoxLayout;
     const int gap = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
     for (QPushButton *button : {m_cmdAdd, m_cmdPict, m_cmdDelete, m_cmdClose}) {
+        SizeToCaption(button);
         button->setFixedWidth((m_picMap->width() - 3 * gap) / 4);
         buttons->addWidget(button);
     }

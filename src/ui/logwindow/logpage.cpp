@@ -1,9 +1,8 @@
 #include "ui/logwindow/logpage.h"
 
 #include "ui/app/accessiblefigure.h"
-#include "ui/app/digitwidth.h"
-
 #include "ui/app/artwork.h"
+#include "ui/app/digitwidth.h"
 #include "ui/app/twips.h"
 #include "ui/logwindow/profilethumbnail.h"
 

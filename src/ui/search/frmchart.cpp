@@ -1,11 +1,10 @@
 #include "ui/search/frmchart.h"
 
-#include "ui/app/digitwidth.h"
-
 #include "core/logbook/appstate.h"
 #include "core/search/searchmatching.h"
 #include "ui/app/artwork.h"
 #include "ui/app/dialogstyle.h"
+#include "ui/app/digitwidth.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,9 +1,8 @@
 #include "ui/search/frmresults.h"
 
-#include "ui/app/accessiblefigure.h"
-
 #include "core/logbook/appstate.h"
 #include "core/search/searchresults.h"
+#include "ui/app/accessiblefigure.h"
 #include "ui/app/dialogstyle.h"
 #include "ui/app/twips.h"
 
