@@ -85,7 +85,7 @@ int main(int argc, char *argv[])
     TerminationWatcher watcher;
     QObject::connect(&watcher, &TerminationWatcher::terminationRequested, &window, &FormLog::Terminate);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager &) {
-        window.CommitFocusedField();
+        window.StorePendingEdit();
         window.SaveLog();
     });
 

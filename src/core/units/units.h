@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/storage/records.h"
+#include "core/units/unitsystem.h"
 
 #include <QString>
 
@@ -10,10 +11,6 @@ namespace pelorin {
 
 struct DiverLog;
 class SettingsStore;
-
-// The units a diver's stored numbers are in. Each log has its own (settings "Units", key = the
-// dive file's name); a missing or unreadable key is imperial, so older logs read as they always did.
-enum class UnitSystem : quint8 { Imperial = 0, Metric = 1 };
 
 // What a measurement slot of a dive measures. Bottom time is minutes in both systems.
 enum class Quantity {
