@@ -3,7 +3,10 @@
 # Installing needs root: run as root, or this uses sudo (which may ask for your password).
 set -euo pipefail
 
-packages=(qt6-base-dev qt6-qpa-plugins cmake g++ ninja-build fonts-dejavu-core libbenchmark-dev poppler-utils)
+# Qt Charts draws the statistics window's charts; its CMake package needs Qt's OpenGL module
+# (libqt6opengl6-dev), although Pelorin draws no chart with OpenGL. Qt SVG writes charts as SVG.
+packages=(qt6-base-dev qt6-qpa-plugins qt6-charts-dev libqt6opengl6-dev qt6-svg-dev cmake g++ ninja-build
+  fonts-dejavu-core libbenchmark-dev poppler-utils)
 if [ "${1:-}" = "--with-x" ]; then
   # For screenshots and real-window checks under Xvfb.
   packages+=(xvfb xauth xdotool imagemagick x11-utils)

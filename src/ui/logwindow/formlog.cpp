@@ -19,6 +19,7 @@
 #include "ui/help/frmsplash.h"
 #include "ui/lists/frmdata.h"
 #include "ui/lists/frmlocation.h"
+#include "ui/logwindow/logstatistics.h"
 #include "ui/logwindow/profilethumbnail.h"
 #include "ui/print/frmprint.h"
 #include "ui/profile/frmprofile.h"
@@ -87,6 +88,7 @@ FormLog::FormLog(AppState &state, SettingsStore &settings, const DataFolder &fol
     // The results window's Go shows its dive through Reset; its Print has set the selection.
     m_search = new SearchWindows(m_state, m_services, this, [this] { Reset(); }, [this] { RunPrintWindow(); });
     connectControls();
+    new LogStatistics(*this, m_state, m_services, *m_search); // a child of the window
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
