@@ -1,7 +1,13 @@
+#include "core/app/commandline.h"
 #include "core/app/instancelock.h"
+#include "core/app/logmove.h"
+#include "core/app/version.h"
 #include "core/logbook/appstate.h"
 #include "core/storage/datafolder.h"
 #include "core/storage/settingsstore.h"
+#include "pelorin_build.h"
+#include "ui/app/appstyle.h"
+#include "ui/app/artwork.h"
 #include "ui/app/filedialogs.h"
 #include "ui/app/messageboxes.h"
 #include "ui/app/terminationwatcher.h"
@@ -9,49 +15,71 @@
 #include "ui/logwindow/formlog.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QSessionManager>
 #include <QSettings>
 #include <QTimer>
+
+#include <cstdio>
 
 using namespace pelorin;
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Pelorin"));
-    QApplication::setApplicationName(QStringLiteral("Pelorin"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Pelorin"));
+    QCoreApplication::setApplicationName(QStringLiteral("Pelorin"));
+    QCoreApplication::setApplicationVersion(VersionNumber());
     QSettings::setDefaultFormat(QSettings::IniFormat);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A log book for scuba divers."));
-    parser.addHelpOption();
-    const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                                     QStringLiteral("Keep the logs in DIR instead of the per-user data folder."),
-                                     QStringLiteral("DIR"));
-    parser.addOption(dataDir);
-    parser.process(app);
+    // The options are read before any window exists, so that what only prints works without a display.
+    CommandLine command;
+    {
+        const QCoreApplication console(argc, argv);
+        command = ParseCommandLine(QCoreApplication::arguments());
+    }
+    if (!command.needsWindow()) {
+        std::fputs(command.output.toLocal8Bit().constData(),
+                   command.action == CommandLine::Action::UsageError ? stderr : stdout);
+        return command.exitStatus();
+    }
+
+    QApplication app(argc, argv);
+    // Lets the desktop match the running window to its launcher entry and icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(build::AppId));
+    QApplication::setWindowIcon(AppIcon());
+    InstallAppStyle();
 
     QtMessageBoxes messages;
     QtFileDialogs files;
     UiServices services{messages, files};
 
-    const DataFolder folder(parser.isSet(dataDir) ? parser.value(dataDir) : DataFolder::DefaultPath());
+    const DataFolder folder(command.dataDir.isEmpty() ? DataFolder::DefaultPath() : command.dataDir);
     QString error;
     if (!folder.ensureExists(&error)) {
         messages.show(nullptr, error, QStringLiteral("Pelorin"), MessageStyle::Exclamation);
-        return 1;
+        return ExitFailure;
     }
     // Two copies on one folder would overwrite each other's edits at exit.
     InstanceLock lock;
     if (!lock.tryLock(folder.path())) {
         messages.show(nullptr, lock.refusalText(), QStringLiteral("Pelorin"), MessageStyle::Exclamation);
-        return 2;
+        return ExitFolderInUse;
     }
 
     QSettings qsettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pelorin"),
                         QStringLiteral("Pelorin"));
     SettingsStore settings(qsettings);
+
+    // Earlier versions kept the log one folder deeper; bring it here once, before anything is read.
+    if (command.dataDir.isEmpty()) {
+        const LogMove move = MoveOldLog(DataFolder::OldDefaultPath(), folder, settings.DefaultDiver().diver.Files);
+        if (!move.message.isEmpty())
+            messages.show(nullptr, move.message, QStringLiteral("Pelorin"), MessageStyle::Exclamation);
+        if (move.outcome == LogMove::Outcome::OldInUse)
+            return ExitFolderInUse;
+        if (move.outcome == LogMove::Outcome::Failed)
+            return ExitFailure;
+    }
     AppState state;
     FormLog window(state, settings, folder, services);
 
@@ -59,7 +87,7 @@ int main(int argc, char *argv[])
     TerminationWatcher watcher;
     QObject::connect(&watcher, &TerminationWatcher::terminationRequested, &window, &FormLog::Terminate);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager &) {
-        window.CommitFocusedField();
+        window.StorePendingEdit();
         window.SaveLog();
     });
 

@@ -40,10 +40,7 @@ void LogStatistics::Open()
 {
     if (!m_window) {
         StatisticsHooks hooks;
-        hooks.goToDive = [this](int index) {
-            m_state.CurrentDive = qint16(index);
-            m_form.Reset();
-        };
+        hooks.goToDive = [this](int index) { m_form.GoToDive(index); };
         hooks.showResults = [this] { m_search.ShowResults(); };
         hooks.hasResults = [this] { return m_search.Results() != nullptr; };
         m_window = new FrmStatistics(m_state, m_services, std::move(hooks), &m_form);

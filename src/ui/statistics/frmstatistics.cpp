@@ -59,8 +59,7 @@ QSpinBox *makeSize(QWidget *parent, const char *objectName, const QString &spoke
 } // namespace
 
 FrmStatistics::FrmStatistics(AppState &state, UiServices &services, StatisticsHooks hooks, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_state(state), m_services(services), m_hooks(std::move(hooks)),
-      m_units(CurrentUnitLabels())
+    : QWidget(parent, Qt::Window), m_state(state), m_services(services), m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("frmStatistics"));
     setWindowTitle(QStringLiteral("Statistics"));
@@ -219,13 +218,16 @@ void FrmStatistics::Refresh()
         const QSignalBlocker quiet(m_optAllDives);
         m_optAllDives->setChecked(true);
     }
-    Statistics stats = ComputeStatistics(m_state, ChosenDives(), m_units.depthBin);
+    // Another diver (Change Diver) may keep his log in other units.
+    const UnitLabels units = UnitLabelsFor(m_state.Units);
+    Statistics stats = ComputeStatistics(m_state, ChosenDives(), units.depthBin);
     // Most refreshes follow a step through the log that changed nothing.
-    if (m_computed && stats == m_stats && m_shownOffset == m_state.NumberOffset)
+    if (m_computed && stats == m_stats && m_shownOffset == m_state.NumberOffset && units.depth == m_units.depth)
         return;
     m_stats = std::move(stats);
     m_computed = true;
     m_shownOffset = m_state.NumberOffset;
+    m_units = units;
     ShowSummary();
     for (ChartTab &tab : m_charts)
         tab.stale = true;
