@@ -91,6 +91,12 @@ private slots:
         FrmStatistics *w = openWithF5(f);
         QVERIFY(w);
         QCOMPARE(f.state.CurrentDive, 5);
+        // A year is being typed into dive 5 when the user turns to the chart.
+        f.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        LogWindowFixture::retype(f.ui().txtAData[Year], "2001");
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
         QChartView *view = ShowChartTab(*w, ChartKind::DepthOverTime);
         const double june = JulianDayToMSecs(double(QDate(1997, 6, 1).toJulianDay()));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, ViewportPosition(view, {june, 41}));
@@ -98,6 +104,8 @@ private slots:
         QCOMPARE(f.ui().txtDNum->text(), QStringLiteral("102"));
         QCOMPARE(f.ui().txtBData[MaxDepth]->text(), QStringLiteral("41"));
         QCOMPARE(f.ui().vsbDNum->value(), 2);
+        // Stored into the dive it was typed for before the other dive was shown.
+        QCOMPARE(f.state.Dives[5].AData[Year], 2001);
     }
 
     void aClickOnAYearHandsItsDivesToTheResults()
