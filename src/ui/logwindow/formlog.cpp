@@ -20,6 +20,7 @@
 #include "ui/help/frmsplash.h"
 #include "ui/lists/frmdata.h"
 #include "ui/lists/frmlocation.h"
+#include "ui/logwindow/logstatistics.h"
 #include "ui/logwindow/profilethumbnail.h"
 #include "ui/logwindow/unitcaptions.h"
 #include "ui/print/frmprint.h"
@@ -73,6 +74,7 @@ FormLog::FormLog(AppState &state, SettingsStore &settings, const DataFolder &fol
     m_search = new SearchWindows(m_state, m_services, this, [this](int dive) { GoToDive(dive); },
                                  [this] { RunPrintWindow(); });
     connectControls();
+    new LogStatistics(*this, m_state, m_services, *m_search); // a child of the window
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -327,6 +327,7 @@ void LogPage::build(QMainWindow *window)
     mnuDelete = entry(entries, "mnuDelete", QStringLiteral("&Delete"));
     entries->addSeparator();
     mnuChart = entry(entries, "mnuChart", QStringLiteral("C&harting"), Qt::Key_F3);
+    mnuStatistics = entry(entries, "mnuStatistics", QStringLiteral("S&tatistics"), Qt::Key_F5);
     mnuPrint = entry(entries, "mnuPrint", QStringLiteral("&Print"), Qt::Key_F4);
     QMenu *data = bar->addMenu(QStringLiteral("Da&ta"));
     mnuLoc = entry(data, "mnuLoc", QStringLiteral("&Location"));
