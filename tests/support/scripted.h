@@ -21,13 +21,15 @@ struct ShownMessage {
 class ScriptedMessageBoxes final : public MessageBoxes {
 public:
     QList<ShownMessage> shown;
-    QQueue<MessageAnswer> answers; // empty: Ok for Exclamation, No for YesNoStop
+    QQueue<MessageAnswer> answers; // empty: Ok for Exclamation, No for YesNoStop, Cancel for ConvertOrRelabel
 
     MessageAnswer show(QWidget *, const QString &text, const QString &title, MessageStyle style) override
     {
         shown.append({text, title, style});
         if (!answers.isEmpty())
             return answers.dequeue();
+        if (style == MessageStyle::ConvertOrRelabel)
+            return MessageAnswer::Cancel;
         return style == MessageStyle::YesNoStop ? MessageAnswer::No : MessageAnswer::Ok;
     }
 };

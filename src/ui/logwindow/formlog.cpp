@@ -255,6 +255,14 @@ void FormLog::ShowUnits()
     ApplyUnitCaptions(m_ui, m_state.Units);
 }
 
+void FormLog::UnitsChanged()
+{
+    // The numbers may have been converted: the captions, the dive and its figures are shown afresh.
+    ApplyUnitCaptions(m_ui, m_state.Units);
+    m_totals.invalidateAll();
+    ShowDive();
+}
+
 void FormLog::TakeLoadedLog()
 {
     m_totals.invalidateAll();
@@ -798,7 +806,10 @@ void FormLog::Options()
 {
     m_search->CloseResults();
     FrmOptions options(m_state, m_settings, m_services, this);
+    const UnitSystem units = m_state.Units;
     options.exec();
+    if (m_state.Units != units)
+        UnitsChanged();
     OptionsClosed();
 }
 

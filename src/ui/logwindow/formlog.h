@@ -33,6 +33,7 @@ public:
     void TakeLoadedLog();
     // Reads the current diver's units into the state and labels the window for them.
     void ShowUnits();
+    void UnitsChanged();
     void FillCombos();
     void ShowDive();
     void CommitDiveNumber();
