@@ -3,11 +3,22 @@
 # Installing needs root: run as root, or this uses sudo (which may ask for your password).
 set -euo pipefail
 
-packages=(qt6-base-dev qt6-qpa-plugins cmake g++ ninja-build fonts-dejavu-core libbenchmark-dev poppler-utils)
-if [ "${1:-}" = "--with-x" ]; then
-  # For screenshots and real-window checks under Xvfb.
-  packages+=(xvfb xauth xdotool imagemagick x11-utils)
-fi
+packages=(qt6-base-dev qt6-svg-dev qt6-qpa-plugins cmake g++ ninja-build fonts-dejavu-core libbenchmark-dev
+          poppler-utils)
+for group in "$@"; do
+  case "$group" in
+    --with-x)
+      # For screenshots and real-window checks under Xvfb.
+      packages+=(xvfb xauth xdotool imagemagick x11-utils) ;;
+    --ci)
+      # The validators CI runs on the installed desktop files and manual page.
+      packages+=(desktop-file-utils appstream groff-base man-db) ;;
+    --debootstrap)
+      # For scripts/check-package.sh, which installs the package into a clean Debian 12 root.
+      packages+=(debootstrap) ;;
+    *) echo "unknown group $group (known: --with-x --ci --debootstrap)" >&2; exit 1 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

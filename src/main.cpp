@@ -1,9 +1,13 @@
 #include "core/app/commandline.h"
 #include "core/app/instancelock.h"
+#include "core/app/logmove.h"
 #include "core/app/version.h"
 #include "core/logbook/appstate.h"
 #include "core/storage/datafolder.h"
 #include "core/storage/settingsstore.h"
+#include "pelorin_build.h"
+#include "ui/app/appstyle.h"
+#include "ui/app/artwork.h"
 #include "ui/app/filedialogs.h"
 #include "ui/app/messageboxes.h"
 #include "ui/app/terminationwatcher.h"
@@ -40,6 +44,10 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    // Lets the desktop match the running window to its launcher entry and icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(build::AppId));
+    QApplication::setWindowIcon(AppIcon());
+    InstallAppStyle();
 
     QtMessageBoxes messages;
     QtFileDialogs files;
@@ -61,6 +69,17 @@ int main(int argc, char *argv[])
     QSettings qsettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pelorin"),
                         QStringLiteral("Pelorin"));
     SettingsStore settings(qsettings);
+
+    // Earlier versions kept the log one folder deeper; bring it here once, before anything is read.
+    if (command.dataDir.isEmpty()) {
+        const LogMove move = MoveOldLog(DataFolder::OldDefaultPath(), folder, settings.DefaultDiver().diver.Files);
+        if (!move.message.isEmpty())
+            messages.show(nullptr, move.message, QStringLiteral("Pelorin"), MessageStyle::Exclamation);
+        if (move.outcome == LogMove::Outcome::OldInUse)
+            return ExitFolderInUse;
+        if (move.outcome == LogMove::Outcome::Failed)
+            return ExitFailure;
+    }
     AppState state;
     FormLog window(state, settings, folder, services);
 
@@ -68,7 +87,7 @@ int main(int argc, char *argv[])
     TerminationWatcher watcher;
     QObject::connect(&watcher, &TerminationWatcher::terminationRequested, &window, &FormLog::Terminate);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager &) {
-        window.CommitFocusedField();
+        window.StorePendingEdit();
         window.SaveLog();
     });
 

@@ -87,7 +87,8 @@ void FrmMulti::LoadDivers()
     m_readWithProblems = true;
     m_services.messages.show(this,
                              QStringLiteral("The list of divers in %1 could not be read whole:\n\n%2\n\n"
-                                            "The file is kept as %1.bak before the list is saved again.")
+                                            "The file is kept whole as %1.bak (or the next free %1.bak.N) "
+                                            "before the list is saved again.")
                                  .arg(problem->file, problem->reason),
                              ErrorTitle, MessageStyle::Exclamation);
 }

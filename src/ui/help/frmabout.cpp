@@ -42,7 +42,7 @@ FrmAbout::FrmAbout(AppState &, UiServices &, QWidget *parent)
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(AboutLogo());
+    Image1->setPixmap(AboutLogo(devicePixelRatioF()));
     Image1->setFrameShape(QFrame::Box);
     Image1->setLineWidth(1);
     Image1->setFixedSize(AboutLogoSize + QSize(2, 2));

@@ -1,6 +1,7 @@
 #include "ui/lists/listeditorwindow.h"
 
 #include "core/logbook/appstate.h"
+#include "ui/app/combochoice.h"
 #include "ui/app/uiservices.h"
 
 #include <QComboBox>
@@ -82,6 +83,8 @@ ListEditorWindow::ListEditorWindow(AppState &state, UiServices &services, int sl
     m_cboData->setObjectName(QStringLiteral("cboData"));
     m_cboData->setAccessibleName(names.entry);
     m_cboData->setEditable(true);
+    // Only a pick from the list selects an entry: a typed name that equals one is no choice.
+    auto *choice = new ComboChoice(m_cboData);
     // The list holds the names as they were added: Enter never inserts, typing never completes.
     m_cboData->setInsertPolicy(QComboBox::NoInsert);
     m_cboData->setCompleter(nullptr);
@@ -92,7 +95,7 @@ ListEditorWindow::ListEditorWindow(AppState &state, UiServices &services, int sl
 
     // A chosen entry counts as selected only until its name is edited; a name that merely equals
     // an existing one is a new entry (duplicates are allowed).
-    connect(m_cboData, &QComboBox::activated, this, &ListEditorWindow::select);
+    connect(choice, &ComboChoice::chosen, this, &ListEditorWindow::select);
     connect(m_cboData->lineEdit(), &QLineEdit::textEdited, this, [this] { m_selected = NoSelection; });
     connect(m_txtInfo, &QPlainTextEdit::textChanged, this, &ListEditorWindow::storeNote);
     connect(m_cmdAdd, &QPushButton::clicked, this, &ListEditorWindow::addEntry);

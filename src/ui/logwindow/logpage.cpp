@@ -1,5 +1,7 @@
 #include "ui/logwindow/logpage.h"
 
+#include "ui/app/digitwidth.h"
+
 #include "ui/app/artwork.h"
 #include "ui/app/twips.h"
 #include "ui/logwindow/profilethumbnail.h"
@@ -38,7 +40,7 @@ template <typename W> W *named(W *w, const QString &objectName, const QString &a
 QLineEdit *box(const QString &objectName, const QString &accessible, int chars, bool rightAligned = false)
 {
     auto *e = named(new QLineEdit, objectName, accessible);
-    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars + 14);
+    SetDigitWidth(e, chars);
     if (rightAligned)
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return e;
@@ -133,7 +135,7 @@ void LogPage::build(QMainWindow *window)
         optRate[i] = named(new QRadioButton, indexed("optRate", i),
                            QStringLiteral("Rating: ") + QString::fromLatin1(rNames[i]));
         imgRate[i] = named(new QLabel, indexed("imgRate", i), QString::fromLatin1(faceNames[i]));
-        imgRate[i]->setPixmap(RatingFace(i));
+        imgRate[i]->setPixmap(RatingFace(i, imgRate[i]->devicePixelRatioF()));
         imgRate[i]->setFixedSize(16, 16);
         imgRate[i]->setCursor(Qt::PointingHandCursor);
     }

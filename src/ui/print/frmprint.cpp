@@ -25,6 +25,8 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace pelorin {
 
 namespace {
@@ -71,9 +73,11 @@ FrmPrint::FrmPrint(AppState &state, UiServices &services, PrintDialogs &dialogs,
     setObjectName(QStringLiteral("frmPrint"));
     setWindowTitle(PrintCaption);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    // The window's sizes are in twips and were drawn for 8-point type.
+    // The window's sizes are in twips and were drawn for 8-point type beside a 9-point default:
+    // keep that ratio to the application's font, so a large font enlarges this window too.
     QFont small = font();
-    small.setPointSize(8);
+    if (small.pointSizeF() > 0)
+        small.setPointSizeF(small.pointSizeF() * 8 / DesignFontPointSize);
     setFont(small);
 
     createControls();
@@ -179,7 +183,7 @@ void FrmPrint::createControls()
     // The faces the printed dives show; hidden, the document takes its pictures from them.
     const auto face = [&](const char *name, int rating) {
         QLabel *img = label(nullptr, name, QString());
-        img->setPixmap(RatingFace(rating));
+        img->setPixmap(RatingFace(rating, img->devicePixelRatioF()));
         img->setFixedSize(RatingFaceSize);
         img->hide();
         return img;
@@ -227,9 +231,12 @@ void FrmPrint::createControls()
 void FrmPrint::placeControls()
 {
     // Left, top, width, height in twips, converted at this window's DPI.
+    // A control never gets less than the style needs to show it whole.
     const auto place = [this](QWidget *w, int left, int top, int width, int height) {
-        w->setGeometry(TwipsToPixelsX(this, left), TwipsToPixelsY(this, top), TwipsToPixelsX(this, width),
-                       TwipsToPixelsY(this, height));
+        const QSize wanted = w->minimumSizeHint();
+        w->setGeometry(TwipsToPixelsX(this, left), TwipsToPixelsY(this, top),
+                       std::max(TwipsToPixelsX(this, width), wanted.width()),
+                       std::max(TwipsToPixelsY(this, height), wanted.height()));
     };
     place(fraSelectDive, 60, 30, 2640, 1710);
     place(optAll, 120, 270, 2460, 270);
@@ -265,6 +272,12 @@ void FrmPrint::placeControls()
 void FrmPrint::setWide(bool wide)
 {
     setFixedSize(TwipsToPixelsX(this, wide ? WideWidth : NarrowWidth), TwipsToPixelsY(this, WindowHeight));
+    // The preview's side stands beyond the narrow window's edge: hidden, so that Tab and a screen
+    // reader do not reach controls nobody can see.
+    for (QWidget *w : {static_cast<QWidget *>(cmdPrevPage), static_cast<QWidget *>(cmdZoomIn),
+                       static_cast<QWidget *>(cmdZoomOut), static_cast<QWidget *>(cmdNextPage),
+                       static_cast<QWidget *>(vsp)})
+        w->setVisible(wide);
 }
 
 void FrmPrint::choiceChanged()

@@ -1,5 +1,7 @@
 #include "ui/search/frmchart.h"
 
+#include "ui/app/digitwidth.h"
+
 #include "core/logbook/appstate.h"
 #include "core/search/searchmatching.h"
 #include "ui/app/artwork.h"
@@ -44,8 +46,7 @@ QLineEdit *MakeBox(QWidget *parent, const QString &objectName, const QString &sp
     box->setObjectName(objectName);
     box->setAccessibleName(spoken);
     box->setEnabled(false);
-    const QFontMetrics fm(box->font());
-    box->setFixedWidth(fm.horizontalAdvance(QString(chars, u'0')) + 14);
+    SetDigitWidth(box, chars);
     return box;
 }
 
@@ -198,7 +199,7 @@ QWidget *FrmChart::MakeGeneralPage()
         m_chkData[box] = Named(new QCheckBox(ratingCaptions[r], page), Indexed("chkData", box), ratingCaptions[r]);
         auto *face = new QLabel(page);
         face->setObjectName(QLatin1String(faceNames[r]));
-        face->setPixmap(RatingFace(faces[r]));
+        face->setPixmap(RatingFace(faces[r], face->devicePixelRatioF()));
         face->setFixedSize(RatingFaceSize);
         ratings->addWidget(face, r, 0);
         ratings->addWidget(m_chkData[box], r, 1);

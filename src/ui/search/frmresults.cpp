@@ -134,9 +134,10 @@ void FrmResults::cmdGoToClick()
         const int dive = MatchedDive(m_state.SearchMatches, k, m_state.TotalDives());
         if (dive == 0)
             continue;
-        m_state.CurrentDive = qint16(dive);
-        if (m_hooks.showDive)
-            m_hooks.showDive();
+        if (m_hooks.goToDive)
+            m_hooks.goToDive(dive);
+        else
+            m_state.CurrentDive = qint16(dive);
     }
 }
 

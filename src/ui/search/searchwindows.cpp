@@ -6,12 +6,12 @@
 namespace pelorin {
 
 SearchWindows::SearchWindows(AppState &state, UiServices &services, QWidget *logWindow,
-                             std::function<void()> showDive, std::function<void()> openPrint)
+                             std::function<void(int)> goToDive, std::function<void()> openPrint)
     : QObject(logWindow),
       m_state(state),
       m_services(services),
       m_logWindow(logWindow),
-      m_showDive(std::move(showDive)),
+      m_goToDive(std::move(goToDive)),
       m_openPrint(std::move(openPrint))
 {
 }
@@ -22,7 +22,7 @@ void SearchWindows::OpenSearch()
     FrmChart chart(m_state, m_services, m_logWindow);
     if (chart.exec() != QDialog::Accepted)
         return;
-    auto *results = new FrmResults(m_state, m_services, {m_showDive, m_openPrint, [this] { OpenSearch(); }},
+    auto *results = new FrmResults(m_state, m_services, {m_goToDive, m_openPrint, [this] { OpenSearch(); }},
                                    m_logWindow);
     results->setAttribute(Qt::WA_DeleteOnClose);
     m_results = results;

@@ -219,8 +219,9 @@ private slots:
 
         QTest::newRow("missing dive file") << QByteArray() << QString() << QByteArray() << 1 << true << none << ""
                                            << zero << 0 << 1 << "Pool";
+        // A new diver who shares another diver's lists has no dives yet: the lists are read.
         QTest::newRow("zero count, other files present")
-            << le16(0) << "loc1.pel" << threeLocations << 1 << true << none << "" << zero << 0 << 1 << "Pool";
+            << le16(0) << "loc1.pel" << threeLocations << 1 << true << none << "" << zero << 0 << 3 << "a";
         QTest::newRow("only the dive file") << le16(1) + diveBytes("hi") << QString() << QByteArray() << 1 << false
                                             << none << "hi" << zero << 0 << 1 << "";
         QTest::newRow("bytes after the last record ignored")
@@ -397,18 +398,20 @@ private slots:
         QCOMPARE(readFile(dir.filePath("log1.pel")), le16(1) + zeros(64));
     }
 
-    void noOverwriteWithoutBackup()
+    void olderBackupNeverReplaced()
     {
         QTemporaryDir dir;
         const QByteArray damaged = le16(2) + diveBytes("only one");
         QVERIFY(writeFile(dir.filePath("log1.pel"), damaged));
-        QVERIFY(QDir(dir.path()).mkdir("log1.pel.bak"));
+        QVERIFY(writeFile(dir.filePath("log1.pel.bak"), "older copy"));
+        QVERIFY(QDir(dir.path()).mkdir("log1.pel.bak.1"));
         DiverLog log;
         QCOMPARE(LoadLog(DataFolder(dir.path()), DefaultFiles, log).damagedFiles, QStringList{"log1.pel"});
-        const auto error = SaveLog(DataFolder(dir.path()), DefaultFiles, log);
-        QVERIFY(error);
-        QCOMPARE(error->file, QStringLiteral("log1.pel.bak"));
-        QCOMPARE(readFile(dir.filePath("log1.pel")), damaged);
+        QVERIFY(!SaveLog(DataFolder(dir.path()), DefaultFiles, log));
+        QCOMPARE(readFile(dir.filePath("log1.pel.bak")), QByteArray("older copy"));
+        QVERIFY(QFileInfo(dir.filePath("log1.pel.bak.1")).isDir());
+        QCOMPARE(readFile(dir.filePath("log1.pel.bak.2")), damaged);
+        QCOMPARE(readFile(dir.filePath("log1.pel")), le16(1) + diveBytes("only one"));
     }
 
     void unreadableFileNotOverwrittenWithoutCopy()
@@ -434,11 +437,10 @@ private slots:
         QTest::addColumn<QString>("failedFile");
         QTest::addColumn<QStringList>("written");
 
+        // The six files are saved as one: a file that cannot be written stops them all.
         QTest::newRow("dive file is a folder") << "log1.pel" << "log1.pel" << QStringList{};
-        QTest::newRow("buddy file is a folder")
-            << "bud1.pel" << "bud1.pel" << QStringList{"log1.pel", "loc1.pel", "type1.pel"};
-        QTest::newRow("profile file is a folder")
-            << "prof1.pel" << "prof1.pel" << QStringList{"log1.pel", "loc1.pel", "type1.pel", "bud1.pel", "gear1.pel"};
+        QTest::newRow("buddy file is a folder") << "bud1.pel" << "bud1.pel" << QStringList{};
+        QTest::newRow("profile file is a folder") << "prof1.pel" << "prof1.pel" << QStringList{};
     }
 
     void failingSave()
@@ -601,13 +603,15 @@ private slots:
         log.Locations[1].Notes = QString(70000, u'n');
         log.Buddies[2].Name = QStringLiteral("\U0001F420");
         log.GearList[0].Notes = QStringLiteral("Ω");
+        log.Profiles[2].Texts[0] = QStringLiteral("→");
         log.Profiles[2].Texts[4] = QStringLiteral("→");
         ProfileRecord unused;
         unused.Texts[0] = QStringLiteral("→"); // not saved, so not worth a warning
         log.Profiles.append(unused);
         QCOMPARE(UnstorableTexts(log, 100),
                  (QStringList{"dive 102: comments", "location 2: notes", "buddy 3: name", "gear 1: notes",
-                              "profile of dive 103: text 5"}));
+                              "profile of dive 103: Surface Interval",
+                              "profile of dive 103: Pressure Group after the dive"}));
 
         // What is saved anyway still reads back: the marks as '?', the long text cut.
         QTemporaryDir dir;

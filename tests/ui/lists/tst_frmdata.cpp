@@ -4,6 +4,7 @@
 #include "support/scripted.h"
 #include "ui/app/uiservices.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -77,10 +78,7 @@ private slots:
         QVERIFY(c.cboData->isEditable());
         QVERIFY(!c.cboData->accessibleName().isEmpty());
         QVERIFY(!c.txtInfo->accessibleName().isEmpty());
-        QStringList shown;
-        for (int i = 0; i < c.cboData->count(); ++i)
-            shown << c.cboData->itemText(i);
-        QCOMPARE(shown, names);
+        QCOMPARE(ItemTexts(c.cboData), names);
         QCOMPARE(c.cboData->currentText(), names[state.Current().CData[kind]]);
         QCOMPARE(c.txtInfo->toPlainText(), note);
     }
@@ -160,6 +158,40 @@ private slots:
         const QList<ListRecord> expected{
             {"Pleasure", "line 1\r\nline 2\nline 3"}, {"Night", "torch"}, {"Night", "second night"}};
         QCOMPARE(state.DiveTypes, expected);
+    }
+
+    // Bob chosen, then "Ann" typed over him: the click that moves the focus to the button must not
+    // choose Ann. Delete then has nothing chosen; Add appends the typed name as a new entry.
+    void aTypedNameIsNoChoice_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<qint16>>("buddies"); // of dives 1..4 afterwards
+        QTest::newRow("Delete") << "cmdDelete" << QStringList{"None", "Ann", "Bob"} << QList<qint16>{0, 1, 2, 2};
+        QTest::newRow("Add") << "cmdAdd" << QStringList{"None", "Ann", "Bob", "Ann"} << QList<qint16>{0, 1, 2, 2};
+    }
+    void aTypedNameIsNoChoice()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, names);
+        QFETCH(QList<qint16>, buddies);
+
+        Editor e(BuddySlot, m_services);
+        auto &[state, w, c] = e;
+        Choose(c.cboData, 2);
+        TypeName(c.cboData, "Ann");
+        auto *pressed = w.findChild<QPushButton *>(button);
+        QTest::mouseClick(pressed, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), pressed);
+
+        QCOMPARE(ItemTexts(c.cboData), names);
+        QList<qint16> positions;
+        for (int dive = 1; dive <= 4; ++dive)
+            positions << state.Dives[dive].CData[BuddySlot];
+        QCOMPARE(positions, buddies);
+        QVERIFY(m_messages.shown.isEmpty());
+        if (button == u"cmdAdd")
+            QCOMPARE(c.cboData->currentIndex(), 3);
     }
 
     void deleteRenumbersTheDivesAtOnce()
