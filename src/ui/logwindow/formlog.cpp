@@ -115,6 +115,8 @@ void FormLog::connectControls()
     connect(m_ui.mnuExit, &QAction::triggered, this, &FormLog::Exit);
     connect(m_ui.mnuChDiver, &QAction::triggered, this, &FormLog::ChangeDiver);
     connect(m_ui.mnuOptions, &QAction::triggered, this, &FormLog::Options);
+    connect(m_ui.mnuImportUddf, &QAction::triggered, this, &FormLog::ImportUddf);
+    connect(m_ui.mnuExportUddf, &QAction::triggered, this, &FormLog::ExportUddf);
 
     const std::array<std::pair<QPushButton *, QAction *>, 4> lists{
         {{m_ui.cmdLoc, m_ui.mnuLoc}, {m_ui.cmdType, m_ui.mnuType}, {m_ui.cmdBuddy, m_ui.mnuBud},
@@ -250,6 +252,14 @@ void FormLog::ShowUnits()
 {
     m_state.Units = UnitsOf(m_settings, m_state.Files.LogFile);
     ApplyUnitCaptions(m_ui, m_state.Units);
+}
+
+void FormLog::UnitsChanged()
+{
+    // The numbers may have been converted: the captions, the dive and its figures are shown afresh.
+    ApplyUnitCaptions(m_ui, m_state.Units);
+    m_totals.invalidateAll();
+    ShowDive();
 }
 
 void FormLog::TakeLoadedLog()
@@ -690,7 +700,10 @@ void FormLog::Options()
         return;
     m_search->CloseResults();
     FrmOptions options(m_state, m_settings, m_services, this);
+    const UnitSystem units = m_state.Units;
     options.exec();
+    if (m_state.Units != units)
+        UnitsChanged();
     OptionsClosed();
 }
 

@@ -34,6 +34,10 @@ public:
     void TakeLoadedLog();
     // Reads the current diver's units into the state and labels the window for them.
     void ShowUnits();
+    void UnitsChanged();
+    // File > Import UDDF and Export UDDF (formloguddf.cpp).
+    void ImportUddf();
+    void ExportUddf();
     void FillCombos();
     void ShowDive();
     void CommitDiveNumber();

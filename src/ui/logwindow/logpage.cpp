@@ -317,6 +317,9 @@ void LogPage::build(QMainWindow *window)
     // Menus.
     QMenuBar *bar = window->menuBar();
     QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    mnuImportUddf = entry(file, "mnuImportUddf", QStringLiteral("&Import UDDF..."));
+    mnuExportUddf = entry(file, "mnuExportUddf", QStringLiteral("Ex&port UDDF..."));
+    file->addSeparator();
     mnuOptions = entry(file, "mnuOptions", QStringLiteral("&Options"));
     mnuChDiver = entry(file, "mnuChDiver", QStringLiteral("Change Dive&r"));
     mnuChDiver->setEnabled(false);
