@@ -12,6 +12,7 @@ namespace pelorin {
 
 struct AppState;
 class DataFolder;
+struct LoadReport;
 class SearchWindows;
 class SettingsStore;
 struct UiServices;
@@ -116,6 +117,10 @@ private:
     void AskDefaultName();
     void ReadDefaultDiver();
     void LoadDiverLog();
+    // Defined in formlogstorage.cpp: what the window tells and refuses about its files.
+    void RecoverDataFolder();
+    bool DiverFilesUsable();
+    void TellDamagedFiles(const LoadReport &report);
     void SetDiveCount();
     void ShowAt(int index);
     void RefreshFigures();
@@ -160,6 +165,7 @@ private:
     bool m_closeSequenceRun = false;
     bool m_logInMemory = false; // the tables hold the log of the diver the state's file names name
     bool m_terminating = false;
+    bool m_folderRecovered = false; // the data folder was checked for a save cut off
 
     // The lists the combo boxes show, sharing data with the state's lists until those change.
     QList<LocationRecord> m_shownLocations;

@@ -5,6 +5,7 @@
 #include "core/logbook/appstate.h"
 #include "core/storage/datafolder.h"
 #include "core/storage/settingsstore.h"
+#include "support/faultydisk.h"
 #include "support/scripted.h"
 #include "ui/app/uiservices.h"
 #include "ui/logwindow/formlog.h"
@@ -41,7 +42,8 @@ struct LogWindowFixture {
     QSettings qsettings{QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pelorin"),
                         QStringLiteral("Pelorin")};
     SettingsStore settings{qsettings};
-    DataFolder folder{dataDir.path()};
+    FaultyDisk disk; // the real disk until a test sets a fault
+    DataFolder folder{dataDir.path(), &disk};
     ScriptedMessageBoxes messages;
     ScriptedFileDialogs files;
     UiServices services{messages, files};
