@@ -79,6 +79,15 @@ struct LogWindowFixture {
         form->ShowDive();
     }
 
+    // Gives dive `index` a drawn profile of its own (a blank record will do), as the profile
+    // editor's Close would.
+    void giveProfile(int index)
+    {
+        state.Profiles.append(ProfileRecord{});
+        state.Dives[index].ProfileIndex = qint16(state.Profiles.size() - 1);
+        form->ShowDive();
+    }
+
     void show()
     {
         form->show();
