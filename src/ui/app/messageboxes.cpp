@@ -69,6 +69,18 @@ MessageAnswer QtMessageBoxes::show(QWidget *parent, const QString &text, const Q
         run(box, parent);
         return box.clickedButton() == retry ? MessageAnswer::Retry : MessageAnswer::Quit;
     }
+    case MessageStyle::ConvertOrRelabel: {
+        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+        QPushButton *convert = box.addButton(QMessageBox::tr("&Convert"), QMessageBox::AcceptRole);
+        QPushButton *relabel = box.addButton(QMessageBox::tr("&Relabel"), QMessageBox::ActionRole);
+        QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(cancel);
+        box.setEscapeButton(cancel);
+        box.exec();
+        return box.clickedButton() == convert   ? MessageAnswer::Convert
+               : box.clickedButton() == relabel ? MessageAnswer::Relabel
+                                                : MessageAnswer::Cancel;
+    }
     case MessageStyle::Exclamation:
         break;
     }

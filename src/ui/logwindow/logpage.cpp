@@ -317,6 +317,9 @@ void LogPage::build(QMainWindow *window)
     // Menus.
     QMenuBar *bar = window->menuBar();
     QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    mnuImportUddf = entry(file, "mnuImportUddf", QStringLiteral("&Import UDDF..."));
+    mnuExportUddf = entry(file, "mnuExportUddf", QStringLiteral("Ex&port UDDF..."));
+    file->addSeparator();
     mnuOptions = entry(file, "mnuOptions", QStringLiteral("&Options"));
     mnuChDiver = entry(file, "mnuChDiver", QStringLiteral("Change Dive&r"));
     mnuChDiver->setEnabled(false);
@@ -327,6 +330,7 @@ void LogPage::build(QMainWindow *window)
     mnuDelete = entry(entries, "mnuDelete", QStringLiteral("&Delete"));
     entries->addSeparator();
     mnuChart = entry(entries, "mnuChart", QStringLiteral("C&harting"), Qt::Key_F3);
+    mnuStatistics = entry(entries, "mnuStatistics", QStringLiteral("S&tatistics"), Qt::Key_F5);
     mnuPrint = entry(entries, "mnuPrint", QStringLiteral("&Print"), Qt::Key_F4);
     QMenu *data = bar->addMenu(QStringLiteral("Da&ta"));
     mnuLoc = entry(data, "mnuLoc", QStringLiteral("&Location"));
