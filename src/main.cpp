@@ -6,7 +6,6 @@
 #include "core/storage/datafolder.h"
 #include "core/storage/settingsstore.h"
 #include "pelorin_build.h"
-#include "ui/app/appstyle.h"
 #include "ui/app/artwork.h"
 #include "ui/app/fileactions.h"
 #include "ui/app/filedialogs.h"
@@ -67,7 +66,6 @@ int main(int argc, char *argv[])
     // Lets the desktop match the running window to its launcher entry and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(build::AppId));
     QApplication::setWindowIcon(AppIcon());
-    InstallAppStyle();
 
     QtMessageBoxes messages;
     QtFileDialogs files;

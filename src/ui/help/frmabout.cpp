@@ -47,6 +47,7 @@ FrmAbout::FrmAbout(AppState &, UiServices &, QWidget *parent)
     Image1->setLineWidth(1);
     Image1->setFixedSize(AboutLogoSize + QSize(2, 2));
     Image1->setAccessibleName(QStringLiteral("Pelorin logo"));
+    Image1->setAccessibleDescription(QStringLiteral("A float with its dive flag at sea"));
 
     Label5 = new QLabel(QStringLiteral("Printing and preview built with Qt"), this);
     Label5->setObjectName(QStringLiteral("Label5"));

@@ -20,6 +20,7 @@
 #include "ui/help/frmsplash.h"
 #include "ui/lists/frmdata.h"
 #include "ui/lists/frmlocation.h"
+#include "ui/logwindow/logstatistics.h"
 #include "ui/logwindow/profilethumbnail.h"
 #include "ui/logwindow/unitcaptions.h"
 #include "ui/print/frmprint.h"
@@ -73,6 +74,7 @@ FormLog::FormLog(AppState &state, SettingsStore &settings, const DataFolder &fol
     m_search = new SearchWindows(m_state, m_services, this, [this](int dive) { GoToDive(dive); },
                                  [this] { RunPrintWindow(); });
     connectControls();
+    new LogStatistics(*this, m_state, m_services, *m_search); // a child of the window
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -158,6 +160,7 @@ void FormLog::Load()
     if (!m_state.SplashShown)
         ShowSplashOnce();
     m_help.InitHelp(this);
+    RecoverDataFolder();
     // From here until the chosen diver's log is loaded, the tables in memory belong to no file
     // name the state holds: nothing may save them.
     m_logInMemory = false;
@@ -166,7 +169,7 @@ void FormLog::Load()
         ChooseSingleDiver();
     if (m_state.MultiDiver == 1)
         ChooseMultiDiver();
-    if (m_terminating)
+    if (m_terminating || !DiverFilesUsable())
         return;
     m_state.NumberOffset = m_settings.Offset();
     LoadDiverLog();
@@ -239,6 +242,7 @@ void FormLog::LoadDiverLog()
             this, QStringLiteral("The file %1 could not be read: %2").arg(report.error->file, report.error->reason),
             QStringLiteral("Error"), MessageStyle::Exclamation);
     }
+    TellDamagedFiles(report);
     if (m_state.TotalDives() < 1)
         CreateDefaultLog(m_state);
     TakeLoadedLog();
@@ -383,6 +387,7 @@ void FormLog::ShowAt(int index)
 
 void FormLog::CommitDiveNumber()
 {
+    // Nothing to store first: the box being typed into was left when the focus came here.
     const int n = DiveIndexForText(m_ui.txtDNum->text(), m_state.NumberOffset, m_ui.vsbDNum->value(),
                                    m_state.TotalDives());
     m_ui.txtDNum->setText(QString::number(m_state.DiveNumber(n)));
@@ -390,7 +395,7 @@ void FormLog::CommitDiveNumber()
     ShowAt(n);
 }
 
-// --- Field handlers -----------------------------------------------------------------------
+// --- Field handlers (when a box stores: pendingedit.cpp) ----------------------------------
 
 void FormLog::OnMeasurementChanged(int i)
 {
@@ -555,11 +560,11 @@ void FormLog::OpenListEditor(int slot)
     if (!StorePendingEdit())
         return;
     if (slot == LocationSlot) {
-        FrmLocation editor(m_state, m_services, this);
+        FrmLocation editor(m_state, m_services, this, &m_folder);
         editor.exec();
     } else {
         m_state.ListKind = qint16(slot);
-        FrmData editor(m_state, m_services, this);
+        FrmData editor(m_state, m_services, this, &m_folder);
         editor.exec();
     }
     RefillCombos();

@@ -58,6 +58,7 @@ struct LogPage {
     QAction *mnuClear = nullptr;
     QAction *mnuDelete = nullptr;
     QAction *mnuChart = nullptr;
+    QAction *mnuStatistics = nullptr;
     QAction *mnuPrint = nullptr;
     QAction *mnuLoc = nullptr;
     QAction *mnuType = nullptr;

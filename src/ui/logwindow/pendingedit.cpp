@@ -217,7 +217,8 @@ void FormLog::OnMeasurementLeft(int i)
     const MessageAnswer answer = m_services.messages.show(
         this, QStringLiteral("This will permanently delete the entered profile.  Are you sure you want to continue?"),
         QStringLiteral("WARNING!"), MessageStyle::YesNoStop);
-    if (dive < 1 || dive > m_state.TotalDives())
+    // An end that came while the question was up closed it: that is no answer, and the log is saved.
+    if (m_terminating || dive < 1 || dive > m_state.TotalDives())
         return;
     if (answer != MessageAnswer::Yes) {
         m_state.Dives[dive].BData[i] = saved;

@@ -6,6 +6,7 @@
 #include "core/print/htmlexport.h"
 #include "core/print/printeddive.h"
 #include "core/print/textexport.h"
+#include "ui/app/appstyle.h"
 #include "ui/app/artwork.h"
 #include "ui/app/dialogstyle.h"
 #include "ui/app/twips.h"
@@ -113,6 +114,7 @@ void FrmPrint::createControls()
         auto *b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
         b->setAutoDefault(false); // Enter in a range box must not print or create
+        SizeToCaption(b);
         return b;
     };
     const auto label = [this](QWidget *parent, const char *name, const QString &caption) {

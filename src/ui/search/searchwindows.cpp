@@ -1,5 +1,6 @@
 #include "ui/search/searchwindows.h"
 
+#include "core/logbook/appstate.h"
 #include "ui/search/frmchart.h"
 #include "ui/search/frmresults.h"
 
@@ -22,6 +23,17 @@ void SearchWindows::OpenSearch()
     FrmChart chart(m_state, m_services, m_logWindow);
     if (chart.exec() != QDialog::Accepted)
         return;
+    ShowResults();
+}
+
+void SearchWindows::ShowResults()
+{
+    if (m_results) {
+        // Its Close would empty the matches that are to be shown.
+        const QList<qint16> matches = m_state.SearchMatches;
+        CloseResults();
+        m_state.SearchMatches = matches;
+    }
     auto *results = new FrmResults(m_state, m_services, {m_goToDive, m_openPrint, [this] { OpenSearch(); }},
                                    m_logWindow);
     results->setAttribute(Qt::WA_DeleteOnClose);

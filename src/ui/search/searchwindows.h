@@ -28,6 +28,10 @@ public:
     // beside the log window, not modal.
     void OpenSearch();
 
+    // Shows the results window for AppState::SearchMatches as they stand, as after a search (an
+    // open results window closes first).
+    void ShowResults();
+
     // Closes the results window if it is open (as its Close does).
     void CloseResults();
 
