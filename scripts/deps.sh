@@ -3,8 +3,10 @@
 # Installing needs root: run as root, or this uses sudo (which may ask for your password).
 set -euo pipefail
 
-packages=(qt6-base-dev qt6-svg-dev qt6-qpa-plugins cmake g++ ninja-build fonts-dejavu-core libbenchmark-dev
-          poppler-utils)
+# Qt Charts draws the statistics window's charts; its CMake package needs Qt's OpenGL module
+# (libqt6opengl6-dev), although Pelorin draws no chart with OpenGL.
+packages=(qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins cmake g++ ninja-build
+          fonts-dejavu-core libbenchmark-dev poppler-utils)
 for group in "$@"; do
   case "$group" in
     --with-x)

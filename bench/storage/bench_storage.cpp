@@ -149,6 +149,17 @@ void SaveLogBench(benchmark::State &state, const QString &place)
     state.SetBytesProcessed(state.iterations() * f.totalBytes);
 }
 
+// A save that finds every file as it is (an exit without edits): encoded, compared, not written.
+void UnchangedSaveBench(benchmark::State &state, const QString &place)
+{
+    Fixture &f = fixture(place);
+    DiverLog log = f.logs[0];
+    SaveLog(DataFolder(f.dir.path()), Files, log);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SaveLog(DataFolder(f.dir.path()), Files, log));
+    state.SetBytesProcessed(state.iterations() * f.totalBytes);
+}
+
 void PlainReadBench(benchmark::State &state, const QString &place)
 {
     Fixture &f = fixture(place);
@@ -218,6 +229,8 @@ int main(int argc, char **argv)
             const std::string name = std::string(kind) + "/" + label;
             benchmark::RegisterBenchmark(name.c_str(), bench, path)->Unit(benchmark::kMillisecond);
         }
+        benchmark::RegisterBenchmark((std::string("UnchangedSave/") + label).c_str(), UnchangedSaveBench, path)
+            ->Unit(benchmark::kMillisecond);
     }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

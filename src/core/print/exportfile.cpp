@@ -1,6 +1,7 @@
 #include "core/print/exportfile.h"
 
-#include <QSaveFile>
+#include "core/storage/diskaccess.h"
+#include "core/storage/filesetsave.h"
 
 namespace pelorin {
 
@@ -68,19 +69,9 @@ void ExportWriter::addStored(QStringView text, bool escaped)
     escaped ? addEscaped(text.mid(from)) : add(text.mid(from));
 }
 
-std::optional<QString> WriteExportFile(const QString &path, const QByteArray &bytes)
+std::optional<QString> WriteExportFile(const QString &path, const QByteArray &bytes, DiskAccess *disk)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return ReplaceFile(disk ? *disk : RealDisk(), path, bytes);
 }
 
 } // namespace pelorin

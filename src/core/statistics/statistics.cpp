@@ -2,6 +2,7 @@
 
 #include "core/logbook/entries.h"
 #include "core/logbook/numbers.h"
+#include "core/units/units.h"
 
 #include <QHash>
 
@@ -69,7 +70,11 @@ QList<DiveGroup> topTen(const QHash<int, EntryCount> &entries, const QList<QStri
 
 } // namespace
 
-UnitLabels CurrentUnitLabels() { return {QStringLiteral("ft"), QStringLiteral("°F"), QStringLiteral("psi"), 10}; }
+UnitLabels UnitLabelsFor(UnitSystem units)
+{
+    return {UnitLabel(Quantity::Depth, units), UnitLabel(Quantity::Temperature, units),
+            UnitLabel(Quantity::Pressure, units), units == UnitSystem::Metric ? 3 : 10};
+}
 
 std::optional<QDate> DiveDate(const DiveRecord &dive)
 {

@@ -2,6 +2,7 @@
 
 #include "core/logbook/totals.h"
 #include "core/storage/diverlog.h"
+#include "core/units/unitsystem.h"
 
 #include <QDate>
 #include <QList>
@@ -19,8 +20,8 @@ struct UnitLabels {
     QString pressure;
     int depthBin = 10;
 };
-// The log stores the diver's own units; until the diver can choose them, they read as imperial.
-UnitLabels CurrentUnitLabels();
+// The labels of the diver's units; depths go in bins of 10 ft or 3 m.
+UnitLabels UnitLabelsFor(UnitSystem units);
 
 // The dive's date, when it is a real calendar date with a year the log window accepts
 // (1900..2100); nullopt for an undated dive (month 0, 31 February, year 0, ...).

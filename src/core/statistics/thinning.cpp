@@ -82,8 +82,11 @@ QList<ShownPoint> ThinScatter(const QList<DivePoint> &points, int budget)
             cells.insert(key, shown.size());
             shown.append({p.x, p.y, {p.dive}});
         }
-        if (fits)
+        if (fits) {
+            // Left to right, as the points are drawn and read.
+            std::stable_sort(shown.begin(), shown.end(), [](const ShownPoint &a, const ShownPoint &b) { return a.x < b.x; });
             return shown;
+        }
     }
 }
 

@@ -1,6 +1,5 @@
 #include "core/storage/diversfile.h"
 
-#include "core/logbook/appstate.h"
 #include "core/storage/fileio.h"
 #include "core/storage/recordcodec.h"
 
@@ -38,7 +37,13 @@ std::optional<StorageError> LoadDivers(const DataFolder &folder, QList<DiverReco
     ByteReader in(file.bytes);
     const qint16 count = in.readInt16();
     QStringList refused;
-    for (int i = 1; i <= count && !in.atEnd(); ++i) {
+    if (count < 0)
+        refused.append(QStringLiteral("Its count of divers is negative, so no diver could be read."));
+    for (int i = 1; i <= count; ++i) {
+        if (in.atEnd()) {
+            refused.append(QStringLiteral("It counts %1 divers but holds only %2.").arg(count).arg(i - 1));
+            break;
+        }
         DiverRecord diver;
         ReadDiver(in, diver);
         if (in.ranShort()) {
@@ -73,8 +78,6 @@ std::optional<StorageError> SaveDivers(const DataFolder &folder, const QList<Div
         WriteDiver(out, diver);
     return WriteDataFile(folder, diversFile(), out.data());
 }
-
-void InitDiversFromCurrent(AppState &state) { state.Divers = {DiverRecord{state.DiverName, state.Files}}; }
 
 QStringList UnstorableTexts(const QList<DiverRecord> &divers)
 {

@@ -395,9 +395,13 @@ QStringList UnstorableTexts(const DiverLog &log, int numberOffset)
         if (k <= 0 || k >= log.Profiles.size() || checked[k])
             continue;
         checked[k] = true;
+        // The worksheet boxes by the names the profile window gives them.
+        static const char *const boxes[ProfileTextCount] = {"Surface Interval", "Pressure Group before the dive",
+                                                             "RNT", "TBT", "Pressure Group after the dive",
+                                                             "text 6", "text 7"};
         for (int t = 0; t < ProfileTextCount; ++t)
             check(log.Profiles[k].Texts[t],
-                  [&] { return QStringLiteral("profile of dive %1: text %2").arg(i + numberOffset).arg(t + 1); });
+                  [&] { return QStringLiteral("profile of dive %1: %2").arg(i + numberOffset).arg(QLatin1String(boxes[t])); });
     }
     return found;
 }

@@ -120,7 +120,7 @@ private slots:
         QFETCH(QString, log);
         QFETCH(QString, figure);
         const DiverLog l = namedLog(log);
-        const QList<SummaryRow> rows = SummaryRows(statsOf(l), l, 100, CurrentUnitLabels());
+        const QList<SummaryRow> rows = SummaryRows(statsOf(l), l, 100, UnitLabelsFor(UnitSystem::Imperial));
         const auto row = std::find_if(rows.begin(), rows.end(), [&](const SummaryRow &r) { return r.figure == figure; });
         QVERIFY2(row != rows.end(), qPrintable(figure));
         QTEST(row->value, "value");
@@ -317,6 +317,20 @@ private slots:
         QCOMPARE(s.totals.timeToDate, QStringLiteral("1:55"));
         QCOMPARE(s.greatestDepth, (Extreme{5, 100}));
         QCOMPARE(keys(s.perYear), (QList<int>{1997, 1998, 1999}));
+    }
+
+    void metricLog()
+    {
+        const DiverLog log = SmallLog();
+        const UnitLabels metric = UnitLabelsFor(UnitSystem::Metric);
+        const Statistics s = ComputeStatistics(log, AllDives(log), metric.depthBin);
+        QCOMPARE(s.depthBinWidth, 3);
+        QCOMPARE(keys(s.depthBins).first(), 30);
+        QCOMPARE(keys(s.depthBins).last(), 99);
+        const QList<SummaryRow> rows = SummaryRows(s, log, 0, metric);
+        QCOMPARE(rows[5].value, QStringLiteral("100 m"));
+        QCOMPARE(rows[7].value, QStringLiteral("48 °C"));
+        QCOMPARE(s.bottomTimeBinWidth, 10); // minutes either way
     }
 
     void summaryAsTabSeparatedText()

@@ -9,6 +9,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace pelorin;
 using namespace pelorin::test;
 
@@ -180,6 +185,47 @@ private slots:
             const QString shown = d.ProfileIndex == 0 ? QStringLiteral("0") : loaded.Profiles[d.ProfileIndex].Texts[0].mid(8);
             QCOMPARE(QStringLiteral("shows ") + shown, d.Comments);
         }
+    }
+
+    void fileSizeLimitInAChild_data()
+    {
+        QTest::addColumn<bool>("killed"); // SIGXFSZ ends the child, or it is ignored and the write fails
+        QTest::newRow("the write fails") << false;
+        QTest::newRow("the process is killed") << true;
+    }
+
+    // A real limit from the system: a child whose files may not pass 1,000 bytes writes the small
+    // dive file but not the profile file, and the reason is the system's own.
+    void fileSizeLimitInAChild()
+    {
+        QFETCH(bool, killed);
+        QTemporaryDir dir;
+        QVERIFY(prepare(dir));
+        const QList<QByteArray> oldSet = folderBytes(dir.path());
+        QVERIFY(setBytes(newLog())[0].size() < 1000 && setBytes(newLog())[5].size() > 1000);
+
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
+            const rlimit limit{1000, 1000};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            DiverLog log = newLog();
+            const auto error = SaveLog(DataFolder(dir.path()), Files, log);
+            if (error)
+                fprintf(stderr, "child: %s: %s\n", qPrintable(error->file), qPrintable(error->reason));
+            _exit(error && error->file == Files.ProfileFile && error->reason.contains(QLatin1String("large")) ? 3 : 4);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        if (killed)
+            QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+        else
+            QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 3, qPrintable(QString::number(status)));
+
+        QVERIFY(!RecoverInterruptedSave(DataFolder(dir.path())).error);
+        QCOMPARE(folderBytes(dir.path()), oldSet);
+        QCOMPARE(leftovers(dir.path()), QStringList());
     }
 
     // The same save, retried after a failure, completes with the new set.
