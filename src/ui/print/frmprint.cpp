@@ -10,6 +10,7 @@
 #include "ui/app/artwork.h"
 #include "ui/app/dialogstyle.h"
 #include "ui/app/twips.h"
+#include "ui/print/diveexport.h"
 #include "ui/print/exportpictures.h"
 #include "ui/print/printpreviewengine.h"
 
@@ -439,11 +440,7 @@ bool FrmPrint::exportFile(bool html)
     {
         WaitCursor wait;
         const QList<int> dives = ChosenDives(RangeCount::WholeNumbers);
-        const QStringList lines = html ? HtmlExportLines(m_state, dives, chkComments->isChecked())
-                                       : TextExportLines(m_state, dives, chkComments->isChecked());
-        error = WriteExportFile(path, ExportBytes(lines));
-        if (!error)
-            error = html ? WriteMissingHtmlPictures(QFileInfo(path).absolutePath()) : std::nullopt;
+        error = WriteDiveExport(m_state, dives, html, chkComments->isChecked(), path);
         if (!error)
             lastExportFolder() = QFileInfo(path).absolutePath();
     }
