@@ -6,8 +6,8 @@
 #include "core/storage/datafolder.h"
 #include "core/storage/settingsstore.h"
 #include "pelorin_build.h"
-#include "ui/app/appstyle.h"
 #include "ui/app/artwork.h"
+#include "ui/app/fileactions.h"
 #include "ui/app/filedialogs.h"
 #include "ui/app/messageboxes.h"
 #include "ui/app/terminationwatcher.h"
@@ -16,11 +16,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QSessionManager>
 #include <QSettings>
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 using namespace pelorin;
 
@@ -37,6 +39,23 @@ int main(int argc, char *argv[])
         const QCoreApplication console(argc, argv);
         command = ParseCommandLine(QCoreApplication::arguments());
     }
+    if (command.isFileAction()) {
+        // Only the web page draws (its pictures), and never on a display.
+        std::unique_ptr<QCoreApplication> app;
+        if (command.needsGraphics()) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            app = std::make_unique<QGuiApplication>(argc, argv);
+        } else {
+            app = std::make_unique<QCoreApplication>(argc, argv);
+        }
+        QSettings qsettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pelorin"),
+                            QStringLiteral("Pelorin"));
+        SettingsStore settings(qsettings);
+        const FileActionResult result = RunFileAction(command, settings);
+        std::fputs(result.out.toLocal8Bit().constData(), stdout);
+        std::fputs(result.err.toLocal8Bit().constData(), stderr);
+        return result.status;
+    }
     if (!command.needsWindow()) {
         std::fputs(command.output.toLocal8Bit().constData(),
                    command.action == CommandLine::Action::UsageError ? stderr : stdout);
@@ -47,7 +66,6 @@ int main(int argc, char *argv[])
     // Lets the desktop match the running window to its launcher entry and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(build::AppId));
     QApplication::setWindowIcon(AppIcon());
-    InstallAppStyle();
 
     QtMessageBoxes messages;
     QtFileDialogs files;

@@ -23,7 +23,7 @@ struct ShownMessage {
 class ScriptedMessageBoxes final : public MessageBoxes {
 public:
     QList<ShownMessage> shown;
-    QQueue<MessageAnswer> answers; // empty: Ok for Exclamation, No for YesNoStop
+    QQueue<MessageAnswer> answers; // empty: Ok for Exclamation, No for YesNoStop, Cancel for ConvertOrRelabel
     // Runs while the box is up, for what a real box's event loop lets happen meanwhile.
     std::function<void(const ShownMessage &)> whileShown;
 
@@ -34,6 +34,8 @@ public:
             whileShown(shown.last());
         if (!answers.isEmpty())
             return answers.dequeue();
+        if (style == MessageStyle::ConvertOrRelabel)
+            return MessageAnswer::Cancel;
         return style == MessageStyle::YesNoStop ? MessageAnswer::No : MessageAnswer::Ok;
     }
 };

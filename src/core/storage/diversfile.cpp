@@ -1,6 +1,5 @@
 #include "core/storage/diversfile.h"
 
-#include "core/logbook/appstate.h"
 #include "core/storage/fileio.h"
 #include "core/storage/recordcodec.h"
 
@@ -79,8 +78,6 @@ std::optional<StorageError> SaveDivers(const DataFolder &folder, const QList<Div
         WriteDiver(out, diver);
     return WriteDataFile(folder, diversFile(), out.data());
 }
-
-void InitDiversFromCurrent(AppState &state) { state.Divers = {DiverRecord{state.DiverName, state.Files}}; }
 
 QStringList UnstorableTexts(const QList<DiverRecord> &divers)
 {

@@ -1,6 +1,7 @@
 #include "core/storage/fileio.h"
 
 #include "core/storage/filesetsave.h"
+#include "core/storage/recordcodec.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,37 @@ std::optional<StorageError> RefusePlainName(const QString &name)
     if (IsPlainFileName(name))
         return std::nullopt;
     return StorageError{name, QStringLiteral("The name is not a plain file name inside the data folder.")};
+}
+
+std::optional<StorageError> CheckFilesCreatable(const DataFolder &folder, const DiverFiles &files)
+{
+    const auto names = FileNames(files);
+    for (const QString *name : names) {
+        if (auto refused = RefusePlainName(*name))
+            return refused;
+    }
+    QString folderError;
+    if (!folder.ensureExists(&folderError))
+        return StorageError{files.LogFile, folderError};
+    for (const QString *name : names) {
+        const QFileInfo info(folder.filePath(*name));
+        if (info.isDir())
+            return StorageError{*name, QStringLiteral("It is a folder, not a file.")};
+        if (info.exists())
+            continue;
+        QFile probe(info.filePath());
+        if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return StorageError{*name, probe.errorString()};
+        probe.close();
+        probe.remove();
+    }
+    // Every save writes temporary files beside the six: a folder that takes none takes no save.
+    QFile probe(folder.filePath(QStringLiteral(".pelorin-check.tmp")));
+    if (!probe.open(QIODevice::WriteOnly))
+        return StorageError{files.LogFile, probe.errorString()};
+    probe.close();
+    probe.remove();
+    return std::nullopt;
 }
 
 std::optional<StorageError> ReadDataFile(const DataFolder &folder, const QString &name, FileBytes &out)

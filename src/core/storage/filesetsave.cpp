@@ -120,6 +120,11 @@ std::optional<QList<std::pair<QString, QString>>> readJournal(const QString &pat
 
 } // namespace
 
+std::optional<QList<std::pair<QString, QString>>> ReadSaveJournal(const DataFolder &folder)
+{
+    return readJournal(folder.filePath(journalName()));
+}
+
 QString SaveStepName(SaveStep step)
 {
     switch (step) {

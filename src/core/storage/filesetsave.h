@@ -51,6 +51,10 @@ std::optional<StorageError> SaveFilesTogether(const DataFolder &folder, const QL
 std::optional<QString> ReplaceFile(DiskAccess &disk, const QString &path, QByteArrayView bytes,
                                    const SaveStepHook &hook = {});
 
+// The renames (temporary name, final name) of the save journal in `folder`; nullopt when there is
+// no journal or it cannot be read (a journal is put in place whole, so such a save never began).
+std::optional<QList<std::pair<QString, QString>>> ReadSaveJournal(const DataFolder &folder);
+
 // What the start-up found of a save that was cut off.
 struct RecoveryReport {
     enum Outcome {

@@ -57,8 +57,11 @@ std::optional<qint16> StoredMeasurement(int bDataSlot, double value);
 // nullopt when the result cannot be held.
 std::optional<qint16> ConvertMeasurement(const DiveRecord &dive, int bDataSlot, UnitSystem from, UnitSystem to);
 
-// Every measurement of every dive into `to`, all or nothing: on failure nothing changes and the
-// index of the first dive that cannot be held is returned.
+// Every measurement of every dive and every profile's depths into `to`, all or nothing: on failure
+// nothing changes and the index of the first dive that cannot be held is returned (0 for a profile).
 std::optional<int> ConvertLog(DiverLog &log, UnitSystem from, UnitSystem to);
+
+// Whether any dive holds a measurement or a profile that a change of units would concern.
+bool HasMeasurements(const DiverLog &log);
 
 } // namespace pelorin

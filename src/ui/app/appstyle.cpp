@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QStyleOption>
 
 #include <algorithm>
@@ -28,10 +29,15 @@ public:
 
 } // namespace
 
-void InstallAppStyle()
+void SizeToCaption(QPushButton *button)
 {
-    if (!dynamic_cast<CaptionSizedButtons *>(QApplication::style()))
-        QApplication::setStyle(new CaptionSizedButtons);
+    // One style for all such buttons, over the application's own, gone with the application.
+    static QStyle *const style = [] {
+        auto *s = new CaptionSizedButtons;
+        s->setParent(qApp);
+        return s;
+    }();
+    button->setStyle(style);
 }
 
 } // namespace pelorin

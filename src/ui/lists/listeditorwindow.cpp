@@ -1,6 +1,9 @@
 #include "ui/lists/listeditorwindow.h"
 
+#include "core/lists/sharedlists.h"
 #include "core/logbook/appstate.h"
+#include "core/storage/diversfile.h"
+#include "ui/app/storagemessages.h"
 #include "ui/app/combochoice.h"
 #include "ui/app/uiservices.h"
 
@@ -65,11 +68,13 @@ QPushButton *MakeListButton(QWidget *parent, const char *objectName, const QStri
     return button;
 }
 
-ListEditorWindow::ListEditorWindow(AppState &state, UiServices &services, int slot, QWidget *parent)
+ListEditorWindow::ListEditorWindow(AppState &state, UiServices &services, int slot, QWidget *parent,
+                                   const DataFolder *folder)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_state(state),
       m_services(services),
       m_slot(slot),
+      m_folder(folder),
       m_cboData(new QComboBox(this)),
       m_cmdAdd(MakeListButton(this, "cmdAdd", QStringLiteral("Add"))),
       m_cmdDelete(MakeListButton(this, "cmdDelete", QStringLiteral("Delete"))),
@@ -163,9 +168,31 @@ void ListEditorWindow::addEntry()
     }
 }
 
+bool ListEditorWindow::renumberPartners(int position)
+{
+    if (!m_folder || m_copy.count() < 2 || !m_copy.contains(position))
+        return true;
+    QList<DiverRecord> divers = m_state.Divers;
+    // In single-diver mode the divers are on disk only; lists shared from earlier use still count.
+    if (divers.isEmpty())
+        LoadDivers(*m_folder, divers);
+    const std::optional<StorageError> refused =
+        RenumberPartners(*m_folder, divers, m_state.Files, m_slot, position, m_state);
+    if (!refused)
+        return true;
+    m_services.messages.show(this,
+                             QStringLiteral("Nothing was deleted: this list is shared with another diver, whose dive "
+                                            "file %1 cannot follow the change (%2)")
+                                 .arg(ShownFileName(refused->file), refused->reason),
+                             ErrorTitle, MessageStyle::Exclamation);
+    return false;
+}
+
 void ListEditorWindow::deleteEntry()
 {
     const int position = m_selected;
+    if (!renumberPartners(position))
+        return;
     switch (m_copy.remove(position, m_state.Dives, m_slot)) {
     case DeleteOutcome::Deleted:
         m_cboData->removeItem(position);

@@ -115,6 +115,8 @@ void FormLog::connectControls()
     connect(m_ui.mnuExit, &QAction::triggered, this, &FormLog::Exit);
     connect(m_ui.mnuChDiver, &QAction::triggered, this, &FormLog::ChangeDiver);
     connect(m_ui.mnuOptions, &QAction::triggered, this, &FormLog::Options);
+    connect(m_ui.mnuImportUddf, &QAction::triggered, this, &FormLog::ImportUddf);
+    connect(m_ui.mnuExportUddf, &QAction::triggered, this, &FormLog::ExportUddf);
 
     const std::array<std::pair<QPushButton *, QAction *>, 4> lists{
         {{m_ui.cmdLoc, m_ui.mnuLoc}, {m_ui.cmdType, m_ui.mnuType}, {m_ui.cmdBuddy, m_ui.mnuBud},
@@ -158,6 +160,7 @@ void FormLog::Load()
     if (!m_state.SplashShown)
         ShowSplashOnce();
     m_help.InitHelp(this);
+    RecoverDataFolder();
     // From here until the chosen diver's log is loaded, the tables in memory belong to no file
     // name the state holds: nothing may save them.
     m_logInMemory = false;
@@ -166,7 +169,7 @@ void FormLog::Load()
         ChooseSingleDiver();
     if (m_state.MultiDiver == 1)
         ChooseMultiDiver();
-    if (m_terminating)
+    if (m_terminating || !DiverFilesUsable())
         return;
     m_state.NumberOffset = m_settings.Offset();
     LoadDiverLog();
@@ -239,6 +242,7 @@ void FormLog::LoadDiverLog()
             this, QStringLiteral("The file %1 could not be read: %2").arg(report.error->file, report.error->reason),
             QStringLiteral("Error"), MessageStyle::Exclamation);
     }
+    TellDamagedFiles(report);
     if (m_state.TotalDives() < 1)
         CreateDefaultLog(m_state);
     TakeLoadedLog();
@@ -248,6 +252,14 @@ void FormLog::ShowUnits()
 {
     m_state.Units = UnitsOf(m_settings, m_state.Files.LogFile);
     ApplyUnitCaptions(m_ui, m_state.Units);
+}
+
+void FormLog::UnitsChanged()
+{
+    // The numbers may have been converted: the captions, the dive and its figures are shown afresh.
+    ApplyUnitCaptions(m_ui, m_state.Units);
+    m_totals.invalidateAll();
+    ShowDive();
 }
 
 void FormLog::TakeLoadedLog()
@@ -375,6 +387,7 @@ void FormLog::ShowAt(int index)
 
 void FormLog::CommitDiveNumber()
 {
+    // Nothing to store first: the box being typed into was left when the focus came here.
     const int n = DiveIndexForText(m_ui.txtDNum->text(), m_state.NumberOffset, m_ui.vsbDNum->value(),
                                    m_state.TotalDives());
     m_ui.txtDNum->setText(QString::number(m_state.DiveNumber(n)));
@@ -382,7 +395,7 @@ void FormLog::CommitDiveNumber()
     ShowAt(n);
 }
 
-// --- Field handlers -----------------------------------------------------------------------
+// --- Field handlers (when a box stores: pendingedit.cpp) ----------------------------------
 
 void FormLog::OnMeasurementChanged(int i)
 {
@@ -547,11 +560,11 @@ void FormLog::OpenListEditor(int slot)
     if (!StorePendingEdit())
         return;
     if (slot == LocationSlot) {
-        FrmLocation editor(m_state, m_services, this);
+        FrmLocation editor(m_state, m_services, this, &m_folder);
         editor.exec();
     } else {
         m_state.ListKind = qint16(slot);
-        FrmData editor(m_state, m_services, this);
+        FrmData editor(m_state, m_services, this, &m_folder);
         editor.exec();
     }
     RefillCombos();
@@ -687,7 +700,10 @@ void FormLog::Options()
         return;
     m_search->CloseResults();
     FrmOptions options(m_state, m_settings, m_services, this);
+    const UnitSystem units = m_state.Units;
     options.exec();
+    if (m_state.Units != units)
+        UnitsChanged();
     OptionsClosed();
 }
 

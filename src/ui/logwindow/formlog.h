@@ -12,6 +12,7 @@ namespace pelorin {
 
 struct AppState;
 class DataFolder;
+struct LoadReport;
 class SearchWindows;
 class SettingsStore;
 struct UiServices;
@@ -33,6 +34,10 @@ public:
     void TakeLoadedLog();
     // Reads the current diver's units into the state and labels the window for them.
     void ShowUnits();
+    void UnitsChanged();
+    // File > Import UDDF and Export UDDF (formloguddf.cpp).
+    void ImportUddf();
+    void ExportUddf();
     void FillCombos();
     void ShowDive();
     void CommitDiveNumber();
@@ -42,8 +47,9 @@ public:
     // Stores the box being typed into (a date, time or list box, the bottom time or the depth)
     // exactly as leaving it would, into the dive it was typed for, with the message leaving would
     // give: the profile question, a full list. Every path that shows another dive or hands the log
-    // to another window or to the files calls it first. Returns false only when the program began
-    // to end while a message was up: the caller must then not go on.
+    // to another window or to the files calls it first (never a focus handler: the focus has moved
+    // on by then). Returns false only when the program began to end while a message was up: the
+    // caller must then not go on.
     bool StorePendingEdit();
     // StorePendingEdit, then shows dive `index` (1..TotalDives) with the keyboard focus in the
     // dive-number box, bringing the log window to the front unless a modal window is up. An index
@@ -115,6 +121,10 @@ private:
     void AskDefaultName();
     void ReadDefaultDiver();
     void LoadDiverLog();
+    // Defined in formlogstorage.cpp: what the window tells and refuses about its files.
+    void RecoverDataFolder();
+    bool DiverFilesUsable();
+    void TellDamagedFiles(const LoadReport &report);
     void SetDiveCount();
     void ShowAt(int index);
     void RefreshFigures();
@@ -159,6 +169,7 @@ private:
     bool m_closeSequenceRun = false;
     bool m_logInMemory = false; // the tables hold the log of the diver the state's file names name
     bool m_terminating = false;
+    bool m_folderRecovered = false; // the data folder was checked for a save cut off
 
     // The lists the combo boxes show, sharing data with the state's lists until those change.
     QList<LocationRecord> m_shownLocations;

@@ -49,6 +49,8 @@ struct LogPage {
     QPushButton *cmdChart = nullptr;
     QPushButton *cmdClose = nullptr;
 
+    QAction *mnuImportUddf = nullptr;
+    QAction *mnuExportUddf = nullptr;
     QAction *mnuOptions = nullptr;
     QAction *mnuChDiver = nullptr;
     QAction *mnuExit = nullptr;

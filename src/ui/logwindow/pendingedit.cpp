@@ -33,7 +33,7 @@ bool isControlFocusChange(QEvent *event)
     return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
-bool isOneOf(const QWidget *focused, const QComboBox *box)
+bool isBoxOrItsEdit(const QWidget *focused, const QComboBox *box)
 {
     return focused && (focused == box || focused == box->lineEdit());
 }
@@ -69,7 +69,7 @@ FormLog::PendingStore FormLog::StorePending()
         OnMeasurementLeft(focused == m_ui.txtBData[BottomTime] ? BottomTime : MaxDepth);
     for (int slot = LocationSlot; slot <= GearSlot; ++slot) {
         QLineEdit *edit = m_ui.cboCData[slot]->lineEdit();
-        if (isOneOf(focused, m_ui.cboCData[slot]) && edit->isModified()) {
+        if (isBoxOrItsEdit(focused, m_ui.cboCData[slot]) && edit->isModified()) {
             OnListLeft(slot);
             edit->setModified(false);
         }
@@ -217,7 +217,8 @@ void FormLog::OnMeasurementLeft(int i)
     const MessageAnswer answer = m_services.messages.show(
         this, QStringLiteral("This will permanently delete the entered profile.  Are you sure you want to continue?"),
         QStringLiteral("WARNING!"), MessageStyle::YesNoStop);
-    if (dive < 1 || dive > m_state.TotalDives())
+    // An end that came while the question was up closed it: that is no answer, and the log is saved.
+    if (m_terminating || dive < 1 || dive > m_state.TotalDives())
         return;
     if (answer != MessageAnswer::Yes) {
         m_state.Dives[dive].BData[i] = saved;

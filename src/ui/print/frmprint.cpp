@@ -6,9 +6,11 @@
 #include "core/print/htmlexport.h"
 #include "core/print/printeddive.h"
 #include "core/print/textexport.h"
+#include "ui/app/appstyle.h"
 #include "ui/app/artwork.h"
 #include "ui/app/dialogstyle.h"
 #include "ui/app/twips.h"
+#include "ui/print/diveexport.h"
 #include "ui/print/exportpictures.h"
 #include "ui/print/printpreviewengine.h"
 
@@ -112,6 +114,7 @@ void FrmPrint::createControls()
         auto *b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
         b->setAutoDefault(false); // Enter in a range box must not print or create
+        SizeToCaption(b);
         return b;
     };
     const auto label = [this](QWidget *parent, const char *name, const QString &caption) {
@@ -437,11 +440,7 @@ bool FrmPrint::exportFile(bool html)
     {
         WaitCursor wait;
         const QList<int> dives = ChosenDives(RangeCount::WholeNumbers);
-        const QStringList lines = html ? HtmlExportLines(m_state, dives, chkComments->isChecked())
-                                       : TextExportLines(m_state, dives, chkComments->isChecked());
-        error = WriteExportFile(path, ExportBytes(lines));
-        if (!error)
-            error = html ? WriteMissingHtmlPictures(QFileInfo(path).absolutePath()) : std::nullopt;
+        error = WriteDiveExport(m_state, dives, html, chkComments->isChecked(), path);
         if (!error)
             lastExportFolder() = QFileInfo(path).absolutePath();
     }

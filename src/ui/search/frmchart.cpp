@@ -1,11 +1,10 @@
 #include "ui/search/frmchart.h"
 
-#include "ui/app/digitwidth.h"
-
 #include "core/logbook/appstate.h"
 #include "core/search/searchmatching.h"
 #include "ui/app/artwork.h"
 #include "ui/app/dialogstyle.h"
+#include "ui/app/digitwidth.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -200,6 +199,8 @@ QWidget *FrmChart::MakeGeneralPage()
         auto *face = new QLabel(page);
         face->setObjectName(QLatin1String(faceNames[r]));
         face->setPixmap(RatingFace(faces[r], face->devicePixelRatioF()));
+        face->setAccessibleName(ratingCaptions[r] + QStringLiteral(" face"));
+        face->setAccessibleDescription(QStringLiteral("The face the log shows for this rating"));
         face->setFixedSize(RatingFaceSize);
         ratings->addWidget(face, r, 0);
         ratings->addWidget(m_chkData[box], r, 1);

@@ -1,7 +1,5 @@
 #include "core/storage/diversfile.h"
 
-#include "core/logbook/appstate.h"
-
 #include "filebytes.h"
 #include "support/faultydisk.h"
 
@@ -155,19 +153,6 @@ private slots:
         QCOMPARE(error->reason, disk.reason);
         QCOMPARE(readFile(dir.filePath("divers.pel")), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"divers.pel"});
-    }
-
-    void initFromCurrent()
-    {
-        AppState state;
-        state.Divers = {diver("Ann", 1), diver("Bob", 2)};
-        state.DefaultDiver = 2;
-        state.DiverName = "Cid";
-        state.Files = diver("", 7).Files;
-        InitDiversFromCurrent(state);
-        QCOMPARE(state.Divers, QList<DiverRecord>{diver("Cid", 7)});
-        QCOMPARE(state.DiverCount(), 1);
-        QCOMPARE(int(state.DefaultDiver), 2);
     }
 
     void unstorableTexts()

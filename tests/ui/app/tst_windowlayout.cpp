@@ -5,7 +5,6 @@
 #include "core/storage/datafolder.h"
 #include "core/storage/settingsstore.h"
 #include "support/scripted.h"
-#include "ui/app/appstyle.h"
 #include "ui/app/uiservices.h"
 #include "ui/divers/frmmulti.h"
 #include "ui/divers/frmnewdiver.h"
@@ -91,7 +90,6 @@ private slots:
 
 void TstWindowLayout::initTestCase()
 {
-    InstallAppStyle();
     const int points = qEnvironmentVariableIntValue("PELORIN_TEST_POINT_SIZE");
     if (points > 0) {
         QFont font = QApplication::font();
@@ -111,6 +109,16 @@ void TstWindowLayout::everyControlFits_data()
         auto w = std::make_unique<FormLog>(b.state, b.settings, b.folder, b.services);
         w->setSplashWait(0);
         w->Load();
+        // The small log in place of the new one, so that every box shows something.
+        const AppState log = SearchLog();
+        b.state.Dives = log.Dives;
+        b.state.Locations = log.Locations;
+        b.state.DiveTypes = log.DiveTypes;
+        b.state.Buddies = log.Buddies;
+        b.state.GearList = log.GearList;
+        w->TakeLoadedLog();
+        w->FillCombos();
+        w->ShowDive();
         return w;
     });
     add("dives-list", [](Workbench &b) {

@@ -5,6 +5,7 @@
 #include "core/logbook/appstate.h"
 #include "core/storage/datafolder.h"
 #include "core/storage/settingsstore.h"
+#include "support/faultydisk.h"
 #include "support/scripted.h"
 #include "ui/app/uiservices.h"
 #include "ui/logwindow/formlog.h"
@@ -41,7 +42,8 @@ struct LogWindowFixture {
     QSettings qsettings{QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pelorin"),
                         QStringLiteral("Pelorin")};
     SettingsStore settings{qsettings};
-    DataFolder folder{dataDir.path()};
+    FaultyDisk disk; // the real disk until a test sets a fault
+    DataFolder folder{dataDir.path(), &disk};
     ScriptedMessageBoxes messages;
     ScriptedFileDialogs files;
     UiServices services{messages, files};
@@ -74,6 +76,15 @@ struct LogWindowFixture {
         state.Dives = QList<DiveRecord>{DiveRecord{}} + dives;
         form->TakeLoadedLog();
         form->FillCombos();
+        form->ShowDive();
+    }
+
+    // Gives dive `index` a drawn profile of its own (a blank record will do), as the profile
+    // editor's Close would.
+    void giveProfile(int index)
+    {
+        state.Profiles.append(ProfileRecord{});
+        state.Dives[index].ProfileIndex = qint16(state.Profiles.size() - 1);
         form->ShowDive();
     }
 

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -123,9 +124,8 @@ private slots:
         LogWindowFixture f;
         QList<DiveRecord> dives = threeDives();
         dives[2] = Dive(45, 60);
-        dives[2].ProfileIndex = 1;
         f.useDives(dives);
-        f.state.Profiles.append(ProfileRecord{});
+        f.giveProfile(3);
         f.show();
         f.clickAndType(f.ui().txtBData[BottomTime], "50");
         QCOMPARE(f.state.Dives[3].BData[BottomTime], qint16(50));
@@ -164,10 +164,8 @@ private slots:
         QFETCH(int, saved);
 
         LogWindowFixture f;
-        DiveRecord d = Dive(45, 60);
-        d.ProfileIndex = 1;
-        f.useDives({Dive(30, 20), d});
-        f.state.Profiles.append(ProfileRecord{});
+        f.useDives({Dive(30, 20), Dive(45, 60)});
+        f.giveProfile(2);
         f.show();
         f.clickAndType(f.ui().txtBData[box], "50");
 
@@ -187,6 +185,35 @@ private slots:
         QCOMPARE(f.state.Dives[2].ProfileIndex, qint16(1));
         QCOMPARE(f.ui().lblTime->text(), QString("1:15"));
         QCOMPARE(f.ui().lblAvgDepth->text(), QString("40"));
+    }
+
+    // The same with the real question box, answered by a click on its No: its own event loop and
+    // the focus coming back to the log window leave the saved value as it was.
+    void profileQuestionAsARealBox()
+    {
+        LogWindowFixture f;
+        QtMessageBoxes real;
+        UiServices services{real, f.files};
+        f.form = std::make_unique<FormLog>(f.state, f.settings, f.folder, services);
+        f.form->setSplashWait(0);
+        f.useDives({Dive(30, 20), Dive(45, 60)});
+        f.giveProfile(2);
+        f.show();
+        f.clickAndType(f.ui().txtBData[BottomTime], "50");
+
+        int asked = 0;
+        ModalAnswerer answerer([&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (box && box->isVisible() && asked++ == 0)
+                QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+        });
+        QTest::keyClick(f.ui().txtBData[BottomTime], Qt::Key_Tab);
+        QCOMPARE(asked, 1);
+        QCOMPARE(f.ui().txtBData[BottomTime]->text(), QString("45"));
+        QCOMPARE(f.state.Dives[2].BData[BottomTime], qint16(45));
+        QCOMPARE(f.state.Dives[2].ProfileIndex, qint16(1));
+        QCOMPARE(f.form->focusWidget(), f.ui().txtBData[MaxDepth]);
+        QCOMPARE(f.state.Dives[2].BData[MaxDepth], qint16(60));
     }
 
     // With the results beside it, the diver types into the log window, then makes the results
@@ -223,6 +250,22 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), f.ui().txtDNum);
         QCOMPARE(f.ui().txtDNum->selectedText(), QString("2"));
         QVERIFY(f.messages.shown.isEmpty());
+    }
+
+    // A caller that sets CurrentDive before Reset: the typed year still goes into the dive the
+    // boxes showed, not into the one about to be shown.
+    void resetStoresIntoTheShownDive()
+    {
+        LogWindowFixture f;
+        f.useDives(threeDives());
+        f.show();
+        f.clickAndType(f.ui().txtAData[Year], "1999");
+        f.state.CurrentDive = 1;
+        f.form->Reset();
+        QCOMPARE(f.state.Dives[3].AData[Year], qint16(1999));
+        QCOMPARE(f.state.Dives[1].AData[Year], qint16(2003));
+        QCOMPARE(f.state.CurrentDive, qint16(1));
+        QCOMPARE(f.ui().txtAData[Day]->text(), QString("1"));
     }
 
     // Commands that move no focus (menu entries, keys) store the box first.
