@@ -159,9 +159,6 @@ BuiltChart pointChart(ChartKind kind, QList<ShownPoint> shown, XAxis x, const QS
     } else {
         auto *scatter = new QScatterSeries;
         scatter->setMarkerSize(MarkerSize);
-        // One picture stamped per point instead of a graphics item per point: thousands of
-        // points paint in a few milliseconds, and hover and click still find them.
-        scatter->setLightMarker(markerPicture(scatter->color()));
         series = scatter;
     }
     QList<QPointF> points;
@@ -177,6 +174,11 @@ BuiltChart pointChart(ChartKind kind, QList<ShownPoint> shown, XAxis x, const QS
     }
     series->replace(points);
     built.chart->addSeries(series);
+    if (!line) {
+        // One picture stamped per point, painted faster than a shape per point; hover and click
+        // still find the points. In the theme's colour, which the chart gave the series just now.
+        series->setLightMarker(markerPicture(series->color()));
+    }
 
     QAbstractAxis *xAxis = nullptr;
     if (x == XAxis::Date) {
