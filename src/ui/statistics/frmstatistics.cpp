@@ -220,6 +220,7 @@ void FrmStatistics::Refresh()
     }
     // Another diver (Change Diver) may keep his log in other units.
     const UnitLabels units = UnitLabelsFor(m_state.Units);
+    ++m_refreshes;
     Statistics stats = ComputeStatistics(m_state, ChosenDives(), units.depthBin);
     // Most refreshes follow a step through the log that changed nothing.
     if (m_computed && stats == m_stats && m_shownOffset == m_state.NumberOffset && units.depth == m_units.depth)
