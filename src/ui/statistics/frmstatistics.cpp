@@ -259,7 +259,8 @@ void FrmStatistics::EnsureDrawn(int tabIndex)
 void FrmStatistics::Draw(ChartTab &tab)
 {
     tab.stale = false;
-    QChart *old = tab.built.chart;
+    // The view hands back its chart (at first the empty one it made itself) without deleting it.
+    QChart *old = tab.view->chart();
     tab.built = BuildChart(tab.kind, m_stats, m_state, m_units);
     tab.view->setChart(tab.built.chart);
     delete old;
