@@ -6,6 +6,7 @@
 #include "core/storage/diversfile.h"
 #include "core/storage/logfiles.h"
 #include "ui/divers/frmnewname.h"
+#include "pelorin_build.h"
 #include "ui/help/frmsplash.h"
 
 #include <QAction>
@@ -242,7 +243,7 @@ private slots:
         f.form->show();
         QVERIFY(QDir().mkpath(f.dataDir.filePath("log1.pel") + "/inside"));
         f.messages.answers.enqueue(MessageAnswer::Quit);
-        f.form->Exit(); // saves, then closes, which would save again
+        f.form->Exit(); // the one close sequence: one save, one question
         QCOMPARE(f.messages.shown.size(), 1);
         QCOMPARE(f.messages.shown[0].title, QString("Error"));
         QVERIFY(!f.form->isVisible());
@@ -384,10 +385,14 @@ private slots:
         f.ui().mnuWebPage->trigger();
         QDesktopServices::unsetUrlHandler("mailto");
         QDesktopServices::unsetUrlHandler("https");
-        QCOMPARE(recorder.opened.size(), 2);
-        QCOMPARE(recorder.opened[0].scheme(), QString("mailto"));
+        QCOMPARE(recorder.opened.value(0).scheme(), QString("mailto"));
         QVERIFY(!recorder.opened[0].path().isEmpty());
-        QCOMPARE(recorder.opened[1].scheme(), QString("https"));
+        // Without a web page named by the build, its entry is disabled and opens nothing.
+        const QString webPage = QString::fromUtf8(build::HomePageUrl);
+        QCOMPARE(f.ui().mnuWebPage->isEnabled(), !webPage.isEmpty());
+        QCOMPARE(recorder.opened.size(), webPage.isEmpty() ? 1 : 2);
+        if (!webPage.isEmpty())
+            QCOMPARE(recorder.opened[1], QUrl(webPage));
     }
 };
 
