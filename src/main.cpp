@@ -71,16 +71,23 @@ int main(int argc, char *argv[])
     QtFileDialogs files;
     UiServices services{messages, files};
 
+    // What stops or troubles the start is said in a box and on standard error, for a start from a
+    // terminal and the desktop session's log.
+    const auto tell = [&messages](const QString &text) {
+        std::fputs((text + u'\n').toLocal8Bit().constData(), stderr);
+        messages.show(nullptr, text, QStringLiteral("Pelorin"), MessageStyle::Exclamation);
+    };
+
     const DataFolder folder(command.dataDir.isEmpty() ? DataFolder::DefaultPath() : command.dataDir);
     QString error;
     if (!folder.ensureExists(&error)) {
-        messages.show(nullptr, error, QStringLiteral("Pelorin"), MessageStyle::Exclamation);
+        tell(error);
         return ExitFailure;
     }
     // Two copies on one folder would overwrite each other's edits at exit.
     InstanceLock lock;
     if (!lock.tryLock(folder.path())) {
-        messages.show(nullptr, lock.refusalText(), QStringLiteral("Pelorin"), MessageStyle::Exclamation);
+        tell(lock.refusalText());
         return ExitFolderInUse;
     }
 
@@ -92,7 +99,7 @@ int main(int argc, char *argv[])
     if (command.dataDir.isEmpty()) {
         const LogMove move = MoveOldLog(DataFolder::OldDefaultPath(), folder, settings.DefaultDiver().diver.Files);
         if (!move.message.isEmpty())
-            messages.show(nullptr, move.message, QStringLiteral("Pelorin"), MessageStyle::Exclamation);
+            tell(move.message);
         if (move.outcome == LogMove::Outcome::OldInUse)
             return ExitFolderInUse;
         if (move.outcome == LogMove::Outcome::Failed)

@@ -95,7 +95,7 @@ void BM_TextExport(benchmark::State &state)
 {
     const QList<int> dives = allDives(log1000());
     for (auto _ : state)
-        benchmark::DoNotOptimize(ExportBytes(TextExportLines(log1000(), dives, true)).size());
+        benchmark::DoNotOptimize(TextExportBytes(log1000(), dives, true).size());
 }
 BENCHMARK(BM_TextExport)->Unit(benchmark::kMillisecond);
 
@@ -103,7 +103,7 @@ void BM_HtmlExport(benchmark::State &state)
 {
     const QList<int> dives = allDives(log1000());
     for (auto _ : state)
-        benchmark::DoNotOptimize(ExportBytes(HtmlExportLines(log1000(), dives, true)).size());
+        benchmark::DoNotOptimize(HtmlExportBytes(log1000(), dives, true).size());
 }
 BENCHMARK(BM_HtmlExport)->Unit(benchmark::kMillisecond);
 

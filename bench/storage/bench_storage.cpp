@@ -1,18 +1,22 @@
-// LoadLog and SaveLog of a large log beside a plain read and an atomic write of the same bytes.
-// The last line printed is the ratio (load + save) / (read + write), measured in this run.
+// LoadLog and SaveLog of a large log beside a plain read of the same files and a write of the same
+// bytes the way SaveLog writes them (temporary files, syncs, journal, renames), on the disk and on
+// tmpfs. The last lines printed are the ratios (load + save) / (read + write) in wall and CPU time,
+// measured in this run.
 
+#include "core/storage/filesetsave.h"
 #include "core/storage/logfiles.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -66,35 +70,64 @@ DiverLog generatedLog()
     return log;
 }
 
+// The same log with a text typed into in each of its six files, so that a save alternating
+// between the two writes all six every time.
+DiverLog changedLog(DiverLog log)
+{
+    log.Dives[1].Comments += u'x';
+    log.Locations[0].Name += u'x';
+    log.DiveTypes[0].Name += u'x';
+    log.Buddies[0].Name += u'x';
+    log.GearList[0].Name += u'x';
+    log.Profiles[1].Texts[0] += u'x';
+    return log;
+}
+
+QList<FileToSave> encoded(DiverLog log)
+{
+    const LogFileBytes bytes = EncodeLog(log);
+    QList<FileToSave> files;
+    const QStringList n = names();
+    const auto all = bytes.all();
+    for (int i = 0; i < 6; ++i)
+        files.append({n[i], all[i]->bytes});
+    return files;
+}
+
+// A data folder in one place (the disk, or memory where no sync hides the coding cost), holding
+// the log as SaveLog wrote it.
 struct Fixture {
     QTemporaryDir dir;
-    DiverLog log = generatedLog();
-    QList<QByteArray> contents; // the six files as SaveLog wrote them
+    DiverLog logs[2];
+    QList<FileToSave> bytes[2]; // the six files of each log, as SaveLog writes them
     qint64 totalBytes = 0;
 
-    Fixture()
+    explicit Fixture(const QString &place) : dir(QDir(place).filePath(QStringLiteral("pelorin-bench-XXXXXX")))
     {
-        DiverLog copy = log;
-        if (SaveLog(DataFolder(dir.path()), Files, copy))
+        logs[0] = generatedLog();
+        logs[1] = changedLog(logs[0]);
+        bytes[0] = encoded(logs[0]);
+        bytes[1] = encoded(logs[1]);
+        DiverLog copy = logs[0];
+        if (!dir.isValid() || SaveLog(DataFolder(dir.path()), Files, copy))
             std::abort();
-        for (const QString &name : names()) {
-            QFile f(dir.filePath(name));
-            f.open(QIODevice::ReadOnly);
-            contents.append(f.readAll());
-            totalBytes += contents.last().size();
-        }
+        for (const FileToSave &f : bytes[0])
+            totalBytes += f.bytes.size();
     }
 };
 
-Fixture &fixture()
+Fixture &fixture(const QString &place)
 {
-    static Fixture f;
-    return f;
+    static std::map<QString, std::unique_ptr<Fixture>> fixtures;
+    auto &f = fixtures[place];
+    if (!f)
+        f = std::make_unique<Fixture>(place);
+    return *f;
 }
 
-void BM_LoadLog(benchmark::State &state)
+void LoadLogBench(benchmark::State &state, const QString &place)
 {
-    Fixture &f = fixture();
+    Fixture &f = fixture(place);
     for (auto _ : state) {
         DiverLog log;
         benchmark::DoNotOptimize(LoadLog(DataFolder(f.dir.path()), Files, log));
@@ -102,18 +135,34 @@ void BM_LoadLog(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * f.totalBytes);
 }
 
-void BM_SaveLog(benchmark::State &state)
+// Each save changes all six files: the log alternates between its two versions.
+void SaveLogBench(benchmark::State &state, const QString &place)
 {
-    Fixture &f = fixture();
-    DiverLog log = f.log;
+    Fixture &f = fixture(place);
+    DiverLog logs[2] = {f.logs[1], f.logs[0]};
+    int next = 0;
+    for (auto _ : state) {
+        if (SaveLog(DataFolder(f.dir.path()), Files, logs[next]))
+            state.SkipWithError("SaveLog failed");
+        next = 1 - next;
+    }
+    state.SetBytesProcessed(state.iterations() * f.totalBytes);
+}
+
+// A save that finds every file as it is (an exit without edits): encoded, compared, not written.
+void UnchangedSaveBench(benchmark::State &state, const QString &place)
+{
+    Fixture &f = fixture(place);
+    DiverLog log = f.logs[0];
+    SaveLog(DataFolder(f.dir.path()), Files, log);
     for (auto _ : state)
         benchmark::DoNotOptimize(SaveLog(DataFolder(f.dir.path()), Files, log));
     state.SetBytesProcessed(state.iterations() * f.totalBytes);
 }
 
-void BM_PlainRead(benchmark::State &state)
+void PlainReadBench(benchmark::State &state, const QString &place)
 {
-    Fixture &f = fixture();
+    Fixture &f = fixture(place);
     for (auto _ : state) {
         for (const QString &name : names()) {
             QFile file(f.dir.filePath(name));
@@ -124,30 +173,27 @@ void BM_PlainRead(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * f.totalBytes);
 }
 
-void BM_AtomicWrite(benchmark::State &state)
+// The bytes SaveLog writes, saved the way it saves them, alternating as SaveLogBench does.
+void SameWriteBench(benchmark::State &state, const QString &place)
 {
-    Fixture &f = fixture();
-    const QStringList files = names();
+    Fixture &f = fixture(place);
+    int next = 1;
     for (auto _ : state) {
-        for (int i = 0; i < files.size(); ++i) {
-            QSaveFile file(f.dir.filePath(files[i] + ".plain"));
-            file.open(QIODevice::WriteOnly);
-            file.write(f.contents[i]);
-            benchmark::DoNotOptimize(file.commit());
-        }
+        if (SaveFilesTogether(DataFolder(f.dir.path()), f.bytes[next]))
+            state.SkipWithError("SaveFilesTogether failed");
+        next = 1 - next;
     }
     state.SetBytesProcessed(state.iterations() * f.totalBytes);
 }
 
-BENCHMARK(BM_LoadLog)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveLog)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AtomicWrite)->Unit(benchmark::kMillisecond);
-
-// Keeps each benchmark's mean real time so the ratio can be printed after the run.
+// Keeps each benchmark's mean real and CPU time so the ratios can be printed after the run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> seconds;
+    struct Times {
+        double real = 0;
+        double cpu = 0;
+    };
+    std::map<std::string, Times> times;
     std::set<std::string> fromMean;
 
     void ReportRuns(const std::vector<Run> &runs) override
@@ -156,10 +202,11 @@ public:
         // The mean over repetitions when there are several, else the one run.
         for (const Run &run : runs) {
             const std::string &name = run.run_name.function_name;
+            const Times t{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean")
-                seconds[name] = run.GetAdjustedRealTime(), fromMean.insert(name);
+                times[name] = t, fromMean.insert(name);
             else if (run.run_type == Run::RT_Iteration && !fromMean.count(name))
-                seconds[name] = run.GetAdjustedRealTime();
+                times[name] = t;
         }
     }
 };
@@ -169,13 +216,37 @@ public:
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
+    // The disk (the temporary folder), and memory (tmpfs), where a sync costs nothing.
+    const std::pair<const char *, QString> places[] = {{"disk", QDir::tempPath()},
+                                                       {"tmpfs", QStringLiteral("/dev/shm")}};
+    using Bench = void (*)(benchmark::State &, const QString &);
+    const std::pair<const char *, Bench> kinds[] = {
+        {"LoadLog", LoadLogBench}, {"SaveLog", SaveLogBench}, {"PlainRead", PlainReadBench}, {"SameWrite", SameWriteBench}};
+    for (const auto &[label, path] : places) {
+        if (!QFileInfo(path).isDir())
+            continue;
+        for (const auto &[kind, bench] : kinds) {
+            const std::string name = std::string(kind) + "/" + label;
+            benchmark::RegisterBenchmark(name.c_str(), bench, path)->Unit(benchmark::kMillisecond);
+        }
+        benchmark::RegisterBenchmark((std::string("UnchangedSave/") + label).c_str(), UnchangedSaveBench, path)
+            ->Unit(benchmark::kMillisecond);
+    }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto &s = reporter.seconds;
-    if (s.count("BM_LoadLog") && s.count("BM_SaveLog") && s.count("BM_PlainRead") && s.count("BM_AtomicWrite")) {
-        std::printf("log of %lld bytes: (load + save) / (read + write) = %.2f\n",
-                    static_cast<long long>(fixture().totalBytes),
-                    (s["BM_LoadLog"] + s["BM_SaveLog"]) / (s["BM_PlainRead"] + s["BM_AtomicWrite"]));
+    for (const auto &[label, path] : places) {
+        const std::string suffix = std::string("/") + label;
+        std::map<std::string, RatioReporter::Times> t;
+        for (const auto &[kind, bench] : kinds) {
+            if (reporter.times.count(kind + suffix))
+                t[kind] = reporter.times[kind + suffix];
+        }
+        if (t.size() != 4)
+            continue;
+        const double wall = (t["LoadLog"].real + t["SaveLog"].real) / (t["PlainRead"].real + t["SameWrite"].real);
+        const double cpu = (t["LoadLog"].cpu + t["SaveLog"].cpu) / (t["PlainRead"].cpu + t["SameWrite"].cpu);
+        std::printf("%s, log of %lld bytes: (load + save) / (read + same write) = %.2f wall, %.2f CPU\n", label,
+                    static_cast<long long>(fixture(path).totalBytes), wall, cpu);
     }
     benchmark::Shutdown();
     return 0;

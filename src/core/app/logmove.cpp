@@ -2,6 +2,7 @@
 
 #include "core/app/instancelock.h"
 #include "core/storage/diversfile.h"
+#include "core/storage/filesetsave.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,6 +103,15 @@ LogMove MoveOldLog(const QString &oldPath, const DataFolder &newFolder, const Di
     if (resuming) {
         names = readMoveList(listPath);
     } else {
+        // A save cut off in the old folder is finished (or undone) there first, so what moves is whole.
+        const RecoveryReport recovery = RecoverInterruptedSave(old);
+        if (recovery.error) {
+            result.outcome = LogMove::Outcome::Failed;
+            result.message = QStringLiteral("Pelorin could not move your log from %1 to %2: %3: %4.")
+                                 .arg(QDir::toNativeSeparators(old.path()), QDir::toNativeSeparators(newFolder.path()),
+                                      recovery.error->file, recovery.error->reason);
+            return result;
+        }
         names = logNames(old, settingsFiles);
         if (!hasLog(names, settingsFiles))
             return result;

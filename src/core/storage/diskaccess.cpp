@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,35 +14,55 @@ namespace {
 
 QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
+// Straight system calls: Qt's buffered file loses the system's reason when its flush fails
+// ("Unknown error"), and the reason is what the diver needs to read.
 class DiskFile final : public OutputFile {
 public:
-    explicit DiskFile(const QString &path) : m_file(path) {}
-
-    bool open() { return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate); }
-
-    qint64 write(QByteArrayView bytes) override { return m_file.write(bytes.data(), bytes.size()); }
-
-    bool flush() override { return m_file.flush() && m_file.error() == QFileDevice::NoError; }
-
-    bool sync() override
+    explicit DiskFile(int fd) : m_fd(fd) {}
+    ~DiskFile() override
     {
-        if (::fsync(m_file.handle()) == 0)
-            return true;
-        m_syncError = systemReason(errno);
-        return false;
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
+
+    qint64 write(QByteArrayView bytes) override
+    {
+        qint64 done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(m_fd, bytes.data() + done, size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                m_error = n < 0 ? systemReason(errno) : QStringLiteral("No byte could be written");
+                return done;
+            }
+            done += n;
+        }
+        return done;
+    }
+
+    bool flush() override { return true; } // nothing is kept in a buffer of ours
+
+    bool sync() override { return check(::fsync(m_fd) == 0); }
 
     bool close() override
     {
-        m_file.close();
-        return m_file.error() == QFileDevice::NoError;
+        const int fd = std::exchange(m_fd, -1);
+        return check(::close(fd) == 0);
     }
 
-    QString errorString() const override { return m_syncError.isEmpty() ? m_file.errorString() : m_syncError; }
+    QString errorString() const override { return m_error; }
 
 private:
-    QFile m_file;
-    QString m_syncError;
+    bool check(bool ok)
+    {
+        if (!ok)
+            m_error = systemReason(errno);
+        return ok;
+    }
+
+    int m_fd;
+    QString m_error;
 };
 
 class Disk final : public DiskAccess {};
@@ -50,11 +71,11 @@ class Disk final : public DiskAccess {};
 
 std::unique_ptr<OutputFile> DiskAccess::create(const QString &path, QString *error)
 {
-    auto file = std::make_unique<DiskFile>(path);
-    if (file->open())
-        return file;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd >= 0)
+        return std::make_unique<DiskFile>(fd);
     if (error)
-        *error = file->errorString();
+        *error = systemReason(errno);
     return nullptr;
 }
 

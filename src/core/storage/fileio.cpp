@@ -37,6 +37,12 @@ std::optional<StorageError> CheckFilesCreatable(const DataFolder &folder, const 
         probe.close();
         probe.remove();
     }
+    // Every save writes temporary files beside the six: a folder that takes none takes no save.
+    QFile probe(folder.filePath(QStringLiteral(".pelorin-check.tmp")));
+    if (!probe.open(QIODevice::WriteOnly))
+        return StorageError{files.LogFile, probe.errorString()};
+    probe.close();
+    probe.remove();
     return std::nullopt;
 }
 

@@ -32,7 +32,8 @@ std::optional<StorageError> KeepBackup(const DataFolder &folder, const QString &
 
 // Refuses a diver whose files could not be kept in `folder`: a name that is not plain, or a file
 // that is missing and cannot be created there (a name too long for the file system, a folder
-// that cannot be written). Missing files are tried by creating and removing them at once.
+// that takes no new file). Missing files, and a temporary file of the saves, are tried by creating
+// and removing them at once.
 // Returns the first such file with the system's reason, or nothing when all six can be kept.
 std::optional<StorageError> CheckFilesCreatable(const DataFolder &folder, const DiverFiles &files);
 

@@ -3,6 +3,7 @@
 #include "core/app/version.h"
 #include "ui/app/artwork.h"
 #include "ui/app/dialogstyle.h"
+#include "ui/app/twips.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -29,7 +30,9 @@ FrmAbout::FrmAbout(AppState &, UiServices &, QWidget *parent)
 
     Label1 = new QLabel(QStringLiteral("Pelorin"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    QFont titleFont(QStringLiteral("Sans Serif"), 12);
+    // 12 points beside the 9-point default, and as much larger as the application's font is.
+    QFont titleFont(QStringLiteral("Sans Serif"));
+    titleFont.setPointSizeF(12 * FontScale());
     titleFont.setStyleHint(QFont::SansSerif);
     Label1->setFont(titleFont);
     Label1->setAlignment(Qt::AlignCenter);

@@ -33,7 +33,7 @@ bool isControlFocusChange(QEvent *event)
     return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
-bool isOneOf(const QWidget *focused, const QComboBox *box)
+bool isBoxOrItsEdit(const QWidget *focused, const QComboBox *box)
 {
     return focused && (focused == box || focused == box->lineEdit());
 }
@@ -69,7 +69,7 @@ FormLog::PendingStore FormLog::StorePending()
         OnMeasurementLeft(focused == m_ui.txtBData[BottomTime] ? BottomTime : MaxDepth);
     for (int slot = LocationSlot; slot <= GearSlot; ++slot) {
         QLineEdit *edit = m_ui.cboCData[slot]->lineEdit();
-        if (isOneOf(focused, m_ui.cboCData[slot]) && edit->isModified()) {
+        if (isBoxOrItsEdit(focused, m_ui.cboCData[slot]) && edit->isModified()) {
             OnListLeft(slot);
             edit->setModified(false);
         }

@@ -80,6 +80,9 @@ void TstLogMove::move_data()
     QTest::newRow("six files, backups and a stranger")
         << FirstFiles + QStringList{"log1.pel.bak", "prof1.pel.bak", "holiday.bmp"} << QStringList{} << Outcome::Moved
         << FirstFiles + QStringList{"log1.pel.bak", "prof1.pel.bak"} << QStringList{"holiday.bmp"};
+    QTest::newRow("a save cut off before its journal is undone first")
+        << FirstFiles + QStringList{".pelorin-log1.pel.tmp"} << QStringList{} << Outcome::Moved << FirstFiles
+        << QStringList{};
     QTest::newRow("a log of only the dive file") << QStringList{"log1.pel"} << QStringList{} << Outcome::Moved
                                                  << QStringList{"log1.pel"} << QStringList{};
     QTest::newRow("lists without a dive file are no log") << QStringList{"loc1.pel", "type1.pel"} << QStringList{}

@@ -9,6 +9,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace pelorin;
 using namespace pelorin::test;
 
@@ -182,6 +187,47 @@ private slots:
         }
     }
 
+    void fileSizeLimitInAChild_data()
+    {
+        QTest::addColumn<bool>("killed"); // SIGXFSZ ends the child, or it is ignored and the write fails
+        QTest::newRow("the write fails") << false;
+        QTest::newRow("the process is killed") << true;
+    }
+
+    // A real limit from the system: a child whose files may not pass 1,000 bytes writes the small
+    // dive file but not the profile file, and the reason is the system's own.
+    void fileSizeLimitInAChild()
+    {
+        QFETCH(bool, killed);
+        QTemporaryDir dir;
+        QVERIFY(prepare(dir));
+        const QList<QByteArray> oldSet = folderBytes(dir.path());
+        QVERIFY(setBytes(newLog())[0].size() < 1000 && setBytes(newLog())[5].size() > 1000);
+
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
+            const rlimit limit{1000, 1000};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            DiverLog log = newLog();
+            const auto error = SaveLog(DataFolder(dir.path()), Files, log);
+            if (error)
+                fprintf(stderr, "child: %s: %s\n", qPrintable(error->file), qPrintable(error->reason));
+            _exit(error && error->file == Files.ProfileFile && error->reason.contains(QLatin1String("large")) ? 3 : 4);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        if (killed)
+            QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+        else
+            QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 3, qPrintable(QString::number(status)));
+
+        QVERIFY(!RecoverInterruptedSave(DataFolder(dir.path())).error);
+        QCOMPARE(folderBytes(dir.path()), oldSet);
+        QCOMPARE(leftovers(dir.path()), QStringList());
+    }
+
     // The same save, retried after a failure, completes with the new set.
     void retryAfterAFailedRename()
     {
@@ -250,6 +296,30 @@ private slots:
         QCOMPARE(int(report.outcome), outcome);
         QCOMPARE(readFile(dir.filePath("log1.pel")), diveFile);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"log1.pel", "other.tmp"}));
+    }
+
+    // A rename that fails during the recovery keeps the journal, so the next start tries again.
+    void failedRecoveryTriesAgain()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("log1.pel"), "old"));
+        QVERIFY(writeFile(dir.filePath(QLatin1String(SaveJournalName)),
+                          R"({"version":1,"renames":[[".pelorin-save-1.tmp","log1.pel"]]})"));
+        QVERIFY(writeFile(dir.filePath(".pelorin-save-1.tmp"), "new"));
+        FaultyDisk disk;
+        disk.fault = FaultyDisk::Fault::FailStep;
+        disk.at = 0;
+        const RecoveryReport failed = RecoverInterruptedSave(DataFolder(dir.path(), &disk));
+        QVERIFY(failed.error);
+        QCOMPARE(failed.error->file, QStringLiteral("log1.pel"));
+        QCOMPARE(readFile(dir.filePath("log1.pel")), QByteArray("old"));
+        QVERIFY(QFileInfo::exists(dir.filePath(QLatin1String(SaveJournalName))));
+
+        const RecoveryReport again = RecoverInterruptedSave(DataFolder(dir.path()));
+        QVERIFY(!again.error);
+        QCOMPARE(int(again.outcome), int(RecoveryReport::Completed));
+        QCOMPARE(readFile(dir.filePath("log1.pel")), QByteArray("new"));
+        QCOMPARE(leftovers(dir.path()), QStringList());
     }
 
     // A damaged file is kept whole before it is replaced; a copy that cannot be made stops the save.

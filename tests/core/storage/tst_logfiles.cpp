@@ -1,4 +1,5 @@
 #include "core/storage/logfiles.h"
+#include "core/storage/recordcodec.h"
 
 #include "filebytes.h"
 
@@ -613,6 +614,41 @@ private slots:
         QCOMPARE(report.error->file, name);
         QVERIFY(report.createdDefault);
         QCOMPARE(log.Dives[1].Comments, QString());
+    }
+
+    void filesCreatable_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason"); // empty: accepted
+
+        QTest::newRow("ordinary names") << 0 << "log1.pel" << "";
+        QTest::newRow("a name of 255 bytes") << 4 << QString(255, u'g') << "";
+        QTest::newRow("a name of 60,000 characters") << 4 << QString(60000, u'g') << "File name too long";
+        QTest::newRow("256 bytes in UTF-8") << 2 << QString(128, QChar(0xE9)) << "File name too long";
+        QTest::newRow("a folder of that name") << 1 << "taken" << "It is a folder, not a file.";
+        QTest::newRow("not a plain name") << 5 << "../prof1.pel" << "not a plain file name";
+    }
+
+    // A diver whose file could never be created is refused before his log is opened.
+    void filesCreatable()
+    {
+        QFETCH(int, slot);
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("taken"));
+        QVERIFY(writeFile(dir.filePath("log1.pel"), "kept"));
+        DiverFiles files = DefaultFiles;
+        *FileNames(files)[slot] = name;
+        const auto error = CheckFilesCreatable(DataFolder(dir.path()), files);
+        QCOMPARE(bool(error), !reason.isEmpty());
+        if (error) {
+            QCOMPARE(error->file, name);
+            QVERIFY2(error->reason.contains(reason), qPrintable(error->reason));
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"log1.pel"});
+        QCOMPARE(readFile(dir.filePath("log1.pel")), QByteArray("kept"));
     }
 
     void profileCompaction_data()
