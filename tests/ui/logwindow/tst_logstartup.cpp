@@ -3,6 +3,7 @@
 #include "core/logbook/entries.h"
 #include "core/storage/filebytes.h"
 #include "core/storage/filesetsave.h"
+#include "core/storage/diversfile.h"
 #include "core/storage/logfiles.h"
 #include "ui/divers/frmnewname.h"
 #include "pelorin_build.h"
@@ -12,6 +13,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -309,6 +311,43 @@ private slots:
         QCOMPARE(bytesOf("log1.pel.bak"), dives);
         QCOMPARE(bytesOf("loc1.pel"), locations);
         QVERIFY(!data.exists("loc1.pel.bak"));
+    }
+
+    // Cid was added with Ann's locations and buddies and was never opened: choosing him reads
+    // her lists, and his first save leaves her files as they were.
+    void newDiverWhoSharesListsKeepsThem()
+    {
+        LogWindowFixture f;
+        const DataFolder &folder = f.folder;
+        const DiverFiles ann{"log1.pel", "loc1.pel", "type1.pel", "bud1.pel", "gear1.pel", "prof1.pel"};
+        const DiverFiles cid{"log3.pel", "loc1.pel", "type3.pel", "bud1.pel", "gear3.pel", "prof3.pel"};
+        DiverLog annLog;
+        CreateDefaultLog(annLog);
+        annLog.Locations = {{"Reef", "", ""}, {"Cave", "", ""}, {"Wreck", "", ""}};
+        annLog.Buddies = {{"Bea", ""}, {"Dan", ""}};
+        QVERIFY(!SaveLog(folder, ann, annLog));
+        QVERIFY(!SaveDivers(folder, {{"Ann", ann}, {"Cid", cid}}));
+        const QByteArray locations = readFile(QDir(f.dataDir.path()).filePath("loc1.pel"));
+        const QByteArray buddies = readFile(QDir(f.dataDir.path()).filePath("bud1.pel"));
+        f.settings.write("Startup", "MultiFlag", "1");
+        ModalAnswerer answerer([](QWidget *w) {
+            auto *list = w->findChild<QListWidget *>("lstDivers");
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+            QTest::mouseClick(w->findChild<QPushButton *>("cmdOkay"), Qt::LeftButton);
+        });
+        f.form->Load();
+        QCOMPARE(f.state.DiverName, QStringLiteral("Cid"));
+        QCOMPARE(f.ui().cboCData[LocationSlot]->count(), 3);
+        QCOMPARE(f.ui().cboCData[BuddySlot]->currentText(), QStringLiteral("Bea"));
+        QVERIFY(f.messages.shown.isEmpty());
+
+        f.ui().mnuExit->trigger();
+        const QDir data(f.dataDir.path());
+        QCOMPARE(readFile(data.filePath("loc1.pel")), locations);
+        QCOMPARE(readFile(data.filePath("bud1.pel")), buddies);
+        QCOMPARE(readFile(data.filePath("log3.pel")), le16(1) + zeros(64));
+        QCOMPARE(readFile(data.filePath("gear3.pel")), le16(0) + str("Standard") + str("") + str(""));
+        QVERIFY(!data.exists("loc1.pel.bak") && !data.exists("bud1.pel.bak"));
     }
 
     void unusableFileNameEndsTheStart_data()
