@@ -2,6 +2,7 @@
 
 #include "core/storage/diskaccess.h"
 #include "core/storage/filesetsave.h"
+#include "core/storage/textcodec.h"
 
 namespace pelorin {
 
@@ -17,6 +18,12 @@ void ExportWriter::add(QStringView text)
     const char16_t *c = text.utf16();
     const char16_t *const end = c + text.size();
     while (c < end) {
+        const qsizetype ascii = AsciiPrefix(reinterpret_cast<const QChar *>(c), reinterpret_cast<const QChar *>(end),
+                                            reinterpret_cast<char *>(out));
+        c += ascii;
+        out += ascii;
+        if (c == end)
+            break;
         const char32_t u = *c++;
         if (u < 0x80) {
             *out++ = static_cast<unsigned char>(u);

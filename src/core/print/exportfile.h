@@ -24,6 +24,7 @@ public:
     void add(QStringView text);
     void add(const char *ascii) { addBytes(ascii, qsizetype(qstrlen(ascii))); }
     void add(char ascii) { *extend(1) = ascii; }
+    void add(QLatin1String ascii) { addBytes(ascii.data(), ascii.size()); }
     // The text with &, <, > and " written as entities, so no text from the log can break a page.
     void addEscaped(QStringView text);
     // A stored multi-line text (comments keep the line breaks of the box they were typed in,
