@@ -232,8 +232,6 @@ QString leftOut(int dives, qsizetype shownDives, const QString &why)
     return LeftOutText(dives - int(shownDives), why);
 }
 
-qsizetype diveCount(const QList<DivePoint> &points) { return points.size(); }
-
 } // namespace
 
 QString ChartTabText(ChartKind kind) { return QLatin1String(ChartNames[int(kind)].tab); }
@@ -271,12 +269,12 @@ BuiltChart BuildChart(ChartKind kind, const Statistics &s, const DiverLog &log, 
     case ChartKind::DepthOverTime:
         built = pointChart(kind, ThinScatter(s.depthOverTime), XAxis::Date, dateTitle, depthTitle);
         built.valueText = field(MaxDepth, units.depth);
-        built.leftOut = leftOut(s.dives, diveCount(s.depthOverTime), QStringLiteral("no date or no depth"));
+        built.leftOut = leftOut(s.dives, s.depthOverTime.size(), QStringLiteral("no date or no depth"));
         break;
     case ChartKind::BottomTimeOverTime:
         built = pointChart(kind, ThinScatter(s.bottomTimeOverTime), XAxis::Date, dateTitle, timeTitle);
         built.valueText = field(BottomTime, QStringLiteral("min"));
-        built.leftOut = leftOut(s.dives, diveCount(s.bottomTimeOverTime), QStringLiteral("no date or no bottom time"));
+        built.leftOut = leftOut(s.dives, s.bottomTimeOverTime.size(), QStringLiteral("no date or no bottom time"));
         break;
     case ChartKind::DepthBins:
         built = binChart(kind, s.depthBins, s.depthBinWidth, depthTitle);
@@ -306,7 +304,7 @@ BuiltChart BuildChart(ChartKind kind, const Statistics &s, const DiverLog &log, 
         built = pointChart(kind, ThinScatter(s.bottomTempByMonth), XAxis::Month, QStringLiteral("Month"),
                            withUnit(QStringLiteral("Bottom temperature"), units.temperature));
         built.valueText = field(BottomTemp, units.temperature);
-        built.leftOut = leftOut(s.dives, diveCount(s.bottomTempByMonth), QStringLiteral("no date or no bottom temperature"));
+        built.leftOut = leftOut(s.dives, s.bottomTempByMonth.size(), QStringLiteral("no date or no bottom temperature"));
         break;
     case ChartKind::TopSites:
         built = topChart(kind, s.topSites, QStringLiteral("Site"));
