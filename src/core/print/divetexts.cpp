@@ -17,6 +17,61 @@ template <typename Record> QString nameAt(const QList<Record> &list, int index)
     return list.at(index).Name;
 }
 
+// Builds one text in a single allocation: a dive's texts are made for every dive of an export.
+class TextBuilder {
+public:
+    explicit TextBuilder(qsizetype size) { m_text.reserve(size); }
+    TextBuilder &add(const char *text)
+    {
+        m_text += QLatin1String(text);
+        return *this;
+    }
+    TextBuilder &add(QStringView text)
+    {
+        m_text += text;
+        return *this;
+    }
+    // In plain decimal, with a minus sign when negative.
+    TextBuilder &number(qint64 n)
+    {
+        char digits[24];
+        char *end = digits + sizeof digits;
+        char *p = end;
+        quint64 magnitude = n < 0 ? 0 - quint64(n) : quint64(n);
+        do {
+            *--p = char('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        if (n < 0)
+            *--p = '-';
+        m_text += QLatin1String(p, end - p);
+        return *this;
+    }
+    // " 45" for zero or positive numbers, "-2" for negative ones.
+    TextBuilder &signedNumber(qint64 n)
+    {
+        if (n >= 0)
+            m_text += QLatin1Char(' ');
+        return number(n);
+    }
+    // At least two digits: "05", "45", "-3".
+    TextBuilder &twoDigits(qint64 n)
+    {
+        if (n >= 0 && n < 10)
+            m_text += QLatin1Char('0');
+        return number(n);
+    }
+    QString take() { return std::move(m_text); }
+
+private:
+    QString m_text;
+};
+
+QString labelled(const char *text, qint64 n)
+{
+    return TextBuilder(qsizetype(qstrlen(text)) + 21).add(text).signedNumber(n).take();
+}
+
 void addDive(RunningTotals &totals, const DiveRecord &dive)
 {
     totals.BottomTime += dive.BData[BottomTime];
@@ -73,13 +128,12 @@ QString ConditionName(int slot)
 
 QString SignedNumber(qint64 n)
 {
-    return n < 0 ? Decimal(n) : QLatin1Char(' ') + Decimal(n);
+    return TextBuilder(21).signedNumber(n).take();
 }
 
 QString TwoDigitNumber(qint64 n)
 {
-    const QString digits = Decimal(n);
-    return digits.size() == 1 ? QLatin1Char('0') + digits : digits;
+    return TextBuilder(21).twoDigits(n).take();
 }
 
 DiveTexts MakeDiveTexts(const AppState &state, int k)
@@ -92,31 +146,35 @@ DiveTexts MakeDiveTexts(const AppState &state, int k, RunningTotals totals)
     const DiveRecord &dive = state.Dives.at(k);
     const auto &a = dive.AData;
     const auto &b = dive.BData;
-    const auto label = [](const char *text, qint64 n) { return QLatin1String(text) + SignedNumber(n); };
 
     DiveTexts t;
     t.LocationName = nameAt(state.Locations, dive.CData[LocationSlot]);
     t.DiveTypeName = nameAt(state.DiveTypes, dive.CData[TypeSlot]);
     t.BuddyName = nameAt(state.Buddies, dive.CData[BuddySlot]);
     t.GearName = nameAt(state.GearList, dive.CData[GearSlot]);
-    t.DiveNumberText = label("Dive:", state.DiveNumber(k));
-    t.DateText = QStringLiteral("Date:") + Decimal(a[Month]) + QLatin1Char('/') + Decimal(a[Day]) + QLatin1Char('/')
-                 + Decimal(a[Year]);
-    t.TimeInText = QStringLiteral("Time In:") + Decimal(a[EntryHour]) + QLatin1Char(':') + TwoDigitNumber(a[EntryMinute]);
-    t.TimeOutText = QStringLiteral("Time Out:") + Decimal(a[ExitHour]) + QLatin1Char(':') + TwoDigitNumber(a[ExitMinute]);
+    t.DiveNumberText = labelled("Dive:", state.DiveNumber(k));
+    t.DateText = TextBuilder(32).add("Date:").number(a[Month]).add("/").number(a[Day]).add("/").number(a[Year]).take();
+    t.TimeInText = TextBuilder(32).add("Time In:").number(a[EntryHour]).add(":").twoDigits(a[EntryMinute]).take();
+    t.TimeOutText = TextBuilder(32).add("Time Out:").number(a[ExitHour]).add(":").twoDigits(a[ExitMinute]).take();
     const QString pressure = PressureWord(state.Units);
-    t.PsiInText = pressure + QStringLiteral(" In:") + SignedNumber(b[PressureIn]);
-    t.PsiOutText = pressure + QStringLiteral(" Out:") + SignedNumber(b[PressureOut]);
-    t.TankSizeText = label("Tank Sz.:", b[TankSize]);
-    t.BottomTimeText = label("Bottom Time:", b[BottomTime]);
-    t.MaxDepthText = label("Max. Depth:", b[MaxDepth]);
-    t.WeightText = label("Wt.:", b[Weight]);
-    t.TemperatureText = label("Temp - Air:", b[AirTemp]) + label(", Surface:", b[SurfaceTemp])
-                        + label(", Bottom:", b[BottomTemp]);
-    t.VisibilityText = label("Visibility:", b[Visibility]);
-    t.TotalTimeText = label("Total Time:", totals.BottomTime);
-    t.AvgTimeText = label("Avg. Time:", FloorDivide(totals.BottomTime, k));
-    t.AvgDepthText = label("Avg. Depth:", FloorDivide(totals.MaxDepth, k));
+    t.PsiInText = TextBuilder(32).add(pressure).add(" In:").signedNumber(b[PressureIn]).take();
+    t.PsiOutText = TextBuilder(32).add(pressure).add(" Out:").signedNumber(b[PressureOut]).take();
+    t.TankSizeText = labelled("Tank Sz.:", b[TankSize]);
+    t.BottomTimeText = labelled("Bottom Time:", b[BottomTime]);
+    t.MaxDepthText = labelled("Max. Depth:", b[MaxDepth]);
+    t.WeightText = labelled("Wt.:", b[Weight]);
+    t.TemperatureText = TextBuilder(64)
+                            .add("Temp - Air:")
+                            .signedNumber(b[AirTemp])
+                            .add(", Surface:")
+                            .signedNumber(b[SurfaceTemp])
+                            .add(", Bottom:")
+                            .signedNumber(b[BottomTemp])
+                            .take();
+    t.VisibilityText = labelled("Visibility:", b[Visibility]);
+    t.TotalTimeText = labelled("Total Time:", totals.BottomTime);
+    t.AvgTimeText = labelled("Avg. Time:", FloorDivide(totals.BottomTime, k));
+    t.AvgDepthText = labelled("Avg. Depth:", FloorDivide(totals.MaxDepth, k));
     return t;
 }
 
