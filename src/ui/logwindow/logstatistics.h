@@ -30,6 +30,8 @@ protected:
 private:
     void Follow();
     void Refresh();
+    // "Search results" is offered while the results window is open: its closing refreshes too.
+    void WatchResults();
 
     FormLog &m_form;
     AppState &m_state;
