@@ -72,8 +72,15 @@ void LogStatistics::Refresh()
 
 void LogStatistics::WatchResults()
 {
-    if (FrmResults *results = m_search.Results())
-        connect(results, &QObject::destroyed, this, &LogStatistics::Refresh, Qt::UniqueConnection);
+    QObject *results = m_search.Results();
+    if (!results || results == m_watchedResults)
+        return;
+    m_watchedResults = results;
+    // Only a request here: the results window is half gone when it says so.
+    connect(results, &QObject::destroyed, this, [this] {
+        if (m_window)
+            m_window->RequestRefresh();
+    });
 }
 
 bool LogStatistics::eventFilter(QObject *watched, QEvent *event)

@@ -38,6 +38,7 @@ private:
     UiServices &m_services;
     SearchWindows &m_search;
     QPointer<FrmStatistics> m_window;
+    QPointer<QObject> m_watchedResults;
 };
 
 } // namespace pelorin
