@@ -5,6 +5,8 @@
 
 #include "core/storage/filesetsave.h"
 #include "core/storage/logfiles.h"
+#include "support/largelog.h"
+#include "support/ratioreporter.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -17,7 +19,6 @@
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 
 using namespace pelorin;
@@ -27,48 +28,6 @@ namespace {
 const DiverFiles Files{"log1.pel", "loc1.pel", "type1.pel", "bud1.pel", "gear1.pel", "prof1.pel"};
 
 QStringList names() { return {Files.LogFile, Files.LocationFile, Files.TypeFile, Files.BuddyFile, Files.GearFile, Files.ProfileFile}; }
-
-// 32,000 dives with 200-character comments, 1,000 entries per list, 5,000 profiles all in use.
-DiverLog generatedLog()
-{
-    DiverLog log;
-    auto text = [](int i, int length) {
-        QString s = QStringLiteral("Entry %1 é € ").arg(i);
-        while (s.size() < length)
-            s += QStringLiteral("lorem ipsum ");
-        return s.left(length);
-    };
-    for (int i = 0; i < 1000; ++i) {
-        log.Locations.append({text(i, 20), text(i, 60), QStringLiteral("map%1.bmp").arg(i)});
-        log.DiveTypes.append({text(i, 12), text(i, 40)});
-        log.Buddies.append({text(i, 12), text(i, 40)});
-        log.GearList.append({text(i, 12), text(i, 40)});
-    }
-    for (int p = 1; p <= 5000; ++p) {
-        ProfileRecord r;
-        for (int k = 0; k < 20; ++k) {
-            r.Times[k] = qint16(k * 3);
-            r.Depths[k] = qint16((k * 7 + p) % 40);
-        }
-        for (int t = 0; t < 5; ++t)
-            r.Texts[t] = text(p + t, 8);
-        log.Profiles.append(r);
-    }
-    for (int i = 1; i <= 32000; ++i) {
-        DiveRecord d;
-        for (int a = 0; a < ADataCount; ++a)
-            d.AData[a] = qint16(i + a);
-        for (int b = 0; b < BDataCount; ++b)
-            d.BData[b] = qint16(i * b);
-        d.CData = {qint16(i % 1000), qint16((i / 3) % 1000), qint16((i / 7) % 1000), qint16((i / 11) % 1000)};
-        d.Comments = text(i, 200);
-        d.EData[i % EDataCount] = 1;
-        d.Rating = qint16(i % 3);
-        d.ProfileIndex = qint16((i - 1) % 5000 + 1);
-        log.Dives.append(d);
-    }
-    return log;
-}
 
 // The same log with a text typed into in each of its six files, so that a save alternating
 // between the two writes all six every time.
@@ -104,7 +63,7 @@ struct Fixture {
 
     explicit Fixture(const QString &place) : dir(QDir(place).filePath(QStringLiteral("pelorin-bench-XXXXXX")))
     {
-        logs[0] = generatedLog();
+        logs[0] = bench::LargeLog();
         logs[1] = changedLog(logs[0]);
         bytes[0] = encoded(logs[0]);
         bytes[1] = encoded(logs[1]);
@@ -186,31 +145,6 @@ void SameWriteBench(benchmark::State &state, const QString &place)
     state.SetBytesProcessed(state.iterations() * f.totalBytes);
 }
 
-// Keeps each benchmark's mean real and CPU time so the ratios can be printed after the run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    struct Times {
-        double real = 0;
-        double cpu = 0;
-    };
-    std::map<std::string, Times> times;
-    std::set<std::string> fromMean;
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        // The mean over repetitions when there are several, else the one run.
-        for (const Run &run : runs) {
-            const std::string &name = run.run_name.function_name;
-            const Times t{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean")
-                times[name] = t, fromMean.insert(name);
-            else if (run.run_type == Run::RT_Iteration && !fromMean.count(name))
-                times[name] = t;
-        }
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -232,19 +166,16 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark((std::string("UnchangedSave/") + label).c_str(), UnchangedSaveBench, path)
             ->Unit(benchmark::kMillisecond);
     }
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const auto &[label, path] : places) {
-        const std::string suffix = std::string("/") + label;
-        std::map<std::string, RatioReporter::Times> t;
-        for (const auto &[kind, bench] : kinds) {
-            if (reporter.times.count(kind + suffix))
-                t[kind] = reporter.times[kind + suffix];
-        }
-        if (t.size() != 4)
+        const std::string at = std::string("/") + label;
+        const auto of = [&](const char *kind) { return reporter.of(kind + at); };
+        if (!(reporter.has("LoadLog" + at) && reporter.has("SaveLog" + at) && reporter.has("PlainRead" + at)
+              && reporter.has("SameWrite" + at)))
             continue;
-        const double wall = (t["LoadLog"].real + t["SaveLog"].real) / (t["PlainRead"].real + t["SameWrite"].real);
-        const double cpu = (t["LoadLog"].cpu + t["SaveLog"].cpu) / (t["PlainRead"].cpu + t["SameWrite"].cpu);
+        const double wall = (of("LoadLog").real + of("SaveLog").real) / (of("PlainRead").real + of("SameWrite").real);
+        const double cpu = (of("LoadLog").cpu + of("SaveLog").cpu) / (of("PlainRead").cpu + of("SameWrite").cpu);
         std::printf("%s, log of %lld bytes: (load + save) / (read + same write) = %.2f wall, %.2f CPU\n", label,
                     static_cast<long long>(fixture(path).totalBytes), wall, cpu);
     }

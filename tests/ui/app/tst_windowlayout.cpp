@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QSettings>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -133,6 +134,12 @@ void TstWindowLayout::everyControlFits_data()
     add("search", [](Workbench &b) { return std::make_unique<FrmChart>(b.state, b.services); });
     add("results", [](Workbench &b) { return std::make_unique<FrmResults>(b.state, b.services, ResultsHooks{}); });
     add("print", [](Workbench &b) { return std::make_unique<FrmPrint>(b.state, b.services); });
+    add("print-previewing", [](Workbench &b) {
+        auto w = std::make_unique<FrmPrint>(b.state, b.services);
+        w->show();
+        QTest::mouseClick(w->findChild<QPushButton *>("cmdPreview"), Qt::LeftButton);
+        return w;
+    });
     add("divers", [](Workbench &b) {
         return std::make_unique<FrmMulti>(b.state, b.settings, b.folder, b.services);
     });
