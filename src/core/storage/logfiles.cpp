@@ -29,7 +29,7 @@ QString fullPath(const DataFolder &folder, const QString &name) { return QDir::c
 // What a reader found wrong with a file, and what it kept of it.
 struct Damage {
     bool damaged = false;
-    QString kept; // e.g. "2 of 5 entries were kept"
+    QString kept; // e.g. "2 of 5 entries could be read"
 };
 
 // Reads a file that starts with the highest index n and holds entries 0..n. Entry 0 always exists,
@@ -54,7 +54,7 @@ QList<Record> readIndexedTable(const QByteArray &bytes, ReadFn read, const char 
         read(in, table[i]);
     }
     if ((in.ranShort() && !bytes.isEmpty()) || table.size() < highest + 1)
-        damage = {true, QStringLiteral("it is cut short: %1 of its %2 %3 were kept, the last one perhaps incomplete")
+        damage = {true, QStringLiteral("it is cut short: %1 of its %2 %3 could be read, the last one perhaps incomplete")
                             .arg(table.size())
                             .arg(highest + 1)
                             .arg(QLatin1String(what))};
@@ -94,7 +94,7 @@ QList<DiveRecord> readDives(const QByteArray &bytes, Damage &damage)
         ReadDive(in, dives[i]);
     }
     if (in.ranShort() || dives.size() < count + 1)
-        damage = {true, QStringLiteral("it is cut short: %1 of its %2 dives were kept, the last one perhaps incomplete")
+        damage = {true, QStringLiteral("it is cut short: %1 of its %2 dives could be read, the last one perhaps incomplete")
                             .arg(dives.size() - 1)
                             .arg(count)};
     return dives;
