@@ -17,59 +17,24 @@ template <typename Record> QString nameAt(const QList<Record> &list, int index)
     return list.at(index).Name;
 }
 
-// Builds one text in a single allocation: a dive's texts are made for every dive of an export.
+// Builds one text in a single allocation: a dive's texts are made for every dive of a document.
 class TextBuilder {
 public:
     explicit TextBuilder(qsizetype size) { m_text.reserve(size); }
-    TextBuilder &add(const char *text)
-    {
-        m_text += QLatin1String(text);
-        return *this;
-    }
-    TextBuilder &add(QStringView text)
-    {
-        m_text += text;
-        return *this;
-    }
-    // In plain decimal, with a minus sign when negative.
-    TextBuilder &number(qint64 n)
-    {
-        char digits[24];
-        char *end = digits + sizeof digits;
-        char *p = end;
-        quint64 magnitude = n < 0 ? 0 - quint64(n) : quint64(n);
-        do {
-            *--p = char('0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude != 0);
-        if (n < 0)
-            *--p = '-';
-        m_text += QLatin1String(p, end - p);
-        return *this;
-    }
-    // " 45" for zero or positive numbers, "-2" for negative ones.
-    TextBuilder &signedNumber(qint64 n)
-    {
-        if (n >= 0)
-            m_text += QLatin1Char(' ');
-        return number(n);
-    }
-    // At least two digits: "05", "45", "-3".
-    TextBuilder &twoDigits(qint64 n)
-    {
-        if (n >= 0 && n < 10)
-            m_text += QLatin1Char('0');
-        return number(n);
-    }
+    void add(const char *text) { m_text += QLatin1String(text); }
+    void add(QLatin1String text) { m_text += text; }
+    void add(QStringView text) { m_text += text; }
     QString take() { return std::move(m_text); }
 
 private:
     QString m_text;
 };
 
-QString labelled(const char *text, qint64 n)
+QString labelText(const AppState &state, int k, RunningTotals totals, DiveLabel which)
 {
-    return TextBuilder(qsizetype(qstrlen(text)) + 21).add(text).signedNumber(n).take();
+    TextBuilder text(48);
+    WriteDiveLabel(text, which, state, k, totals);
+    return text.take();
 }
 
 void addDive(RunningTotals &totals, const DiveRecord &dive)
@@ -128,12 +93,31 @@ QString ConditionName(int slot)
 
 QString SignedNumber(qint64 n)
 {
-    return TextBuilder(21).signedNumber(n).take();
+    char digits[24];
+    return n < 0 ? QString(DecimalDigits(n, digits)) : QLatin1Char(' ') + DecimalDigits(n, digits);
 }
 
 QString TwoDigitNumber(qint64 n)
 {
-    return TextBuilder(21).twoDigits(n).take();
+    char digits[24];
+    return n >= 0 && n < 10 ? QLatin1Char('0') + DecimalDigits(n, digits) : QString(DecimalDigits(n, digits));
+}
+
+QString DiveListName(const AppState &state, int k, int slot)
+{
+    const int index = state.Dives.at(k).CData[slot];
+    switch (slot) {
+    case LocationSlot:
+        return nameAt(state.Locations, index);
+    case TypeSlot:
+        return nameAt(state.DiveTypes, index);
+    case BuddySlot:
+        return nameAt(state.Buddies, index);
+    case GearSlot:
+        return nameAt(state.GearList, index);
+    default:
+        return {};
+    }
 }
 
 DiveTexts MakeDiveTexts(const AppState &state, int k)
@@ -143,38 +127,27 @@ DiveTexts MakeDiveTexts(const AppState &state, int k)
 
 DiveTexts MakeDiveTexts(const AppState &state, int k, RunningTotals totals)
 {
-    const DiveRecord &dive = state.Dives.at(k);
-    const auto &a = dive.AData;
-    const auto &b = dive.BData;
-
+    const auto label = [&](DiveLabel which) { return labelText(state, k, totals, which); };
     DiveTexts t;
-    t.LocationName = nameAt(state.Locations, dive.CData[LocationSlot]);
-    t.DiveTypeName = nameAt(state.DiveTypes, dive.CData[TypeSlot]);
-    t.BuddyName = nameAt(state.Buddies, dive.CData[BuddySlot]);
-    t.GearName = nameAt(state.GearList, dive.CData[GearSlot]);
-    t.DiveNumberText = labelled("Dive:", state.DiveNumber(k));
-    t.DateText = TextBuilder(32).add("Date:").number(a[Month]).add("/").number(a[Day]).add("/").number(a[Year]).take();
-    t.TimeInText = TextBuilder(32).add("Time In:").number(a[EntryHour]).add(":").twoDigits(a[EntryMinute]).take();
-    t.TimeOutText = TextBuilder(32).add("Time Out:").number(a[ExitHour]).add(":").twoDigits(a[ExitMinute]).take();
-    const QString pressure = PressureWord(state.Units);
-    t.PsiInText = TextBuilder(32).add(pressure).add(" In:").signedNumber(b[PressureIn]).take();
-    t.PsiOutText = TextBuilder(32).add(pressure).add(" Out:").signedNumber(b[PressureOut]).take();
-    t.TankSizeText = labelled("Tank Sz.:", b[TankSize]);
-    t.BottomTimeText = labelled("Bottom Time:", b[BottomTime]);
-    t.MaxDepthText = labelled("Max. Depth:", b[MaxDepth]);
-    t.WeightText = labelled("Wt.:", b[Weight]);
-    t.TemperatureText = TextBuilder(64)
-                            .add("Temp - Air:")
-                            .signedNumber(b[AirTemp])
-                            .add(", Surface:")
-                            .signedNumber(b[SurfaceTemp])
-                            .add(", Bottom:")
-                            .signedNumber(b[BottomTemp])
-                            .take();
-    t.VisibilityText = labelled("Visibility:", b[Visibility]);
-    t.TotalTimeText = labelled("Total Time:", totals.BottomTime);
-    t.AvgTimeText = labelled("Avg. Time:", FloorDivide(totals.BottomTime, k));
-    t.AvgDepthText = labelled("Avg. Depth:", FloorDivide(totals.MaxDepth, k));
+    t.LocationName = DiveListName(state, k, LocationSlot);
+    t.DiveTypeName = DiveListName(state, k, TypeSlot);
+    t.BuddyName = DiveListName(state, k, BuddySlot);
+    t.GearName = DiveListName(state, k, GearSlot);
+    t.DiveNumberText = label(DiveLabel::DiveNumber);
+    t.DateText = label(DiveLabel::Date);
+    t.TimeInText = label(DiveLabel::TimeIn);
+    t.TimeOutText = label(DiveLabel::TimeOut);
+    t.PsiInText = label(DiveLabel::PsiIn);
+    t.PsiOutText = label(DiveLabel::PsiOut);
+    t.TankSizeText = label(DiveLabel::TankSize);
+    t.BottomTimeText = label(DiveLabel::BottomTime);
+    t.MaxDepthText = label(DiveLabel::MaxDepth);
+    t.WeightText = label(DiveLabel::Weight);
+    t.TemperatureText = label(DiveLabel::Temperature);
+    t.VisibilityText = label(DiveLabel::Visibility);
+    t.TotalTimeText = label(DiveLabel::TotalTime);
+    t.AvgTimeText = label(DiveLabel::AvgTime);
+    t.AvgDepthText = label(DiveLabel::AvgDepth);
     return t;
 }
 
