@@ -21,12 +21,25 @@ QSet<QString> &pendingBackups()
     return paths;
 }
 
+// The fewest bytes each record takes in its file: all numbers, empty strings.
+constexpr qsizetype MinDiveBytes = 64;
+constexpr qsizetype MinLocationBytes = 6;
+constexpr qsizetype MinListBytes = 6;
+constexpr qsizetype MinProfileBytes = 618;
+
 QString fullPath(const DataFolder &folder, const QString &name) { return QDir::cleanPath(folder.filePath(name)); }
+
+// Room for the records a file can still hold, at least `minBytes` each (plus one cut short), so
+// that a header claiming 32767 records in a two-byte file does not reserve them all.
+qsizetype roomFor(qsizetype claimed, const QByteArray &bytes, const ByteReader &in, qsizetype minBytes)
+{
+    return std::min(claimed, 1 + (bytes.size() - in.position()) / minBytes + 1);
+}
 
 // Reads a file that starts with the highest index n and holds entries 0..n. Entry 0 always exists,
 // so a missing file gives one empty entry; a negative n reads the same way.
 template <typename Record, typename ReadFn>
-QList<Record> readIndexedTable(const QByteArray &bytes, ReadFn read, bool &damaged)
+QList<Record> readIndexedTable(const QByteArray &bytes, ReadFn read, qsizetype minBytes, bool &damaged)
 {
     ByteReader in(bytes);
     const qint16 highest = in.readInt16();
@@ -34,16 +47,16 @@ QList<Record> readIndexedTable(const QByteArray &bytes, ReadFn read, bool &damag
         damaged = true;
         return QList<Record>(1);
     }
-    QList<Record> table(highest + 1);
-    read(in, table[0]);
+    QList<Record> table;
+    table.reserve(roomFor(qsizetype(highest) + 1, bytes, in, minBytes));
+    read(in, table.emplace_back());
     for (int i = 1; i <= highest; ++i) {
         // A count larger than the file keeps only the records that are there.
         if (in.atEnd()) {
             damaged = true;
-            table.resize(i);
             break;
         }
-        read(in, table[i]);
+        read(in, table.emplace_back());
     }
     if (in.ranShort() && !bytes.isEmpty())
         damaged = true;
@@ -73,14 +86,15 @@ QList<DiveRecord> readDives(const QByteArray &bytes, bool &damaged)
         damaged = count < 0;
         return QList<DiveRecord>(1);
     }
-    QList<DiveRecord> dives(count + 1);
+    QList<DiveRecord> dives;
+    dives.reserve(1 + roomFor(count, bytes, in, MinDiveBytes));
+    dives.emplace_back();
     for (int i = 1; i <= count; ++i) {
         if (in.atEnd()) {
             damaged = true;
-            dives.resize(i);
             break;
         }
-        ReadDive(in, dives[i]);
+        ReadDive(in, dives.emplace_back());
     }
     if (in.ranShort())
         damaged = true;
@@ -173,15 +187,15 @@ LoadReport LoadLog(const DataFolder &folder, const DiverFiles &files, DiverLog &
     DiverLog loaded;
     loaded.Dives = std::move(dives);
     bool damaged = false;
-    loaded.Locations = readIndexedTable<LocationRecord>(readFile(files.LocationFile), ReadLocation, damaged);
+    loaded.Locations = readIndexedTable<LocationRecord>(readFile(files.LocationFile), ReadLocation, MinLocationBytes, damaged);
     noteDamage(files.LocationFile, std::exchange(damaged, false));
-    loaded.DiveTypes = readIndexedTable<ListRecord>(readFile(files.TypeFile), ReadListEntry, damaged);
+    loaded.DiveTypes = readIndexedTable<ListRecord>(readFile(files.TypeFile), ReadListEntry, MinListBytes, damaged);
     noteDamage(files.TypeFile, std::exchange(damaged, false));
-    loaded.Buddies = readIndexedTable<ListRecord>(readFile(files.BuddyFile), ReadListEntry, damaged);
+    loaded.Buddies = readIndexedTable<ListRecord>(readFile(files.BuddyFile), ReadListEntry, MinListBytes, damaged);
     noteDamage(files.BuddyFile, std::exchange(damaged, false));
-    loaded.GearList = readIndexedTable<ListRecord>(readFile(files.GearFile), ReadListEntry, damaged);
+    loaded.GearList = readIndexedTable<ListRecord>(readFile(files.GearFile), ReadListEntry, MinListBytes, damaged);
     noteDamage(files.GearFile, std::exchange(damaged, false));
-    loaded.Profiles = readIndexedTable<ProfileRecord>(readFile(files.ProfileFile), ReadProfile, damaged);
+    loaded.Profiles = readIndexedTable<ProfileRecord>(readFile(files.ProfileFile), ReadProfile, MinProfileBytes, damaged);
     noteDamage(files.ProfileFile, damaged);
 
     // The dive file is listed first, as it is read first.
