@@ -4,10 +4,15 @@
 set -euo pipefail
 
 packages=(qt6-base-dev qt6-qpa-plugins cmake g++ ninja-build fonts-dejavu-core libbenchmark-dev poppler-utils)
-if [ "${1:-}" = "--with-x" ]; then
-  # For screenshots and real-window checks under Xvfb.
-  packages+=(xvfb xauth xdotool imagemagick x11-utils)
-fi
+for option in "$@"; do
+  case "$option" in
+    # For screenshots and real-window checks under Xvfb.
+    --with-x) packages+=(xvfb xauth xdotool imagemagick x11-utils) ;;
+    # For the libFuzzer targets (cmake --preset fuzz).
+    --with-fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    *) echo "Unknown option: $option" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
