@@ -1,4 +1,6 @@
+#include "core/app/commandline.h"
 #include "core/app/instancelock.h"
+#include "core/app/version.h"
 #include "core/logbook/appstate.h"
 #include "core/storage/datafolder.h"
 #include "core/storage/settingsstore.h"
@@ -9,44 +11,51 @@
 #include "ui/logwindow/formlog.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QSessionManager>
 #include <QSettings>
 #include <QTimer>
+
+#include <cstdio>
 
 using namespace pelorin;
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Pelorin"));
-    QApplication::setApplicationName(QStringLiteral("Pelorin"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Pelorin"));
+    QCoreApplication::setApplicationName(QStringLiteral("Pelorin"));
+    QCoreApplication::setApplicationVersion(VersionNumber());
     QSettings::setDefaultFormat(QSettings::IniFormat);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A log book for scuba divers."));
-    parser.addHelpOption();
-    const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                                     QStringLiteral("Keep the logs in DIR instead of the per-user data folder."),
-                                     QStringLiteral("DIR"));
-    parser.addOption(dataDir);
-    parser.process(app);
+    // The options are read before any window exists, so that what only prints works without a display.
+    CommandLine command;
+    {
+        const QCoreApplication console(argc, argv);
+        command = ParseCommandLine(QCoreApplication::arguments());
+    }
+    if (!command.needsWindow()) {
+        std::fputs(command.output.toLocal8Bit().constData(),
+                   command.action == CommandLine::Action::UsageError ? stderr : stdout);
+        return command.exitStatus();
+    }
+
+    QApplication app(argc, argv);
 
     QtMessageBoxes messages;
     QtFileDialogs files;
     UiServices services{messages, files};
 
-    const DataFolder folder(parser.isSet(dataDir) ? parser.value(dataDir) : DataFolder::DefaultPath());
+    const DataFolder folder(command.dataDir.isEmpty() ? DataFolder::DefaultPath() : command.dataDir);
     QString error;
     if (!folder.ensureExists(&error)) {
         messages.show(nullptr, error, QStringLiteral("Pelorin"), MessageStyle::Exclamation);
-        return 1;
+        return ExitFailure;
     }
     // Two copies on one folder would overwrite each other's edits at exit.
     InstanceLock lock;
     if (!lock.tryLock(folder.path())) {
         messages.show(nullptr, lock.refusalText(), QStringLiteral("Pelorin"), MessageStyle::Exclamation);
-        return 2;
+        return ExitFolderInUse;
     }
 
     QSettings qsettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pelorin"),

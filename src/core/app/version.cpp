@@ -6,9 +6,8 @@ namespace pelorin {
 
 QString ShortVersion() { return QString::number(build::VersionMajor) + u'.' + QString::number(build::VersionMinor); }
 
-QString VersionLine()
-{
-    return QStringLiteral("Version ") + ShortVersion() + u'.' + QString::number(build::VersionPatch);
-}
+QString VersionNumber() { return ShortVersion() + u'.' + QString::number(build::VersionPatch); }
+
+QString VersionLine() { return QStringLiteral("Version ") + VersionNumber(); }
 
 } // namespace pelorin

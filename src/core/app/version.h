@@ -6,6 +6,8 @@ namespace pelorin {
 
 // "1.5": major and minor, as the title bar and the splash picture show them.
 QString ShortVersion();
+// "1.5.1": major, minor and patch in plain decimal.
+QString VersionNumber();
 // "Version 1.5.1": the About box's line, each number in plain decimal.
 QString VersionLine();
 

@@ -10,6 +10,7 @@ namespace {
 
 const QString Startup = QStringLiteral("Startup");
 const QString Multi = QStringLiteral("Multi");
+const QString UnitsSection = QStringLiteral("Units");
 
 // A stored number: decimal text in [low, high]; anything else gives the default.
 qint16 storedNumber(const QString &text, qint16 low, qint16 high, qint16 defaultValue)
@@ -70,6 +71,16 @@ DefaultDiverSettings SettingsStore::DefaultDiver() const
     s.number = DefNumberFromText(read(Multi, QStringLiteral("DefNumber"), QStringLiteral("1")));
     f.ProfileFile = read(Multi, QStringLiteral("DefProf"), QStringLiteral("prof1.pel"));
     return s;
+}
+
+quint8 SettingsStore::Units(const QString &logFile) const
+{
+    return read(UnitsSection, logFile, QStringLiteral("0")) == u"1" ? 1 : 0;
+}
+
+void SettingsStore::WriteUnits(const QString &logFile, quint8 units)
+{
+    write(UnitsSection, logFile, units == 1 ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void SettingsStore::WriteOptions(qint16 offset, quint8 multiDiver)

@@ -36,11 +36,14 @@ public:
     qint16 Offset() const;      // "Startup"/"Offset": 0..30000, default 0
     QString DefName() const;    // "Multi"/"DefName", default "Default"
     DefaultDiverSettings DefaultDiver() const; // the "Multi" keys in their reading order
+    // "Units"/<dive file name>: 1 (metric) only for "1", else 0 (imperial).
+    quint8 Units(const QString &logFile) const;
 
     void WriteOptions(qint16 offset, quint8 multiDiver);            // "Offset", then "MultiFlag"
     void WriteDefName(const QString &name);                         // "Multi"/"DefName" alone
     void WriteDefaultDiver(const DiverRecord &diver, qint16 number); // Set Default's eight keys
     void WriteDefNumber(qint16 number);                              // "Multi"/"DefNumber" alone
+    void WriteUnits(const QString &logFile, quint8 units);           // "Units"/<dive file name>, "0" or "1"
 
     bool sync(QString *error = nullptr); // flushes to disk; false with a reason when that fails
 

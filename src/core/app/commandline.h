@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace pelorin {
+
+// The program's exit statuses, one table for every way it can end (README and man page).
+enum ExitStatus : int {
+    ExitDone = 0,         // done
+    ExitFailure = 1,      // a usage error or a failure
+    ExitFolderInUse = 2,  // the data folder is in use by another copy
+};
+
+// What the command line asks for. Parsed before any window exists, so that the actions that
+// print or write files work in a terminal without a display.
+struct CommandLine {
+    enum class Action {
+        OpenWindow,   // the log window (the default)
+        PrintHelp,    // --help: `output` holds the text
+        PrintVersion, // --version: `output` holds the text
+        UsageError,   // `output` holds the message for standard error
+    };
+
+    Action action = Action::OpenWindow;
+    QString output;  // what to print for PrintHelp, PrintVersion and UsageError, ending in a line feed
+    QString dataDir; // --data-dir DIR; empty means the per-user data folder
+
+    // True when the action shows a window, so that a QApplication (and a display) is needed.
+    bool needsWindow() const { return action == Action::OpenWindow; }
+    // The status for the actions that end at once (help, version, usage error).
+    int exitStatus() const { return action == Action::UsageError ? ExitFailure : ExitDone; }
+};
+
+// Parses `arguments` (the program's name first, as QCoreApplication::arguments() gives them).
+// Never exits and never prints: a bad command line comes back as UsageError with its message.
+// The toolkit's own window options (-platform, -style, -session, ...) are accepted and ignored
+// here; the QApplication made afterwards reads them.
+CommandLine ParseCommandLine(const QStringList &arguments);
+
+// "Pelorin 1.5.1": what --version prints.
+QString VersionText();
+
+} // namespace pelorin
