@@ -30,7 +30,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLayout>
@@ -677,7 +676,7 @@ void FormLog::OptionsClosed()
     }
 }
 
-void FormLog::OpenUrl(const QString &url) { QDesktopServices::openUrl(QUrl(url)); }
+void FormLog::OpenUrl(const QString &url) { m_services.urls.open(QUrl(url)); }
 
 // --- Ending and changing the diver --------------------------------------------------------
 

@@ -42,7 +42,8 @@ struct LogWindowFixture {
     DataFolder folder{dataDir.path()};
     ScriptedMessageBoxes messages;
     ScriptedFileDialogs files;
-    UiServices services{messages, files};
+    ScriptedUrlOpener urls;
+    UiServices services{messages, files, DesktopPrintDialogs(), urls};
     AppState state;
     std::unique_ptr<FormLog> form;
 

@@ -6,7 +6,6 @@
 #include "ui/help/frmsplash.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -54,14 +53,6 @@ public:
             ++shown;
         return false;
     }
-};
-
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
 };
 
 } // namespace
@@ -269,17 +260,12 @@ private slots:
     void internetEntries()
     {
         LogWindowFixture f;
-        UrlRecorder recorder;
-        QDesktopServices::setUrlHandler("mailto", &recorder, "open");
-        QDesktopServices::setUrlHandler("https", &recorder, "open");
         f.ui().mnuEmail->trigger();
         f.ui().mnuWebPage->trigger();
-        QDesktopServices::unsetUrlHandler("mailto");
-        QDesktopServices::unsetUrlHandler("https");
-        QCOMPARE(recorder.opened.size(), 2);
-        QCOMPARE(recorder.opened[0].scheme(), QString("mailto"));
-        QVERIFY(!recorder.opened[0].path().isEmpty());
-        QCOMPARE(recorder.opened[1].scheme(), QString("https"));
+        QCOMPARE(f.urls.opened.size(), 2);
+        QCOMPARE(f.urls.opened[0].scheme(), QString("mailto"));
+        QVERIFY(!f.urls.opened[0].path().isEmpty());
+        QCOMPARE(f.urls.opened[1].scheme(), QString("https"));
     }
 };
 
