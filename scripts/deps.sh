@@ -3,14 +3,25 @@
 # Installing needs root: run as root, or this uses sudo (which may ask for your password).
 set -euo pipefail
 
-packages=(qt6-base-dev qt6-qpa-plugins cmake g++ ninja-build fonts-dejavu-core libbenchmark-dev poppler-utils)
-for option in "$@"; do
-  case "$option" in
-    # For screenshots and real-window checks under Xvfb.
-    --with-x) packages+=(xvfb xauth xdotool imagemagick x11-utils) ;;
-    # For the libFuzzer targets (cmake --preset fuzz).
-    --with-fuzz) packages+=(clang libclang-rt-14-dev) ;;
-    *) echo "Unknown option: $option" >&2; exit 2 ;;
+# Qt Charts draws the statistics window's charts; its CMake package needs Qt's OpenGL module
+# (libqt6opengl6-dev), although Pelorin draws no chart with OpenGL.
+packages=(qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins cmake g++ ninja-build
+          fonts-dejavu-core libbenchmark-dev poppler-utils)
+for group in "$@"; do
+  case "$group" in
+    --with-x)
+      # For screenshots and real-window checks under Xvfb.
+      packages+=(xvfb xauth xdotool imagemagick x11-utils) ;;
+    --ci)
+      # The validators CI runs on the installed desktop files and manual page.
+      packages+=(desktop-file-utils appstream groff-base man-db) ;;
+    --with-fuzz)
+      # For the libFuzzer targets (cmake --preset fuzz).
+      packages+=(clang libclang-rt-14-dev) ;;
+    --debootstrap)
+      # For scripts/check-package.sh, which installs the package into a clean Debian 12 root.
+      packages+=(debootstrap) ;;
+    *) echo "unknown group $group (known: --with-x --ci --with-fuzz --debootstrap)" >&2; exit 1 ;;
   esac
 done
 

@@ -111,6 +111,25 @@ void BM_SaveLog(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * f.totalBytes);
 }
 
+// Every save changes all six files, as the first save of a day's edits might: alternates between the
+// log and a copy that differs in each file, so nothing is skipped as unchanged.
+void BM_SaveLogChanged(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    DiverLog logs[2] = {f.log, f.log};
+    DiverLog &other = logs[1];
+    other.Dives[1].Comments += QStringLiteral("!");
+    other.Locations[0].Notes += QStringLiteral("!");
+    other.DiveTypes[0].Notes += QStringLiteral("!");
+    other.Buddies[0].Notes += QStringLiteral("!");
+    other.GearList[0].Notes += QStringLiteral("!");
+    other.Profiles[1].Texts[0] += QStringLiteral("!");
+    int turn = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SaveLog(DataFolder(f.dir.path()), Files, logs[++turn % 2]));
+    state.SetBytesProcessed(state.iterations() * f.totalBytes);
+}
+
 void BM_PlainRead(benchmark::State &state)
 {
     Fixture &f = fixture();
@@ -141,6 +160,7 @@ void BM_AtomicWrite(benchmark::State &state)
 
 BENCHMARK(BM_LoadLog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveLogChanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AtomicWrite)->Unit(benchmark::kMillisecond);
 

@@ -11,6 +11,8 @@
 #include <QQueue>
 #include <QString>
 
+#include <functional>
+
 namespace pelorin::test {
 
 struct ShownMessage {
@@ -22,13 +24,19 @@ struct ShownMessage {
 class ScriptedMessageBoxes final : public MessageBoxes {
 public:
     QList<ShownMessage> shown;
-    QQueue<MessageAnswer> answers; // empty: Ok for Exclamation, No for YesNoStop
+    QQueue<MessageAnswer> answers; // empty: Ok for Exclamation, No for YesNoStop, Cancel for ConvertOrRelabel
+    // Runs while the box is up, for what a real box's event loop lets happen meanwhile.
+    std::function<void(const ShownMessage &)> whileShown;
 
     MessageAnswer show(QWidget *, const QString &text, const QString &title, MessageStyle style) override
     {
         shown.append({text, title, style});
+        if (whileShown)
+            whileShown(shown.last());
         if (!answers.isEmpty())
             return answers.dequeue();
+        if (style == MessageStyle::ConvertOrRelabel)
+            return MessageAnswer::Cancel;
         return style == MessageStyle::YesNoStop ? MessageAnswer::No : MessageAnswer::Ok;
     }
 };

@@ -39,9 +39,37 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
                                      QStringLiteral("Keep the logs in DIR instead of the per-user data folder."),
                                      QStringLiteral("DIR"));
+    const QCommandLineOption diver(QStringLiteral("diver"),
+                                   QStringLiteral("With an export or import: the log of diver NAME (several-diver mode)."),
+                                   QStringLiteral("NAME"));
+    struct FileOption {
+        QCommandLineOption option;
+        CommandLine::Action action;
+    };
+    const FileOption fileOptions[] = {
+        {{QStringLiteral("export-uddf"), QStringLiteral("Write the dated dives to FILE as UDDF and exit."),
+          QStringLiteral("FILE")},
+         CommandLine::Action::ExportUddf},
+        {{QStringLiteral("import-uddf"), QStringLiteral("Add the dives of the UDDF file FILE to the log and exit."),
+          QStringLiteral("FILE")},
+         CommandLine::Action::ImportUddf},
+        {{QStringLiteral("export-text"), QStringLiteral("Write every dive to the text file FILE and exit."),
+          QStringLiteral("FILE")},
+         CommandLine::Action::ExportText},
+        {{QStringLiteral("export-html"),
+          QStringLiteral("Write every dive to the web page FILE, its pictures beside it, and exit."),
+          QStringLiteral("FILE")},
+         CommandLine::Action::ExportHtml},
+        {{QStringLiteral("export-csv"), QStringLiteral("Write one line per dive to the CSV file FILE and exit."),
+          QStringLiteral("FILE")},
+         CommandLine::Action::ExportCsv},
+    };
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(dataDir);
+    for (const FileOption &f : fileOptions)
+        parser.addOption(f.option);
+    parser.addOption(diver);
     for (const char *name : ToolkitValueOptions) {
         QCommandLineOption o(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         o.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -78,6 +106,29 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         result.action = CommandLine::Action::PrintVersion;
         result.output = VersionText() + u'\n';
         return result;
+    }
+    const auto usage = [&](const QString &message) {
+        result.action = CommandLine::Action::UsageError;
+        result.output = program + QStringLiteral(": ") + message
+                        + QStringLiteral("\nTry '%1 --help' for the options.\n").arg(program);
+        return result;
+    };
+    for (const FileOption &f : fileOptions) {
+        if (!parser.isSet(f.option))
+            continue;
+        if (result.action != CommandLine::Action::OpenWindow)
+            return usage(QStringLiteral("one export or import at a time."));
+        result.action = f.action;
+        result.file = parser.value(f.option);
+        if (result.file.isEmpty())
+            return usage(QStringLiteral("--%1 needs a file.").arg(f.option.names().first()));
+    }
+    if (parser.isSet(diver)) {
+        result.diver = parser.value(diver);
+        if (!result.isFileAction())
+            return usage(QStringLiteral("--diver goes with an export or an import."));
+        if (result.diver.isEmpty())
+            return usage(QStringLiteral("--diver needs a name."));
     }
     if (parser.isSet(dataDir)) {
         result.dataDir = parser.value(dataDir);

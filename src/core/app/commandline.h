@@ -20,14 +20,25 @@ struct CommandLine {
         PrintHelp,    // --help: `output` holds the text
         PrintVersion, // --version: `output` holds the text
         UsageError,   // `output` holds the message for standard error
+        ExportUddf,   // --export-uddf FILE: the diver's dated dives as UDDF
+        ImportUddf,   // --import-uddf FILE: appends a UDDF file's dives and saves
+        ExportText,   // --export-text FILE: every dive with its comments, as the print window writes it
+        ExportHtml,   // --export-html FILE: the same as a web page, its pictures beside it
+        ExportCsv,    // --export-csv FILE: one line per dive
     };
 
     Action action = Action::OpenWindow;
     QString output;  // what to print for PrintHelp, PrintVersion and UsageError, ending in a line feed
     QString dataDir; // --data-dir DIR; empty means the per-user data folder
+    QString file;    // the file an export writes or an import reads
+    QString diver;   // --diver NAME: whose log, in several-diver mode; empty means the default diver
 
     // True when the action shows a window, so that a QApplication (and a display) is needed.
     bool needsWindow() const { return action == Action::OpenWindow; }
+    // True for the exports and the import, which run without a window and end.
+    bool isFileAction() const { return action >= Action::ExportUddf; }
+    // Only the web page draws (its pictures): an offscreen graphics context, never a display.
+    bool needsGraphics() const { return action == Action::ExportHtml; }
     // The status for the actions that end at once (help, version, usage error).
     int exitStatus() const { return action == Action::UsageError ? ExitFailure : ExitDone; }
 };

@@ -22,6 +22,8 @@ QStringList DiverListTexts(const QList<DiverRecord> &divers, int defaultDiver)
     return texts;
 }
 
+void InitDiversFromCurrent(AppState &state) { state.Divers = {DiverRecord{state.DiverName, state.Files}}; }
+
 void NormaliseDefaultDiver(AppState &state)
 {
     if (state.DefaultDiver < 1 || state.DefaultDiver > state.DiverCount())

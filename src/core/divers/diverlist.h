@@ -18,6 +18,9 @@ inline constexpr const char *DefaultMark = " - Default";
 // One text per diver, in list order; the default diver's name carries DefaultMark.
 QStringList DiverListTexts(const QList<DiverRecord> &divers, int defaultDiver);
 
+// Makes the current diver the only record of state.Divers; DefaultDiver stays as it is.
+void InitDiversFromCurrent(AppState &state);
+
 // A default diver number outside 1..DiverCount (a "DefNumber" that outlived its divers file)
 // becomes 1. Only the state changes; the settings are left as they are.
 void NormaliseDefaultDiver(AppState &state);

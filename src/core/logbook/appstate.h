@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/storage/diverlog.h"
+#include "core/units/unitsystem.h"
 
 #include <QList>
 #include <QString>
@@ -20,6 +21,7 @@ struct AppState : DiverLog {
 
     QString DiverName; // the current diver
     DiverFiles Files;  // the current diver's six files
+    UnitSystem Units = UnitSystem::Imperial; // what the current diver's stored numbers mean
 
     qint16 ListKind = TypeSlot; // which list the list editor edits: TypeSlot, BuddySlot or GearSlot
 

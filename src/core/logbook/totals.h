@@ -14,6 +14,8 @@ struct TotalsTexts {
     QString timeToDate;
     QString averageTime;
     QString averageDepth;
+
+    friend bool operator==(const TotalsTexts &, const TotalsTexts &) = default;
 };
 
 // Minutes as hours:minutes; the hours rounded down, the remainder with the sign of `minutes`.

@@ -1,6 +1,7 @@
 #include "core/print/divetexts.h"
 
 #include "core/logbook/numbers.h"
+#include "core/units/units.h"
 
 namespace pelorin {
 
@@ -103,8 +104,9 @@ DiveTexts MakeDiveTexts(const AppState &state, int k, RunningTotals totals)
                  + Decimal(a[Year]);
     t.TimeInText = QStringLiteral("Time In:") + Decimal(a[EntryHour]) + QLatin1Char(':') + TwoDigitNumber(a[EntryMinute]);
     t.TimeOutText = QStringLiteral("Time Out:") + Decimal(a[ExitHour]) + QLatin1Char(':') + TwoDigitNumber(a[ExitMinute]);
-    t.PsiInText = label("PSI In:", b[PressureIn]);
-    t.PsiOutText = label("PSI Out:", b[PressureOut]);
+    const QString pressure = PressureWord(state.Units);
+    t.PsiInText = pressure + QStringLiteral(" In:") + SignedNumber(b[PressureIn]);
+    t.PsiOutText = pressure + QStringLiteral(" Out:") + SignedNumber(b[PressureOut]);
     t.TankSizeText = label("Tank Sz.:", b[TankSize]);
     t.BottomTimeText = label("Bottom Time:", b[BottomTime]);
     t.MaxDepthText = label("Max. Depth:", b[MaxDepth]);

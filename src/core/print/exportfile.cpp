@@ -1,7 +1,9 @@
 #include "core/print/exportfile.h"
 
+#include "core/storage/diskaccess.h"
+#include "core/storage/filesetsave.h"
+
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace pelorin {
 
@@ -26,19 +28,9 @@ QByteArray ExportBytes(const QStringList &lines)
     return bytes;
 }
 
-std::optional<QString> WriteExportFile(const QString &path, const QByteArray &bytes)
+std::optional<QString> WriteExportFile(const QString &path, const QByteArray &bytes, DiskAccess *disk)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return ReplaceFile(disk ? *disk : RealDisk(), path, bytes);
 }
 
 } // namespace pelorin

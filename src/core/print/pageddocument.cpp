@@ -71,36 +71,109 @@ void PagedDocument::BreakPage()
     m_cursorY = Margin;
 }
 
+namespace {
+
+// Greedy wrapping of one line that is too wide, at blanks, mid-word when a word alone is too wide.
+// A join is judged by its own measurement when `exact`; otherwise by the sum of the words' widths,
+// each measured once, so a long text costs in proportion to its length.
+struct LineWrapper {
+    const TextMeasure &measure;
+    const TextStyle &style;
+    int width;
+
+    double widthOf(QStringView s) const { return measure.textWidth(s.toString(), style); }
+    bool fits(QStringView s) const { return widthOf(s) <= width; }
+    static QString joined(const QString &current, QStringView word)
+    {
+        return current + QLatin1Char(' ') + word.toString();
+    }
+
+    // Appends the lines of `line` to `out`; false when a summed width was found to disagree with
+    // the measured one, and `out` is then unchanged.
+    bool wrap(QStringView line, bool exact, QStringList &out) const
+    {
+        const QStringList start = out;
+        const double space = exact ? 0 : widthOf(u" ");
+        QString current;
+        double currentWidth = 0;
+        for (QStringView word : line.split(u' ')) {
+            const double wordWidth = exact ? 0 : widthOf(word);
+            bool joinedFits = false;
+            if (current.isEmpty())
+                joinedFits = exact ? fits(word) : wordWidth <= width;
+            else if (exact)
+                joinedFits = fits(joined(current, word));
+            else
+                joinedFits = currentWidth + space + wordWidth <= width;
+            if (joinedFits) {
+                if (!current.isEmpty()) {
+                    current += QLatin1Char(' ');
+                    currentWidth += space;
+                }
+                current += word;
+                currentWidth += wordWidth;
+                continue;
+            }
+            if (!current.isEmpty()) {
+                // Confirm the finished line: it fits, and with the next word it would not.
+                if (!exact && (!fits(current) || fits(joined(current, word)))) {
+                    out = start;
+                    return false;
+                }
+                out.append(current);
+            }
+            current = word.toString();
+            currentWidth = wordWidth;
+            // A word wider than the cell alone goes on mid-word.
+            if (!(exact ? fits(current) : wordWidth <= width)) {
+                while (current.size() > 1 && !fits(current)) {
+                    const qsizetype n = longestFittingPrefix(current);
+                    out.append(current.left(n));
+                    current = current.mid(n);
+                }
+                currentWidth = exact ? 0 : widthOf(current);
+            }
+        }
+        if (!exact && !current.isEmpty() && !fits(current)) {
+            out = start;
+            return false;
+        }
+        out.append(current);
+        return true;
+    }
+
+    // The longest prefix of `s` (at least one character, shorter than `s`) that fits.
+    qsizetype longestFittingPrefix(const QString &s) const
+    {
+        qsizetype low = 1;            // taken even when it does not fit
+        qsizetype high = s.size() - 1;
+        while (low < high) {
+            const qsizetype mid = (low + high + 1) / 2;
+            if (fits(QStringView(s).left(mid)))
+                low = mid;
+            else
+                high = mid - 1;
+        }
+        return low;
+    }
+};
+
+} // namespace
+
 QStringList PagedDocument::wrapText(const QString &text, const TextStyle &style, int width) const
 {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    const auto fits = [&](const QString &s) { return m_measure->textWidth(s, style) <= width; };
+    const LineWrapper wrapper{*m_measure, style, width};
     QStringList out;
     for (const QString &line : text.split(lineBreak)) {
-        if (fits(line)) {
+        if (wrapper.fits(line)) {
             out.append(line);
             continue;
         }
-        QString current;
-        for (const QString &word : line.split(QLatin1Char(' '))) {
-            const QString joined = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
-            if (fits(joined)) {
-                current = joined;
-                continue;
-            }
-            if (!current.isEmpty())
-                out.append(current);
-            current = word;
-            // A word wider than the cell alone goes on mid-word.
-            while (!fits(current) && current.size() > 1) {
-                qsizetype n = current.size() - 1;
-                while (n > 1 && !fits(current.left(n)))
-                    --n;
-                out.append(current.left(n));
-                current = current.mid(n);
-            }
-        }
-        out.append(current);
+        // Summed widths can differ a little from a measured line (kerning, shaping); where they
+        // would break elsewhere, the line is wrapped again measuring every join.
+        if (!wrapper.wrap(line, false, out))
+            wrapper.wrap(line, true, out);
     }
     return out;
 }

@@ -36,12 +36,20 @@ int MatchedDive(const QList<qint16> &matches, int item, int totalDives)
     return dive >= 1 && dive <= totalDives ? dive : 0;
 }
 
+QList<int> MatchedDives(const QList<qint16> &matches, int totalDives)
+{
+    QList<int> dives;
+    for (qsizetype i = 1; i < matches.size(); ++i)
+        if (matches[i] >= 1 && matches[i] <= totalDives)
+            dives.append(matches[i]);
+    return dives;
+}
+
 QList<qint16> MakePrintSelection(const QList<qint16> &matches, int totalDives)
 {
     QList<qint16> selection{0};
-    for (qsizetype i = 1; i < matches.size(); ++i)
-        if (matches[i] >= 1 && matches[i] <= totalDives)
-            selection.append(matches[i]);
+    for (const int dive : MatchedDives(matches, totalDives))
+        selection.append(qint16(dive));
     return selection;
 }
 

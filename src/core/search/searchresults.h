@@ -31,6 +31,9 @@ QStringList MatchedDiveNumbers(const QList<qint16> &matches, int numberOffset);
 // The dive that list item k stands for, or 0 when there is none or it is no longer in the log.
 int MatchedDive(const QList<qint16> &matches, int item, int totalDives);
 
+// The matched dives that the log still holds, in match order.
+QList<int> MatchedDives(const QList<qint16> &matches, int totalDives);
+
 // AppState::PrintSelection for the matches: entry 0 holds 0, then every match still in the log.
 QList<qint16> MakePrintSelection(const QList<qint16> &matches, int totalDives);
 

@@ -1,5 +1,7 @@
 #include "core/storage/datafolder.h"
 
+#include "core/storage/diskaccess.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -11,9 +13,19 @@ bool IsPlainFileName(const QString &name)
            && !name.contains(QChar(0)) && !QDir::isAbsolutePath(name);
 }
 
-DataFolder::DataFolder(QString path) : m_path(QDir::cleanPath(std::move(path))) {}
+DataFolder::DataFolder(QString path, DiskAccess *disk)
+    : m_path(QDir::cleanPath(std::move(path))), m_disk(disk ? disk : &RealDisk())
+{
+}
 
-QString DataFolder::DefaultPath() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+DiskAccess &DataFolder::disk() const { return *m_disk; }
+
+QString DataFolder::DefaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Pelorin");
+}
+
+QString DataFolder::OldDefaultPath() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 
 QString DataFolder::filePath(const QString &plainName) const
 {

@@ -4,6 +4,8 @@
 
 namespace pelorin {
 
+class DiskAccess;
+
 // True for a plain file name that stays inside the data folder: not empty, no separator,
 // not "." or "..", not absolute.
 bool IsPlainFileName(const QString &name);
@@ -11,12 +13,17 @@ bool IsPlainFileName(const QString &name);
 // The folder that holds the divers file and every diver's six files.
 class DataFolder {
 public:
-    explicit DataFolder(QString path);
+    // Writes go through `disk` (the real disk when null); tests hand in one that fails on cue.
+    explicit DataFolder(QString path, DiskAccess *disk = nullptr);
 
-    // The per-user data location (normally ~/.local/share/Pelorin).
+    // The per-user data folder: the generic data location + "/Pelorin" (normally ~/.local/share/Pelorin).
     static QString DefaultPath();
+    // The folder earlier versions used by mistake, ~/.local/share/Pelorin/Pelorin (organisation and
+    // application name both "Pelorin"); a log found only there is moved to DefaultPath() once.
+    static QString OldDefaultPath();
 
     QString path() const { return m_path; }
+    DiskAccess &disk() const;
     // The full path of a plain name inside the folder; an empty string when the name is not plain.
     QString filePath(const QString &plainName) const;
     // Creates the folder when it is missing; false (with `error` set) when that fails.
@@ -24,6 +31,7 @@ public:
 
 private:
     QString m_path;
+    DiskAccess *m_disk;
 };
 
 } // namespace pelorin

@@ -3,6 +3,8 @@
 #include "core/storage/records.h"
 
 #include <QList>
+#include <QMap>
+#include <QString>
 
 namespace pelorin {
 
@@ -17,6 +19,10 @@ struct DiverLog {
     QList<ListRecord> GearList;
     // Profiles[0] is an empty record; a dive's ProfileIndex of 0 means "no profile".
     QList<ProfileRecord> Profiles{ProfileRecord{}};
+
+    // Other divers' dive files that share a list with this log and were renumbered when an entry
+    // of that list was deleted, by file name. The next save writes them together with the list.
+    QMap<QString, QList<DiveRecord>> PartnerDives;
 
     int TotalDives() const { return int(Dives.size()) - 1; }
 

@@ -1,6 +1,5 @@
 #include "core/storage/diversfile.h"
 
-#include "core/logbook/appstate.h"
 #include "core/storage/fileio.h"
 #include "core/storage/recordcodec.h"
 
@@ -35,7 +34,13 @@ QStringList DecodeDivers(const QByteArray &bytes, QList<DiverRecord> &divers)
     ByteReader in(bytes);
     const qint16 count = in.readInt16();
     QStringList refused;
-    for (int i = 1; i <= count && !in.atEnd(); ++i) {
+    if (count < 0)
+        refused.append(QStringLiteral("Its count of divers is negative, so no diver could be read."));
+    for (int i = 1; i <= count; ++i) {
+        if (in.atEnd()) {
+            refused.append(QStringLiteral("It counts %1 divers but holds only %2.").arg(count).arg(i - 1));
+            break;
+        }
         DiverRecord diver;
         ReadDiver(in, diver);
         if (in.ranShort()) {
@@ -85,8 +90,6 @@ std::optional<StorageError> SaveDivers(const DataFolder &folder, const QList<Div
         return StorageError{diversFile(), folderError};
     return WriteDataFile(folder, diversFile(), EncodeDivers(divers));
 }
-
-void InitDiversFromCurrent(AppState &state) { state.Divers = {DiverRecord{state.DiverName, state.Files}}; }
 
 QStringList UnstorableTexts(const QList<DiverRecord> &divers)
 {

@@ -11,8 +11,6 @@
 
 namespace pelorin {
 
-struct AppState;
-
 inline constexpr const char *DiversFileName = "divers.pel";
 
 // The bytes of a divers file read into `divers`, as LoadDivers does without the disk. Returns
@@ -32,9 +30,6 @@ std::optional<StorageError> LoadDivers(const DataFolder &folder, QList<DiverReco
 // nothing on success. More than 32767 divers, or a record naming a file outside the data
 // folder, is refused before anything is written.
 std::optional<StorageError> SaveDivers(const DataFolder &folder, const QList<DiverRecord> &divers);
-
-// Makes the current diver the only record of state.Divers; DefaultDiver stays as it is.
-void InitDiversFromCurrent(AppState &state);
 
 // One line for each text of the divers that would not be stored as typed, e.g. "diver 2: name".
 QStringList UnstorableTexts(const QList<DiverRecord> &divers);

@@ -1,8 +1,10 @@
 #include "core/storage/fileio.h"
 
+#include "core/storage/filesetsave.h"
+#include "core/storage/recordcodec.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace pelorin {
 
@@ -11,6 +13,37 @@ std::optional<StorageError> RefusePlainName(const QString &name)
     if (IsPlainFileName(name))
         return std::nullopt;
     return StorageError{name, QStringLiteral("The name is not a plain file name inside the data folder.")};
+}
+
+std::optional<StorageError> CheckFilesCreatable(const DataFolder &folder, const DiverFiles &files)
+{
+    const auto names = FileNames(files);
+    for (const QString *name : names) {
+        if (auto refused = RefusePlainName(*name))
+            return refused;
+    }
+    QString folderError;
+    if (!folder.ensureExists(&folderError))
+        return StorageError{files.LogFile, folderError};
+    for (const QString *name : names) {
+        const QFileInfo info(folder.filePath(*name));
+        if (info.isDir())
+            return StorageError{*name, QStringLiteral("It is a folder, not a file.")};
+        if (info.exists())
+            continue;
+        QFile probe(info.filePath());
+        if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return StorageError{*name, probe.errorString()};
+        probe.close();
+        probe.remove();
+    }
+    // Every save writes temporary files beside the six: a folder that takes none takes no save.
+    QFile probe(folder.filePath(QStringLiteral(".pelorin-check.tmp")));
+    if (!probe.open(QIODevice::WriteOnly))
+        return StorageError{files.LogFile, probe.errorString()};
+    probe.close();
+    probe.remove();
+    return std::nullopt;
 }
 
 std::optional<StorageError> ReadDataFile(const DataFolder &folder, const QString &name, FileBytes &out)
@@ -38,36 +71,29 @@ std::optional<StorageError> WriteDataFile(const DataFolder &folder, const QStrin
 {
     if (auto refused = RefusePlainName(name))
         return refused;
-    const QString path = folder.filePath(name);
-    if (QFileInfo(path).isDir())
-        return StorageError{name, QStringLiteral("It is a folder, not a file.")};
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return StorageError{name, file.errorString()};
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return StorageError{name, reason};
-    }
-    if (!file.commit())
-        return StorageError{name, file.errorString()};
+    if (auto reason = ReplaceFile(folder.disk(), folder.filePath(name), bytes))
+        return StorageError{name, *reason};
     return std::nullopt;
 }
 
-std::optional<StorageError> KeepBackup(const DataFolder &folder, const QString &name)
+std::optional<StorageError> KeepBackup(const DataFolder &folder, const QString &name, QString *keptAs)
 {
+    if (keptAs)
+        keptAs->clear();
     if (auto refused = RefusePlainName(name))
         return refused;
-    const QString path = folder.filePath(name);
-    const QString backup = path + QStringLiteral(".bak");
-    if (!QFileInfo::exists(path))
+    FileBytes old;
+    if (auto failed = ReadDataFile(folder, name, old))
+        return StorageError{name + QStringLiteral(".bak"), failed->reason};
+    if (!old.exists)
         return std::nullopt;
-    if (QFileInfo(backup).isDir())
-        return StorageError{name + QStringLiteral(".bak"), QStringLiteral("It is a folder, not a file.")};
-    QFile::remove(backup);
-    QFile file(path);
-    if (!file.copy(backup))
-        return StorageError{name + QStringLiteral(".bak"), file.errorString()};
+    QString backup = name + QStringLiteral(".bak");
+    for (int n = 1; QFileInfo::exists(folder.filePath(backup)); ++n)
+        backup = name + QStringLiteral(".bak.%1").arg(n);
+    if (auto failed = WriteDataFile(folder, backup, old.bytes))
+        return failed;
+    if (keptAs)
+        *keptAs = backup;
     return std::nullopt;
 }
 

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QSet>
 
+#include <type_traits>
+
 #include <algorithm>
 #include <utility>
 
@@ -36,15 +38,21 @@ qsizetype roomFor(qsizetype claimed, const QByteArray &bytes, const ByteReader &
     return std::min(claimed, 1 + (bytes.size() - in.position()) / minBytes + 1);
 }
 
+// What a reader found wrong with a file, and what it kept of it.
+struct Damage {
+    bool damaged = false;
+    QString kept; // e.g. "2 of 5 entries were kept"
+};
+
 // Reads a file that starts with the highest index n and holds entries 0..n. Entry 0 always exists,
 // so a missing file gives one empty entry; a negative n reads the same way.
 template <typename Record, typename ReadFn>
-QList<Record> readIndexedTable(const QByteArray &bytes, ReadFn read, qsizetype minBytes, bool &damaged)
+QList<Record> readIndexedTable(const QByteArray &bytes, ReadFn read, qsizetype minBytes, const char *what, Damage &damage)
 {
     ByteReader in(bytes);
     const qint16 highest = in.readInt16();
     if (highest < 0) {
-        damaged = true;
+        damage = {true, QStringLiteral("its count is negative, so none of its %1 could be read").arg(QLatin1String(what))};
         return QList<Record>(1);
     }
     QList<Record> table;
@@ -52,14 +60,15 @@ QList<Record> readIndexedTable(const QByteArray &bytes, ReadFn read, qsizetype m
     read(in, table.emplace_back());
     for (int i = 1; i <= highest; ++i) {
         // A count larger than the file keeps only the records that are there.
-        if (in.atEnd()) {
-            damaged = true;
+        if (in.atEnd())
             break;
-        }
         read(in, table.emplace_back());
     }
-    if (in.ranShort() && !bytes.isEmpty())
-        damaged = true;
+    if ((in.ranShort() && !bytes.isEmpty()) || table.size() < highest + 1)
+        damage = {true, QStringLiteral("it is cut short: %1 of its %2 %3 were kept, the last one perhaps incomplete")
+                            .arg(table.size())
+                            .arg(highest + 1)
+                            .arg(QLatin1String(what))};
     return table;
 }
 
@@ -78,26 +87,27 @@ QByteArray writeIndexedTable(const QList<Record> &table, WriteFn write, qsizetyp
 }
 
 // The dives of the dive file; only the empty record 0 when it holds none (or a negative count).
-QList<DiveRecord> readDives(const QByteArray &bytes, bool &damaged)
+QList<DiveRecord> readDives(const QByteArray &bytes, Damage &damage)
 {
     ByteReader in(bytes);
     const qint16 count = in.readInt16();
     if (count <= 0) {
-        damaged = count < 0;
+        if (count < 0)
+            damage = {true, QStringLiteral("its count of dives is negative, so no dive could be read")};
         return QList<DiveRecord>(1);
     }
     QList<DiveRecord> dives;
     dives.reserve(1 + roomFor(count, bytes, in, MinDiveBytes));
     dives.emplace_back();
     for (int i = 1; i <= count; ++i) {
-        if (in.atEnd()) {
-            damaged = true;
+        if (in.atEnd())
             break;
-        }
         ReadDive(in, dives.emplace_back());
     }
-    if (in.ranShort())
-        damaged = true;
+    if (in.ranShort() || dives.size() < count + 1)
+        damage = {true, QStringLiteral("it is cut short: %1 of its %2 dives were kept, the last one perhaps incomplete")
+                            .arg(dives.size() - 1)
+                            .arg(count)};
     return dives;
 }
 
@@ -145,65 +155,98 @@ void CreateDefaultLog(DiverLog &log)
     log.Profiles = {ProfileRecord{}};
 }
 
+bool DecodeDives(const QByteArray &bytes, QList<DiveRecord> &dives)
+{
+    Damage damage;
+    dives = readDives(bytes, damage);
+    return !damage.damaged;
+}
+
+LoadReport DecodeLog(const LogFileBytes &in, const DiverFiles &files, DiverLog &log)
+{
+    LoadReport report;
+    auto note = [&](const QString &name, const Damage &damage) {
+        if (!damage.damaged)
+            return;
+        report.damagedFiles.append(name);
+        report.damageNotes.append(name + QStringLiteral(": ") + damage.kept + u'.');
+    };
+
+    Damage diveDamage;
+    DiverLog loaded;
+    CreateDefaultLog(loaded);
+    QList<DiveRecord> dives = readDives(in.Log.bytes, diveDamage);
+    // No dives: the default set's one empty dive. The other files are still read, as they may be
+    // another diver's lists that this one shares; a missing one keeps the default set's entry.
+    const bool noDives = dives.size() == 1;
+    report.createdDefault = noDives;
+    if (!noDives)
+        loaded.Dives = std::move(dives);
+    auto readList = [&](const FileBytes &file, const QString &name, auto &table, auto readFn, qsizetype minBytes, const char *what) {
+        if (noDives && !file.exists)
+            return;
+        Damage damage;
+        table = readIndexedTable<typename std::decay_t<decltype(table)>::value_type>(file.bytes, readFn, minBytes, what, damage);
+        note(name, damage);
+    };
+    readList(in.Locations, files.LocationFile, loaded.Locations, ReadLocation, MinLocationBytes, "locations");
+    readList(in.Types, files.TypeFile, loaded.DiveTypes, ReadListEntry, MinListBytes, "dive types");
+    readList(in.Buddies, files.BuddyFile, loaded.Buddies, ReadListEntry, MinListBytes, "buddies");
+    readList(in.Gear, files.GearFile, loaded.GearList, ReadListEntry, MinListBytes, "gear entries");
+    readList(in.Profiles, files.ProfileFile, loaded.Profiles, ReadProfile, MinProfileBytes, "profiles");
+
+    // The dive file is listed first, as it is read first.
+    const bool mended = !noDives && clampReferences(loaded);
+    if (diveDamage.damaged || mended) {
+        QStringList what;
+        if (diveDamage.damaged)
+            what.append(diveDamage.kept);
+        if (mended)
+            what.append(QStringLiteral("dives that named a list entry or profile that is not there now name the "
+                                       "first entry or no profile"));
+        report.damagedFiles.prepend(files.LogFile);
+        report.damageNotes.prepend(files.LogFile + QStringLiteral(": ") + what.join(QStringLiteral("; ")) + u'.');
+    }
+    log = std::move(loaded);
+    return report;
+}
+
 LoadReport LoadLog(const DataFolder &folder, const DiverFiles &files, DiverLog &log)
 {
     LoadReport report;
-    auto startDefault = [&] {
+    if ((report.error = refuseNames(files))) {
         CreateDefaultLog(log);
         report.createdDefault = true;
         return report;
-    };
-    if ((report.error = refuseNames(files)))
-        return startDefault();
+    }
     // What this load finds decides which of the files still want a copy before the next save.
     for (const QString *name : FileNames(files))
         pendingBackups().remove(fullPath(folder, *name));
 
-    // Reads one file whole; a file that cannot be read counts as missing and is kept from being
-    // overwritten without a copy.
-    auto readFile = [&](const QString &name) {
-        FileBytes file;
-        if (auto failed = ReadDataFile(folder, name, file)) {
+    // A file that cannot be read counts as missing and is kept from being overwritten without a copy.
+    LogFileBytes in;
+    const auto names = FileNames(files);
+    const auto targets = in.all();
+    bool unreadable = false;
+    for (int i = 0; i < 6; ++i) {
+        if (auto failed = ReadDataFile(folder, *names[i], *targets[i])) {
             if (!report.error)
                 report.error = failed;
-            pendingBackups().insert(fullPath(folder, name));
+            unreadable = true;
         }
-        return file.bytes;
-    };
-    auto noteDamage = [&](const QString &name, bool damaged) {
-        if (!damaged)
-            return;
-        report.damagedFiles.append(name);
-        pendingBackups().insert(fullPath(folder, name));
-    };
-
-    bool divesDamaged = false;
-    QList<DiveRecord> dives = readDives(readFile(files.LogFile), divesDamaged);
-    if (dives.size() == 1) {
-        noteDamage(files.LogFile, divesDamaged);
-        return startDefault();
     }
-
-    DiverLog loaded;
-    loaded.Dives = std::move(dives);
-    bool damaged = false;
-    loaded.Locations = readIndexedTable<LocationRecord>(readFile(files.LocationFile), ReadLocation, MinLocationBytes, damaged);
-    noteDamage(files.LocationFile, std::exchange(damaged, false));
-    loaded.DiveTypes = readIndexedTable<ListRecord>(readFile(files.TypeFile), ReadListEntry, MinListBytes, damaged);
-    noteDamage(files.TypeFile, std::exchange(damaged, false));
-    loaded.Buddies = readIndexedTable<ListRecord>(readFile(files.BuddyFile), ReadListEntry, MinListBytes, damaged);
-    noteDamage(files.BuddyFile, std::exchange(damaged, false));
-    loaded.GearList = readIndexedTable<ListRecord>(readFile(files.GearFile), ReadListEntry, MinListBytes, damaged);
-    noteDamage(files.GearFile, std::exchange(damaged, false));
-    loaded.Profiles = readIndexedTable<ProfileRecord>(readFile(files.ProfileFile), ReadProfile, MinProfileBytes, damaged);
-    noteDamage(files.ProfileFile, damaged);
-
-    // The dive file is listed first, as it is read first.
-    if (clampReferences(loaded) || divesDamaged) {
-        report.damagedFiles.prepend(files.LogFile);
-        pendingBackups().insert(fullPath(folder, files.LogFile));
+    const std::optional<StorageError> readError = report.error;
+    report = DecodeLog(in, files, log);
+    report.error = readError;
+    // One damaged file puts the whole set in doubt: each file the next save changes is copied first.
+    // So do list or profile files beside a dive file without dives, which only damage or a hand
+    // leaves behind.
+    const bool companionsWithoutDives =
+        report.createdDefault && std::any_of(targets.begin() + 1, targets.end(), [](const FileBytes *f) { return f->exists; });
+    if (unreadable || !report.damagedFiles.isEmpty() || companionsWithoutDives) {
+        for (const QString *name : names)
+            pendingBackups().insert(fullPath(folder, *name));
     }
-    log = std::move(loaded);
     return report;
 }
 
@@ -241,12 +284,40 @@ void CompactProfiles(DiverLog &log)
     log.Profiles = std::move(kept);
 }
 
-std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &files, DiverLog &log)
+QByteArray EncodeDives(const QList<DiveRecord> &dives)
+{
+    const int totalDives = int(std::max<qsizetype>(dives.size() - 1, 0));
+    ByteWriter out;
+    qsizetype bytes = 2;
+    for (int i = 1; i <= totalDives; ++i)
+        bytes += 64 + dives[i].Comments.size();
+    out.reserve(bytes);
+    out.writeInt16(qint16(totalDives));
+    for (int i = 1; i <= totalDives; ++i)
+        WriteDive(out, dives[i]);
+    return out.data();
+}
+
+LogFileBytes EncodeLog(DiverLog &log)
+{
+    CompactProfiles(log);
+    LogFileBytes out;
+    auto set = [](FileBytes &file, QByteArray bytes) { file = FileBytes{true, std::move(bytes)}; };
+    set(out.Log, EncodeDives(log.Dives));
+    set(out.Locations, writeIndexedTable(log.Locations, WriteLocation, log.Locations.size() * 32));
+    set(out.Types, writeIndexedTable(log.DiveTypes, WriteListEntry, log.DiveTypes.size() * 32));
+    set(out.Buddies, writeIndexedTable(log.Buddies, WriteListEntry, log.Buddies.size() * 32));
+    set(out.Gear, writeIndexedTable(log.GearList, WriteListEntry, log.GearList.size() * 32));
+    set(out.Profiles, writeIndexedTable(log.Profiles, WriteProfile, log.Profiles.size() * 640));
+    return out;
+}
+
+std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &files, DiverLog &log,
+                                    const SaveStepHook &hook)
 {
     if (auto refused = refuseNames(files))
         return refused;
-    const int totalDives = std::max(log.TotalDives(), 0);
-    if (totalDives > MaxStoredDives)
+    if (log.TotalDives() > MaxStoredDives)
         return StorageError{files.LogFile, QStringLiteral("The log holds more than %1 dives.").arg(MaxStoredDives)};
     const std::pair<const QString *, qsizetype> lists[] = {{&files.LocationFile, log.Locations.size()},
                                                             {&files.TypeFile, log.DiveTypes.size()},
@@ -256,39 +327,47 @@ std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &
         if (size > MaxStoredEntries)
             return StorageError{*name, QStringLiteral("The list holds more than %1 entries.").arg(MaxStoredEntries)};
     }
+    for (auto it = log.PartnerDives.cbegin(); it != log.PartnerDives.cend(); ++it) {
+        if (auto refused = RefusePlainName(it.key()))
+            return refused;
+    }
     QString folderError;
     if (!folder.ensureExists(&folderError))
         return StorageError{files.LogFile, folderError};
 
-    CompactProfiles(log);
+    const LogFileBytes encoded = EncodeLog(log);
+    QList<FileToSave> contents;
+    const auto names = FileNames(files);
+    const auto bytes = encoded.all();
+    for (int i = 0; i < 6; ++i) {
+        // Two of a diver's files may share a name only in a hand-made record; the first one wins.
+        if (std::any_of(contents.cbegin(), contents.cend(), [&](const FileToSave &f) { return f.name == *names[i]; }))
+            continue;
+        contents.append({*names[i], bytes[i]->bytes});
+    }
+    for (auto it = log.PartnerDives.cbegin(); it != log.PartnerDives.cend(); ++it) {
+        if (std::none_of(contents.cbegin(), contents.cend(), [&](const FileToSave &f) { return f.name == it.key(); }))
+            contents.append({it.key(), EncodeDives(it.value())});
+    }
 
-    ByteWriter diveOut;
-    qsizetype diveBytes = 2;
-    for (int i = 1; i <= totalDives; ++i)
-        diveBytes += 64 + log.Dives[i].Comments.size();
-    diveOut.reserve(diveBytes);
-    diveOut.writeInt16(qint16(totalDives));
-    for (int i = 1; i <= totalDives; ++i)
-        WriteDive(diveOut, log.Dives[i]);
-
-    const std::pair<const QString *, QByteArray> contents[] = {
-        {&files.LogFile, diveOut.data()},
-        {&files.LocationFile, writeIndexedTable(log.Locations, WriteLocation, log.Locations.size() * 32)},
-        {&files.TypeFile, writeIndexedTable(log.DiveTypes, WriteListEntry, log.DiveTypes.size() * 32)},
-        {&files.BuddyFile, writeIndexedTable(log.Buddies, WriteListEntry, log.Buddies.size() * 32)},
-        {&files.GearFile, writeIndexedTable(log.GearList, WriteListEntry, log.GearList.size() * 32)},
-        {&files.ProfileFile, writeIndexedTable(log.Profiles, WriteProfile, log.Profiles.size() * 640)},
-    };
-    for (const auto &[name, bytes] : contents) {
-        const QString path = fullPath(folder, *name);
+    // Only what changes is written, and what is in doubt is copied whole before it changes.
+    QList<FileToSave> changed;
+    for (const FileToSave &file : contents) {
+        FileBytes old;
+        const bool readable = !ReadDataFile(folder, file.name, old);
+        if (readable && old.exists && old.bytes == file.bytes)
+            continue;
+        const QString path = fullPath(folder, file.name);
         if (pendingBackups().contains(path)) {
-            if (auto failed = KeepBackup(folder, *name))
+            if (auto failed = KeepBackup(folder, file.name))
                 return failed;
             pendingBackups().remove(path);
         }
-        if (auto failed = WriteDataFile(folder, *name, bytes))
-            return failed;
+        changed.append(file);
     }
+    if (auto failed = SaveFilesTogether(folder, changed, hook))
+        return failed;
+    log.PartnerDives.clear();
     return std::nullopt;
 }
 
@@ -323,8 +402,13 @@ QStringList UnstorableTexts(const DiverLog &log, int numberOffset)
         if (k <= 0 || k >= log.Profiles.size() || checked[k])
             continue;
         checked[k] = true;
+        // The worksheet boxes by the names the profile window gives them.
+        static const char *const boxes[ProfileTextCount] = {"Surface Interval", "Pressure Group before the dive",
+                                                             "RNT", "TBT", "Pressure Group after the dive",
+                                                             "text 6", "text 7"};
         for (int t = 0; t < ProfileTextCount; ++t)
-            check(log.Profiles[k].Texts[t], QStringLiteral("profile of dive %1: text %2").arg(i + numberOffset).arg(t + 1));
+            check(log.Profiles[k].Texts[t],
+                  QStringLiteral("profile of dive %1: %2").arg(i + numberOffset).arg(QLatin1String(boxes[t])));
     }
     return found;
 }

@@ -2,6 +2,9 @@
 
 #include "core/storage/datafolder.h"
 #include "core/storage/diverlog.h"
+#include "core/storage/fileio.h"
+#include "core/storage/filesetsave.h"
+#include "core/storage/storageerror.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,15 +13,20 @@
 
 namespace pelorin {
 
-// Why a file could not be read or written, in words a message box can show.
-struct StorageError {
-    QString file;   // the plain file name
-    QString reason; // e.g. "No space left on device"
+// The six files of one diver as bytes, in the order of DiverFiles; a missing file has
+// exists = false and no bytes.
+struct LogFileBytes {
+    FileBytes Log, Locations, Types, Buddies, Gear, Profiles;
+
+    // The files in the order of FileNames(DiverFiles): dive, location, type, buddy, gear, profile.
+    std::array<FileBytes *, 6> all() { return {&Log, &Locations, &Types, &Buddies, &Gear, &Profiles}; }
+    std::array<const FileBytes *, 6> all() const { return {&Log, &Locations, &Types, &Buddies, &Gear, &Profiles}; }
 };
 
 struct LoadReport {
     bool createdDefault = false; // the dive file held no dives: the default set was made
     QStringList damagedFiles;    // read with repairs (kept as NAME.bak before the next save)
+    QStringList damageNotes;     // one line per damaged file: its name and what was kept of it
     std::optional<StorageError> error; // a file name was refused or a file could not be read
 };
 
@@ -29,22 +37,41 @@ void CreateDefaultLog(DiverLog &log);
 inline constexpr int MaxStoredDives = 32767;
 inline constexpr int MaxStoredEntries = 32768; // highest index 32767
 
-// Reads the six files into `log`. A missing, empty or zero-count dive file gives the default set
-// (the other five files are then not read). Damaged files load as far as they are sound and are
-// named in the report: a negative count reads like a missing file, a count past the end gives
-// the records that are there, and a dive's list position or profile index outside its table
-// reads as 0. Before SaveLog first overwrites a damaged file it keeps the old one as NAME.bak.
-// A name that is not plain is refused before anything is opened: the report carries the error
-// and `log` holds the default set. A file that exists but cannot be read sets the error too,
-// its table reads as missing, and SaveLog will not overwrite it unless it can keep a .bak first.
+// Decodes the six files' bytes into `log`, touching no disk; `files` only names them in the
+// report. A missing, empty or zero-count dive file gives the default set's one empty dive, and
+// each of the other five files that exists is still read (a new diver may share lists with
+// another); only missing ones get the default set's entry. Damaged files load as far as they are
+// sound and are named in the report: a negative count reads like a missing file, a count past
+// the end gives the records that are there, and a dive's list position or profile index outside
+// its table reads as 0.
+LoadReport DecodeLog(const LogFileBytes &in, const DiverFiles &files, DiverLog &log);
+
+// Encodes `log` into the six files' bytes (all present), after dropping the profile records that
+// no dive refers to (CompactProfiles). The caller checks the sizes first (SaveLog does).
+LogFileBytes EncodeLog(DiverLog &log);
+
+// Reads the six files into `log` (DecodeLog). When any file was read as damaged, every file of
+// the diver that the next save changes is first kept whole as NAME.bak (never replacing an older
+// copy). A name that is not plain is refused before anything is opened: the report carries the
+// error and `log` holds the default set. A file that exists but cannot be read sets the error
+// too, its table reads as missing, and SaveLog will not overwrite it unless it can keep a copy.
 LoadReport LoadLog(const DataFolder &folder, const DiverFiles &files, DiverLog &log);
 
-// Writes the six files, each atomically, creating the data folder when it is missing. Profile
-// records that no dive refers to are dropped first and the dives renumbered, in `log` as on disk
-// (record 0 always stays). Returns the first failure (the file and why), or nothing on success;
-// files after a failed one are not written. A name that is not plain, or a log with more dives or
-// list entries than a file can count, is refused before anything is written.
-std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &files, DiverLog &log);
+// Writes the six files as one (SaveFilesTogether: all new or all old after any failure or crash),
+// creating the data folder when it is missing; files whose bytes did not change are left alone.
+// Profile records that no dive refers to are dropped first and the dives renumbered, in `log` as
+// on disk (record 0 always stays). `log.PartnerDives` (other divers' dive files renumbered by a
+// list Delete) are written in the same save and emptied on success. Returns the first failure
+// (the file and why), or nothing on success. A name that is not plain, or a log with more dives
+// or list entries than a file can count, is refused before anything is written.
+std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &files, DiverLog &log,
+                                    const SaveStepHook &hook = {});
+
+// The bytes of a dive file holding `dives` (index 0 is the blank record and is not stored).
+QByteArray EncodeDives(const QList<DiveRecord> &dives);
+
+// Reads a dive file; false when it was damaged. Index 0 of `dives` is the blank record.
+bool DecodeDives(const QByteArray &bytes, QList<DiveRecord> &dives);
 
 // Drops the profile records that no dive refers to and renumbers the dives to match. Record 0
 // stays; a dive's index outside the table counts as no profile.

@@ -1,7 +1,5 @@
 #include "core/storage/settingsstore.h"
 
-#include "core/logbook/numbers.h"
-
 #include <QSettings>
 
 namespace pelorin {
@@ -85,7 +83,7 @@ void SettingsStore::WriteUnits(const QString &logFile, quint8 units)
 
 void SettingsStore::WriteOptions(qint16 offset, quint8 multiDiver)
 {
-    write(Startup, QStringLiteral("Offset"), Decimal(offset));
+    write(Startup, QStringLiteral("Offset"), QString::number(offset));
     write(Startup, QStringLiteral("MultiFlag"), multiDiver == 1 ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
@@ -104,7 +102,7 @@ void SettingsStore::WriteDefaultDiver(const DiverRecord &diver, qint16 number)
     write(Multi, QStringLiteral("DefProf"), f.ProfileFile);
 }
 
-void SettingsStore::WriteDefNumber(qint16 number) { write(Multi, QStringLiteral("DefNumber"), Decimal(number)); }
+void SettingsStore::WriteDefNumber(qint16 number) { write(Multi, QStringLiteral("DefNumber"), QString::number(number)); }
 
 bool SettingsStore::sync(QString *error)
 {

@@ -4,6 +4,7 @@
 #include "core/storage/diverlog.h"
 #include "core/storage/settingsstore.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pelorin {
@@ -178,8 +179,30 @@ std::optional<int> ConvertLog(DiverLog &log, UnitSystem from, UnitSystem to)
             converted[k].BData[slot] = *v;
         }
     }
+    QList<ProfileRecord> profiles = log.Profiles;
+    for (ProfileRecord &p : profiles) {
+        for (int i = 1; i < ProfileEntries && p.Times[i] != 0; ++i) {
+            const std::optional<qint16> depth =
+                p.Depths[i] == 0 ? std::optional<qint16>(0)
+                                 : StoredMeasurement(MaxDepth, FromSi(Quantity::Depth, to, ToSi(Quantity::Depth, from, p.Depths[i])));
+            if (!depth)
+                return 0;
+            p.Depths[i] = *depth;
+        }
+    }
     log.Dives = converted;
+    log.Profiles = profiles;
     return std::nullopt;
+}
+
+bool HasMeasurements(const DiverLog &log)
+{
+    for (int k = 1; k < log.Dives.size(); ++k) {
+        const DiveRecord &d = log.Dives.at(k);
+        if (d.ProfileIndex > 0 || std::any_of(d.BData.begin(), d.BData.end(), [](qint16 v) { return v != 0; }))
+            return true;
+    }
+    return false;
 }
 
 } // namespace pelorin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/storage/records.h"
+#include "core/units/unitsystem.h"
 
 #include <QString>
 
@@ -10,10 +11,6 @@ namespace pelorin {
 
 struct DiverLog;
 class SettingsStore;
-
-// The units a diver's stored numbers are in. Each log has its own (settings "Units", key = the
-// dive file's name); a missing or unreadable key is imperial, so older logs read as they always did.
-enum class UnitSystem : quint8 { Imperial = 0, Metric = 1 };
 
 // What a measurement slot of a dive measures. Bottom time is minutes in both systems.
 enum class Quantity {
@@ -60,8 +57,11 @@ std::optional<qint16> StoredMeasurement(int bDataSlot, double value);
 // nullopt when the result cannot be held.
 std::optional<qint16> ConvertMeasurement(const DiveRecord &dive, int bDataSlot, UnitSystem from, UnitSystem to);
 
-// Every measurement of every dive into `to`, all or nothing: on failure nothing changes and the
-// index of the first dive that cannot be held is returned.
+// Every measurement of every dive and every profile's depths into `to`, all or nothing: on failure
+// nothing changes and the index of the first dive that cannot be held is returned (0 for a profile).
 std::optional<int> ConvertLog(DiverLog &log, UnitSystem from, UnitSystem to);
+
+// Whether any dive holds a measurement or a profile that a change of units would concern.
+bool HasMeasurements(const DiverLog &log);
 
 } // namespace pelorin

@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPixmapCache>
 #include <QRadialGradient>
 
@@ -17,21 +18,26 @@ namespace pelorin {
 
 namespace {
 
-QPixmap cached(const QString &key, const std::function<QImage()> &draw)
+// Pictures are drawn in logical pixels onto a canvas of `dpr` device pixels per logical one, so a
+// screen at twice the scale gets a sharp picture rather than a stretched bitmap.
+QImage canvas(QSize logical, qreal dpr, QImage::Format format)
 {
-    QPixmap pixmap;
-    if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = QPixmap::fromImage(draw());
-        QPixmapCache::insert(key, pixmap);
-    }
-    return pixmap;
+    QImage image(logical * dpr, format);
+    image.setDevicePixelRatio(dpr);
+    image.fill(image.hasAlphaChannel() ? QColor(Qt::transparent) : QColor(Qt::white));
+    return image;
 }
 
-QImage transparentImage(int w, int h)
+QPixmap cached(const QString &key, qreal dpr, const std::function<QImage(qreal)> &draw)
 {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
+    dpr = std::max<qreal>(1.0, dpr);
+    const QString fullKey = key + QStringLiteral("@") + QString::number(dpr);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(fullKey, &pixmap)) {
+        pixmap = QPixmap::fromImage(draw(dpr));
+        QPixmapCache::insert(fullKey, pixmap);
+    }
+    return pixmap;
 }
 
 QFont titleFont(int pixelSize, bool bold)
@@ -46,13 +52,18 @@ QFont titleFont(int pixelSize, bool bold)
 // The diver-down flag: red with a white stripe from the top left to the bottom right.
 void drawDiveFlag(QPainter &p, const QRectF &r, bool outlined)
 {
-    p.save();
-    p.setClipRect(r);
     p.fillRect(r, QColor(214, 32, 32));
+    // The stripe is cut to the flag as a shape rather than by clipping, so the SVG icon needs no clip.
     const qreal stripe = std::max<qreal>(1.5, r.height() * 0.22);
-    p.setPen(QPen(Qt::white, stripe, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(r.topLeft() - QPointF(stripe, stripe), r.bottomRight() + QPointF(stripe, stripe));
-    p.restore();
+    QPainterPath line;
+    line.moveTo(r.topLeft() - QPointF(stripe, stripe));
+    line.lineTo(r.bottomRight() + QPointF(stripe, stripe));
+    QPainterPathStroker stroker;
+    stroker.setWidth(stripe);
+    stroker.setCapStyle(Qt::FlatCap);
+    QPainterPath flag;
+    flag.addRect(r);
+    p.fillPath(stroker.createStroke(line).intersected(flag), Qt::white);
     if (outlined) {
         p.setPen(QPen(QColor(110, 10, 10), 1));
         p.setBrush(Qt::NoBrush);
@@ -92,9 +103,9 @@ void drawFish(QPainter &p, QPointF nose, qreal length, const QColor &colour, boo
     p.restore();
 }
 
-QImage drawFace(int rating)
+QImage drawFace(int rating, qreal dpr)
 {
-    QImage image = transparentImage(RatingFaceSize.width(), RatingFaceSize.height());
+    QImage image = canvas(RatingFaceSize, dpr, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient shade(QPointF(6, 5), 10);
@@ -124,21 +135,18 @@ QImage drawFace(int rating)
 
 QImage drawIcon(int size)
 {
-    QImage image = transparentImage(size, size);
+    QImage image = canvas(QSize(size, size), 1.0, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, size >= 32);
-    const qreal margin = size >= 32 ? size / 16.0 : 0;
-    const QRectF flag(margin, margin + size * 0.1, size - 2 * margin, size * 0.8 - 2 * margin);
-    drawDiveFlag(p, flag, true);
+    PaintAppIcon(p, size);
     return image;
 }
 
-QImage drawSplash()
+QImage drawSplash(qreal dpr)
 {
     // 24 bits per pixel, no alpha: the picture fills the whole window.
-    QImage image(SplashPictureSize, QImage::Format_RGB888);
-    const int w = image.width();
-    const int h = image.height();
+    QImage image = canvas(SplashPictureSize, dpr, QImage::Format_RGB888);
+    const int w = SplashPictureSize.width();
+    const int h = SplashPictureSize.height();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -147,7 +155,7 @@ QImage drawSplash()
     sea.setColorAt(0.0, QColor(110, 200, 235));
     sea.setColorAt(0.45, QColor(20, 100, 165));
     sea.setColorAt(1.0, QColor(6, 32, 74));
-    p.fillRect(image.rect(), sea);
+    p.fillRect(QRect(QPoint(0, 0), SplashPictureSize), sea);
 
     // Sunlight falling through the surface.
     p.setPen(Qt::NoPen);
@@ -200,18 +208,18 @@ QImage drawSplash()
     return image;
 }
 
-QImage drawLogo()
+QImage drawLogo(qreal dpr)
 {
-    QImage image(AboutLogoSize, QImage::Format_RGB888);
-    const int w = image.width();
-    const int h = image.height();
+    QImage image = canvas(AboutLogoSize, dpr, QImage::Format_RGB888);
+    const int w = AboutLogoSize.width();
+    const int h = AboutLogoSize.height();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
     QLinearGradient sky(0, 0, 0, 40);
     sky.setColorAt(0, QColor(185, 225, 250));
     sky.setColorAt(1, QColor(235, 248, 255));
-    p.fillRect(image.rect(), sky);
+    p.fillRect(QRect(QPoint(0, 0), AboutLogoSize), sky);
     QLinearGradient sea(0, 30, 0, h);
     sea.setColorAt(0, QColor(40, 140, 200));
     sea.setColorAt(1, QColor(8, 50, 110));
@@ -245,22 +253,32 @@ QImage drawLogo()
 
 } // namespace
 
-QPixmap RatingFace(int rating)
+void PaintAppIcon(QPainter &p, int size)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, size >= 32);
+    const qreal margin = size >= 32 ? size / 16.0 : 0;
+    const QRectF flag(margin, margin + size * 0.1, size - 2 * margin, size * 0.8 - 2 * margin);
+    drawDiveFlag(p, flag, true);
+    p.restore();
+}
+
+QPixmap RatingFace(int rating, qreal dpr)
 {
     const int r = std::clamp(rating, 0, 2);
-    return cached(QStringLiteral("pelorin/face/%1").arg(r), [r] { return drawFace(r); });
+    return cached(QStringLiteral("pelorin/face/%1").arg(r), dpr, [r](qreal d) { return drawFace(r, d); });
 }
 
 QIcon AppIcon()
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(cached(QStringLiteral("pelorin/icon/%1").arg(size), [size] { return drawIcon(size); }));
+    for (int size : AppIconSizes)
+        icon.addPixmap(cached(QStringLiteral("pelorin/icon/%1").arg(size), 1.0, [size](qreal) { return drawIcon(size); }));
     return icon;
 }
 
-QPixmap SplashPicture() { return cached(QStringLiteral("pelorin/splash"), drawSplash); }
+QPixmap SplashPicture(qreal dpr) { return cached(QStringLiteral("pelorin/splash"), dpr, drawSplash); }
 
-QPixmap AboutLogo() { return cached(QStringLiteral("pelorin/logo"), drawLogo); }
+QPixmap AboutLogo(qreal dpr) { return cached(QStringLiteral("pelorin/logo"), dpr, drawLogo); }
 
 } // namespace pelorin

@@ -12,9 +12,10 @@ enum class MessageStyle {
     Exclamation = 48, // warning icon, OK
     YesNoStop = 276,  // critical icon, Yes and No, No the default
     RetryOrQuit = 53, // warning icon, "Retry" (the default) and "Quit without saving"
+    ConvertOrRelabel = 35, // question icon, "Convert", "Relabel" and "Cancel" (the default, also Esc)
 };
 
-enum class MessageAnswer { Ok, Yes, No, Retry, Quit };
+enum class MessageAnswer { Ok, Yes, No, Retry, Quit, Convert, Relabel, Cancel };
 
 class MessageBoxes {
 public:

@@ -6,6 +6,7 @@
 #include "core/storage/fileio.h"
 #include "core/storage/settingsstore.h"
 #include "ui/app/dialogstyle.h"
+#include "ui/app/storagemessages.h"
 #include "ui/app/twips.h"
 #include "ui/app/uiservices.h"
 #include "ui/divers/buttons.h"
@@ -87,7 +88,8 @@ void FrmMulti::LoadDivers()
     m_readWithProblems = true;
     m_services.messages.show(this,
                              QStringLiteral("The list of divers in %1 could not be read whole:\n\n%2\n\n"
-                                            "The file is kept as %1.bak before the list is saved again.")
+                                            "The file is kept whole as %1.bak (or the next free %1.bak.N) "
+                                            "before the list is saved again.")
                                  .arg(problem->file, problem->reason),
                              ErrorTitle, MessageStyle::Exclamation);
 }
@@ -182,6 +184,12 @@ void FrmMulti::cmdOkayClick()
     if (n == 0)
         n = m_state.DefaultDiver;
     const DiverRecord &chosen = m_state.Divers[n - 1];
+    // A log whose files cannot be created would be lost at its first save: choose another.
+    if (const std::optional<StorageError> refused = CheckFilesCreatable(m_folder, chosen.Files)) {
+        m_services.messages.show(this, UncreatableFilesText(chosen.DiverName, *refused), ErrorTitle,
+                                 MessageStyle::Exclamation);
+        return;
+    }
     m_state.DiverName = chosen.DiverName;
     m_state.Files = chosen.Files;
     SaveDivers();

@@ -4,12 +4,14 @@
 #include "core/logbook/appstate.h"
 #include "core/logbook/numbers.h"
 #include "core/storage/settingsstore.h"
+#include "core/units/units.h"
 #include "ui/app/dialogstyle.h"
 #include "ui/app/twips.h"
 #include "ui/app/uiservices.h"
 #include "ui/divers/buttons.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,6 +53,19 @@ FrmOptions::FrmOptions(AppState &state, SettingsStore &settings, UiServices &ser
     optMulti->setObjectName(QStringLiteral("optMulti"));
     optMulti->setAccessibleName(optMulti->text());
 
+    fraUnits = new QGroupBox(QStringLiteral("Units"), this);
+    fraUnits->setObjectName(QStringLiteral("fraUnits"));
+    optImperial = new QRadioButton(QStringLiteral("&Imperial (PSI, cu ft, ft, lb, °F)"), fraUnits);
+    optImperial->setObjectName(QStringLiteral("optImperial"));
+    optImperial->setAccessibleName(QStringLiteral("Units: imperial"));
+    optMetric = new QRadioButton(QStringLiteral("M&etric (bar, l, m, kg, °C)"), fraUnits);
+    optMetric->setObjectName(QStringLiteral("optMetric"));
+    optMetric->setAccessibleName(QStringLiteral("Units: metric"));
+    auto *unitsLayout = new QVBoxLayout(fraUnits);
+    unitsLayout->addWidget(optImperial);
+    unitsLayout->addWidget(optMetric);
+    (m_state.Units == UnitSystem::Metric ? optMetric : optImperial)->setChecked(true);
+
     cmdClose = MakeDiverButton(this, "cmdClose", QStringLiteral("Close"));
     cmdClose->setDefault(true);
 
@@ -67,12 +82,15 @@ FrmOptions::FrmOptions(AppState &state, SettingsStore &settings, UiServices &ser
     layout->addLayout(offsetLine);
     layout->addWidget(lblExplain);
     layout->addSpacing(TwipsToPixelsY(this, 120));
+    layout->addWidget(fraUnits);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(txtOffset, cmdClose);
     setTabOrder(cmdClose, optSingle);
     setTabOrder(optSingle, optMulti);
+    setTabOrder(optMulti, optImperial);
+    setTabOrder(optImperial, optMetric);
 
     connect(txtOffset, &QLineEdit::textChanged, this, &FrmOptions::txtOffsetChange);
     connect(optSingle, &QRadioButton::toggled, this, [this](bool on) {
@@ -118,8 +136,46 @@ void FrmOptions::txtOffsetChange(const QString &text)
 
 void FrmOptions::cmdCloseClick()
 {
+    if (!ChangeUnits())
+        return;
     m_settings.WriteOptions(m_state.NumberOffset, m_state.MultiDiver);
+    if (!m_state.Files.LogFile.isEmpty())
+        WriteUnitsOf(m_settings, m_state.Files.LogFile, m_state.Units);
     QDialog::accept();
+}
+
+bool FrmOptions::ChangeUnits()
+{
+    const UnitSystem chosen = optMetric->isChecked() ? UnitSystem::Metric : UnitSystem::Imperial;
+    if (chosen == m_state.Units)
+        return true;
+    if (HasMeasurements(m_state)) {
+        const QString from = m_state.Units == UnitSystem::Metric ? QStringLiteral("metric") : QStringLiteral("imperial");
+        const QString to = chosen == UnitSystem::Metric ? QStringLiteral("metric") : QStringLiteral("imperial");
+        const MessageAnswer answer = m_services.messages.show(
+            this,
+            QStringLiteral("The numbers of this log are in %1 units. Convert them into %2 units, or only relabel "
+                           "them because they were typed in %2 units all along?")
+                .arg(from, to),
+            QStringLiteral("Units"), MessageStyle::ConvertOrRelabel);
+        if (answer == MessageAnswer::Cancel)
+            return false;
+        if (answer == MessageAnswer::Convert) {
+            if (const std::optional<int> dive = ConvertLog(m_state, m_state.Units, chosen)) {
+                const QString which = *dive > 0 ? QStringLiteral("Dive %1").arg(m_state.DiveNumber(*dive))
+                                                : QStringLiteral("A dive profile");
+                m_services.messages.show(this,
+                                         QStringLiteral("%1 holds a number too large for %2 units. Nothing was "
+                                                        "converted and the units stay %3.")
+                                             .arg(which, to, from),
+                                         QStringLiteral("Units"), MessageStyle::Exclamation);
+                (m_state.Units == UnitSystem::Metric ? optMetric : optImperial)->setChecked(true);
+                return false;
+            }
+        }
+    }
+    m_state.Units = chosen;
+    return true;
 }
 
 void FrmOptions::reject() { cmdCloseClick(); }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -13,9 +14,11 @@ struct AppState;
 struct UiServices;
 class SettingsStore;
 
-// "Options": the dive-number offset and single or multiple divers. The state follows the controls
-// while the user edits; every way out (Close, Enter, Esc, the window manager's close) stores both
-// options in the settings, "Offset" first.
+// "Options": the dive-number offset, single or multiple divers and the current diver's units. The
+// state follows the offset and mode controls while the user edits; every way out (Close, Enter, Esc,
+// the window manager's close) stores the options in the settings, "Offset" first. A change of units
+// on a log with numbers in it first asks whether to convert them or only relabel them; Cancel there
+// keeps the window open.
 class FrmOptions : public QDialog {
     Q_OBJECT
 public:
@@ -30,6 +33,7 @@ protected:
 private:
     void txtOffsetChange(const QString &text);
     void cmdCloseClick();
+    bool ChangeUnits(); // false: the units stay, the window stays open
 
     AppState &m_state;
     SettingsStore &m_settings;
@@ -40,6 +44,9 @@ private:
     QLabel *lblExplain;
     QRadioButton *optSingle;
     QRadioButton *optMulti;
+    QGroupBox *fraUnits;
+    QRadioButton *optImperial;
+    QRadioButton *optMetric;
     QPushButton *cmdClose;
 };
 

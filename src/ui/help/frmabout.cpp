@@ -3,6 +3,7 @@
 #include "core/app/version.h"
 #include "ui/app/artwork.h"
 #include "ui/app/dialogstyle.h"
+#include "ui/app/twips.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -29,7 +30,9 @@ FrmAbout::FrmAbout(AppState &, UiServices &, QWidget *parent)
 
     Label1 = new QLabel(QStringLiteral("Pelorin"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    QFont titleFont(QStringLiteral("Sans Serif"), 12);
+    // 12 points beside the 9-point default, and as much larger as the application's font is.
+    QFont titleFont(QStringLiteral("Sans Serif"));
+    titleFont.setPointSizeF(12 * FontScale());
     titleFont.setStyleHint(QFont::SansSerif);
     Label1->setFont(titleFont);
     Label1->setAlignment(Qt::AlignCenter);
@@ -42,11 +45,12 @@ FrmAbout::FrmAbout(AppState &, UiServices &, QWidget *parent)
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(AboutLogo());
+    Image1->setPixmap(AboutLogo(devicePixelRatioF()));
     Image1->setFrameShape(QFrame::Box);
     Image1->setLineWidth(1);
     Image1->setFixedSize(AboutLogoSize + QSize(2, 2));
     Image1->setAccessibleName(QStringLiteral("Pelorin logo"));
+    Image1->setAccessibleDescription(QStringLiteral("A float with its dive flag at sea"));
 
     Label5 = new QLabel(QStringLiteral("Printing and preview built with Qt"), this);
     Label5->setObjectName(QStringLiteral("Label5"));

@@ -28,7 +28,7 @@ void FrmSplash::showEvent(QShowEvent *event)
 void FrmSplash::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.drawPixmap(0, 0, SplashPicture());
+    p.drawPixmap(0, 0, SplashPicture(devicePixelRatioF()));
 }
 
 void FrmSplash::showAndPaint()

@@ -21,8 +21,8 @@ int EditedSlot(qint16 listKind)
 
 } // namespace
 
-FrmData::FrmData(AppState &state, UiServices &services, QWidget *parent)
-    : ListEditorWindow(state, services, EditedSlot(state.ListKind), parent)
+FrmData::FrmData(AppState &state, UiServices &services, QWidget *parent, const DataFolder *folder)
+    : ListEditorWindow(state, services, EditedSlot(state.ListKind), parent, folder)
 {
     setObjectName(QStringLiteral("frmData"));
 

@@ -5,6 +5,7 @@
 namespace pelorin {
 
 struct AppState;
+class DataFolder;
 struct UiServices;
 
 // The editor of the dive types, buddies or gear records, as AppState::ListKind says. Deleting an
@@ -12,7 +13,7 @@ struct UiServices;
 class FrmData : public ListEditorWindow {
     Q_OBJECT
 public:
-    FrmData(AppState &state, UiServices &services, QWidget *parent = nullptr);
+    FrmData(AppState &state, UiServices &services, QWidget *parent = nullptr, const DataFolder *folder = nullptr);
 };
 
 } // namespace pelorin

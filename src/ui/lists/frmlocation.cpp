@@ -1,6 +1,7 @@
 #include "ui/lists/frmlocation.h"
 
 #include "core/logbook/appstate.h"
+#include "ui/app/appstyle.h"
 #include "ui/app/twips.h"
 #include "ui/app/uiservices.h"
 
@@ -32,8 +33,8 @@ QStringList PictureFilters()
 
 } // namespace
 
-FrmLocation::FrmLocation(AppState &state, UiServices &services, QWidget *parent)
-    : ListEditorWindow(state, services, LocationSlot, parent),
+FrmLocation::FrmLocation(AppState &state, UiServices &services, QWidget *parent, const DataFolder *folder)
+    : ListEditorWindow(state, services, LocationSlot, parent, folder),
       m_cmdPict(MakeListButton(this, "cmdPict", QStringLiteral("Picture"))),
       m_picMap(new QLabel(this))
 {
@@ -56,6 +57,7 @@ FrmLocation::FrmLocation(AppState &state, UiServices &services, QWidget *parent)
     auto *buttons = new QHBoxLayout;
     const int gap = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
     for (QPushButton *button : {m_cmdAdd, m_cmdPict, m_cmdDelete, m_cmdClose}) {
+        SizeToCaption(button);
         button->setFixedWidth((m_picMap->width() - 3 * gap) / 4);
         buttons->addWidget(button);
     }
@@ -83,10 +85,13 @@ void FrmLocation::ShowMap(int position)
     QImage picture;
     if (m_copy.contains(position) && !m_copy.row(position).PictureFile.isEmpty())
         picture = QImageReader(m_copy.row(position).PictureFile).read();
-    if (picture.isNull())
+    if (picture.isNull()) {
         m_picMap->clear();
-    else
+        m_picMap->setAccessibleDescription(QStringLiteral("No picture"));
+    } else {
         m_picMap->setPixmap(QPixmap::fromImage(picture));
+        m_picMap->setAccessibleDescription(QStringLiteral("The picture %1").arg(m_copy.row(position).PictureFile));
+    }
 }
 
 void FrmLocation::choosePicture()

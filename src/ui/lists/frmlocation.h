@@ -7,6 +7,7 @@ class QLabel;
 namespace pelorin {
 
 struct AppState;
+class DataFolder;
 struct UiServices;
 
 // The editor of the dive locations: names, notes and a map or site picture per location, shown
@@ -14,7 +15,7 @@ struct UiServices;
 class FrmLocation : public ListEditorWindow {
     Q_OBJECT
 public:
-    FrmLocation(AppState &state, UiServices &services, QWidget *parent = nullptr);
+    FrmLocation(AppState &state, UiServices &services, QWidget *parent = nullptr, const DataFolder *folder = nullptr);
 
 protected:
     void showEntry(int position) override;

@@ -1,6 +1,10 @@
 #include "ui/lists/listeditorwindow.h"
 
+#include "core/lists/sharedlists.h"
 #include "core/logbook/appstate.h"
+#include "core/storage/diversfile.h"
+#include "ui/app/storagemessages.h"
+#include "ui/app/combochoice.h"
 #include "ui/app/uiservices.h"
 
 #include <QComboBox>
@@ -64,11 +68,13 @@ QPushButton *MakeListButton(QWidget *parent, const char *objectName, const QStri
     return button;
 }
 
-ListEditorWindow::ListEditorWindow(AppState &state, UiServices &services, int slot, QWidget *parent)
+ListEditorWindow::ListEditorWindow(AppState &state, UiServices &services, int slot, QWidget *parent,
+                                   const DataFolder *folder)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_state(state),
       m_services(services),
       m_slot(slot),
+      m_folder(folder),
       m_cboData(new QComboBox(this)),
       m_cmdAdd(MakeListButton(this, "cmdAdd", QStringLiteral("Add"))),
       m_cmdDelete(MakeListButton(this, "cmdDelete", QStringLiteral("Delete"))),
@@ -82,6 +88,8 @@ ListEditorWindow::ListEditorWindow(AppState &state, UiServices &services, int sl
     m_cboData->setObjectName(QStringLiteral("cboData"));
     m_cboData->setAccessibleName(names.entry);
     m_cboData->setEditable(true);
+    // Only a pick from the list selects an entry: a typed name that equals one is no choice.
+    auto *choice = new ComboChoice(m_cboData);
     // The list holds the names as they were added: Enter never inserts, typing never completes.
     m_cboData->setInsertPolicy(QComboBox::NoInsert);
     m_cboData->setCompleter(nullptr);
@@ -92,7 +100,7 @@ ListEditorWindow::ListEditorWindow(AppState &state, UiServices &services, int sl
 
     // A chosen entry counts as selected only until its name is edited; a name that merely equals
     // an existing one is a new entry (duplicates are allowed).
-    connect(m_cboData, &QComboBox::activated, this, &ListEditorWindow::select);
+    connect(choice, &ComboChoice::chosen, this, &ListEditorWindow::select);
     connect(m_cboData->lineEdit(), &QLineEdit::textEdited, this, [this] { m_selected = NoSelection; });
     connect(m_txtInfo, &QPlainTextEdit::textChanged, this, &ListEditorWindow::storeNote);
     connect(m_cmdAdd, &QPushButton::clicked, this, &ListEditorWindow::addEntry);
@@ -160,9 +168,31 @@ void ListEditorWindow::addEntry()
     }
 }
 
+bool ListEditorWindow::renumberPartners(int position)
+{
+    if (!m_folder || m_copy.count() < 2 || !m_copy.contains(position))
+        return true;
+    QList<DiverRecord> divers = m_state.Divers;
+    // In single-diver mode the divers are on disk only; lists shared from earlier use still count.
+    if (divers.isEmpty())
+        LoadDivers(*m_folder, divers);
+    const std::optional<StorageError> refused =
+        RenumberPartners(*m_folder, divers, m_state.Files, m_slot, position, m_state);
+    if (!refused)
+        return true;
+    m_services.messages.show(this,
+                             QStringLiteral("Nothing was deleted: this list is shared with another diver, whose dive "
+                                            "file %1 cannot follow the change (%2)")
+                                 .arg(ShownFileName(refused->file), refused->reason),
+                             ErrorTitle, MessageStyle::Exclamation);
+    return false;
+}
+
 void ListEditorWindow::deleteEntry()
 {
     const int position = m_selected;
+    if (!renumberPartners(position))
+        return;
     switch (m_copy.remove(position, m_state.Dives, m_slot)) {
     case DeleteOutcome::Deleted:
         m_cboData->removeItem(position);

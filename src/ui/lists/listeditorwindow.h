@@ -11,6 +11,7 @@ class QPushButton;
 namespace pelorin {
 
 struct AppState;
+class DataFolder;
 struct UiServices;
 
 // What the two reference-list editors share: the name box, Add, Delete, Close and the note box
@@ -21,8 +22,10 @@ public:
     void done(int result) override;
 
 protected:
-    // `slot` is the list's CData slot: LocationSlot, TypeSlot, BuddySlot or GearSlot.
-    ListEditorWindow(AppState &state, UiServices &services, int slot, QWidget *parent);
+    // `slot` is the list's CData slot: LocationSlot, TypeSlot, BuddySlot or GearSlot. With a data
+    // folder, a Delete also renumbers the dives of the divers who share the list.
+    ListEditorWindow(AppState &state, UiServices &services, int slot, QWidget *parent,
+                     const DataFolder *folder = nullptr);
 
     // Fills the name box and selects the current dive's entry. The subclass calls it last in its
     // constructor, once its own controls exist.
@@ -40,6 +43,7 @@ protected:
     AppState &m_state;
     UiServices &m_services;
     const int m_slot;
+    const DataFolder *m_folder;
     ListWorkingCopy m_copy;
 
     QComboBox *m_cboData;
@@ -52,6 +56,8 @@ private:
     void select(int position);
     void addEntry();
     void deleteEntry();
+    // False, with a message, when a diver who shares the list cannot follow the deletion.
+    bool renumberPartners(int position);
     void storeNote();
     void writeBack();
 

@@ -9,6 +9,7 @@
 #include "core/storage/datafolder.h"
 #include "core/storage/logfiles.h"
 #include "core/storage/settingsstore.h"
+#include "core/units/units.h"
 #include "pelorin_build.h"
 #include "ui/app/artwork.h"
 #include "ui/app/uiservices.h"
@@ -19,7 +20,9 @@
 #include "ui/help/frmsplash.h"
 #include "ui/lists/frmdata.h"
 #include "ui/lists/frmlocation.h"
+#include "ui/logwindow/logstatistics.h"
 #include "ui/logwindow/profilethumbnail.h"
+#include "ui/logwindow/unitcaptions.h"
 #include "ui/print/frmprint.h"
 #include "ui/profile/frmprofile.h"
 #include "ui/search/frmresults.h"
@@ -37,6 +40,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QThread>
@@ -46,24 +50,6 @@
 namespace pelorin {
 
 namespace {
-
-// Restores a flag when the scope ends, so that nested calls keep the outer value.
-class FlagScope {
-public:
-    FlagScope(bool &flag, bool value) : m_flag(flag), m_saved(flag) { m_flag = value; }
-    ~FlagScope() { m_flag = m_saved; }
-
-private:
-    bool &m_flag;
-    bool m_saved;
-};
-
-// Focus that moves because a menu, a popup or another window opened is no visit to a control.
-bool isControlFocusChange(QEvent *event)
-{
-    const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-}
 
 template <typename T> bool refillNeeded(QList<T> &shown, const QList<T> &current)
 {
@@ -84,8 +70,10 @@ FormLog::FormLog(AppState &state, SettingsStore &settings, const DataFolder &fol
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     m_ui.build(this);
     // The results window's Go shows its dive through Reset; its Print has set the selection.
-    m_search = new SearchWindows(m_state, m_services, this, [this] { Reset(); }, [this] { RunPrintWindow(); });
+    m_search = new SearchWindows(m_state, m_services, this, [this](int dive) { GoToDive(dive); },
+                                 [this] { RunPrintWindow(); });
     connectControls();
+    new LogStatistics(*this, m_state, m_services, *m_search); // a child of the window
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -95,6 +83,7 @@ FormLog::~FormLog() = default;
 void FormLog::connectControls()
 {
     connect(m_ui.vsbDNum, &QScrollBar::valueChanged, this, &FormLog::OnDiveBarChanged);
+    m_ui.vsbDNum->installEventFilter(this);
     connect(m_ui.txtDNum, &QLineEdit::returnPressed, this, &FormLog::CommitDiveNumber);
     m_ui.txtDNum->installEventFilter(this);
 
@@ -125,6 +114,8 @@ void FormLog::connectControls()
     connect(m_ui.mnuExit, &QAction::triggered, this, &FormLog::Exit);
     connect(m_ui.mnuChDiver, &QAction::triggered, this, &FormLog::ChangeDiver);
     connect(m_ui.mnuOptions, &QAction::triggered, this, &FormLog::Options);
+    connect(m_ui.mnuImportUddf, &QAction::triggered, this, &FormLog::ImportUddf);
+    connect(m_ui.mnuExportUddf, &QAction::triggered, this, &FormLog::ExportUddf);
 
     const std::array<std::pair<QPushButton *, QAction *>, 4> lists{
         {{m_ui.cmdLoc, m_ui.mnuLoc}, {m_ui.cmdType, m_ui.mnuType}, {m_ui.cmdBuddy, m_ui.mnuBud},
@@ -133,16 +124,25 @@ void FormLog::connectControls()
         connect(lists[slot].first, &QPushButton::clicked, this, [this, slot] { OpenListEditor(slot); });
         connect(lists[slot].second, &QAction::triggered, this, [this, slot] { OpenListEditor(slot); });
     }
-    connect(m_ui.cmdChart, &QPushButton::clicked, m_search, &SearchWindows::OpenSearch);
-    connect(m_ui.mnuChart, &QAction::triggered, m_search, &SearchWindows::OpenSearch);
+    const auto openSearch = [this] {
+        if (StorePendingEdit())
+            m_search->OpenSearch();
+    };
+    connect(m_ui.cmdChart, &QPushButton::clicked, this, openSearch);
+    connect(m_ui.mnuChart, &QAction::triggered, this, openSearch);
     connect(m_ui.cmdPrint, &QPushButton::clicked, this, &FormLog::Print);
     connect(m_ui.mnuPrint, &QAction::triggered, this, &FormLog::Print);
     connect(m_ui.cmdProfile, &QPushButton::clicked, this, &FormLog::DiveProfile);
     connect(m_ui.mnuProfile, &QAction::triggered, this, &FormLog::DiveProfile);
     connect(m_ui.picProfile, &ProfileThumbnail::clicked, this, &FormLog::DiveProfile);
 
-    connect(m_ui.mnuCont, &QAction::triggered, this, [this] { m_help.ShowHelpContents(); });
+    connect(m_ui.mnuCont, &QAction::triggered, this, [this] {
+        if (StorePendingEdit())
+            m_help.ShowHelpContents();
+    });
     connect(m_ui.mnuAbout, &QAction::triggered, this, [this] {
+        if (!StorePendingEdit())
+            return;
         FrmAbout about(m_state, m_services, this);
         about.exec();
     });
@@ -155,11 +155,11 @@ void FormLog::connectControls()
 
 void FormLog::Load()
 {
-    m_unstorableWarned = false;
     PlaceWindow();
     if (!m_state.SplashShown)
         ShowSplashOnce();
     m_help.InitHelp(this);
+    RecoverDataFolder();
     // From here until the chosen diver's log is loaded, the tables in memory belong to no file
     // name the state holds: nothing may save them.
     m_logInMemory = false;
@@ -168,7 +168,7 @@ void FormLog::Load()
         ChooseSingleDiver();
     if (m_state.MultiDiver == 1)
         ChooseMultiDiver();
-    if (m_terminating)
+    if (m_terminating || !DiverFilesUsable())
         return;
     m_state.NumberOffset = m_settings.Offset();
     LoadDiverLog();
@@ -233,6 +233,7 @@ void FormLog::ReadDefaultDiver()
 
 void FormLog::LoadDiverLog()
 {
+    ShowUnits();
     const LoadReport report = LoadLog(m_folder, m_state.Files, m_state);
     if (report.error) {
         // The storage keeps what it could not read: it is never overwritten without a copy.
@@ -240,9 +241,24 @@ void FormLog::LoadDiverLog()
             this, QStringLiteral("The file %1 could not be read: %2").arg(report.error->file, report.error->reason),
             QStringLiteral("Error"), MessageStyle::Exclamation);
     }
+    TellDamagedFiles(report);
     if (m_state.TotalDives() < 1)
         CreateDefaultLog(m_state);
     TakeLoadedLog();
+}
+
+void FormLog::ShowUnits()
+{
+    m_state.Units = UnitsOf(m_settings, m_state.Files.LogFile);
+    ApplyUnitCaptions(m_ui, m_state.Units);
+}
+
+void FormLog::UnitsChanged()
+{
+    // The numbers may have been converted: the captions, the dive and its figures are shown afresh.
+    ApplyUnitCaptions(m_ui, m_state.Units);
+    m_totals.invalidateAll();
+    ShowDive();
 }
 
 void FormLog::TakeLoadedLog()
@@ -289,7 +305,7 @@ void FormLog::RefillCombos()
 
 void FormLog::ShowDive()
 {
-    FlagScope showing(m_showing, true);
+    const QScopedValueRollback showing(m_showing, true);
     const DiveRecord d = m_state.Current();
     for (int i = 0; i < ADataCount; ++i)
         m_ui.txtAData[i]->setText(DateTimeText(i, d.AData[i]));
@@ -316,6 +332,8 @@ void FormLog::ShowDive()
         DrawThumbnail();
     else
         m_ui.picProfile->clearDrawing();
+    m_shownDive = m_state.CurrentDive;
+    RebaseFocusedBox();
 }
 
 void FormLog::ShowTimeTotals()
@@ -368,6 +386,7 @@ void FormLog::ShowAt(int index)
 
 void FormLog::CommitDiveNumber()
 {
+    // Nothing to store first: the box being typed into was left when the focus came here.
     const int n = DiveIndexForText(m_ui.txtDNum->text(), m_state.NumberOffset, m_ui.vsbDNum->value(),
                                    m_state.TotalDives());
     m_ui.txtDNum->setText(QString::number(m_state.DiveNumber(n)));
@@ -375,87 +394,7 @@ void FormLog::CommitDiveNumber()
     ShowAt(n);
 }
 
-void FormLog::Reset()
-{
-    m_ui.txtDNum->setText(QString::number(m_state.DiveNumber(m_state.CurrentDive)));
-    m_ui.txtDNum->setFocus(Qt::OtherFocusReason);
-    m_ui.txtDNum->selectAll();
-    m_ui.vsbDNum->setValue(m_state.CurrentDive);
-    ShowAt(m_state.CurrentDive);
-}
-
-// --- Field handlers -----------------------------------------------------------------------
-
-bool FormLog::eventFilter(QObject *watched, QEvent *event)
-{
-    const QEvent::Type type = event->type();
-    if (type == QEvent::MouseButtonPress) {
-        for (int i = 0; i < 3; ++i)
-            if (watched == m_ui.imgRate[i])
-                m_ui.optRate[i]->setChecked(true);
-        return false;
-    }
-    if (type != QEvent::FocusIn && type != QEvent::FocusOut)
-        return false;
-    if (!isControlFocusChange(event))
-        return false;
-    const bool in = type == QEvent::FocusIn;
-
-    if (watched == m_ui.txtDNum) {
-        if (in)
-            m_ui.txtDNum->selectAll();
-        else
-            CommitDiveNumber();
-        return false;
-    }
-    if (watched == m_ui.txtDData) {
-        if (in)
-            QTimer::singleShot(0, m_ui.txtDData, &QPlainTextEdit::selectAll);
-        return false;
-    }
-    for (int i = 0; i < ADataCount; ++i) {
-        if (watched != m_ui.txtAData[i])
-            continue;
-        if (in)
-            QTimer::singleShot(0, m_ui.txtAData[i], &QLineEdit::selectAll);
-        else
-            OnDateTimeLeft(i);
-        return false;
-    }
-    for (int i = 0; i < BDataCount; ++i) {
-        if (watched != m_ui.txtBData[i])
-            continue;
-        if (in)
-            OnMeasurementEntered(i);
-        else if (i == BottomTime || i == MaxDepth)
-            OnMeasurementLeft(i);
-        return false;
-    }
-    for (int slot = LocationSlot; slot <= GearSlot; ++slot)
-        if (watched == m_ui.cboCData[slot] && !in)
-            OnListLeft(slot);
-    return false;
-}
-
-void FormLog::OnDateTimeLeft(int i)
-{
-    QLineEdit *box = m_ui.txtAData[i];
-    const DateTimeEntry entry = AcceptDateTime(i, box->text(), m_state.Dives[m_state.CurrentDive - 1].AData[i]);
-    if (entry.value)
-        m_state.Current().AData[i] = *entry.value;
-    box->setText(entry.text);
-}
-
-void FormLog::OnMeasurementEntered(int i)
-{
-    QTimer::singleShot(0, m_ui.txtBData[i], &QLineEdit::selectAll);
-    m_savedBottomTime = 0;
-    m_savedMaxDepth = 0;
-    if (i == BottomTime)
-        m_savedBottomTime = TextToInt16(m_ui.txtBData[BottomTime]->text()).value_or(0);
-    if (i == MaxDepth)
-        m_savedMaxDepth = TextToInt16(m_ui.txtBData[MaxDepth]->text()).value_or(0);
-}
+// --- Field handlers (when a box stores: pendingedit.cpp) ----------------------------------
 
 void FormLog::OnMeasurementChanged(int i)
 {
@@ -480,22 +419,6 @@ void FormLog::OnMeasurementChanged(int i)
         ShowTimeTotals();
     if (i == MaxDepth)
         ShowAverageDepth();
-}
-
-void FormLog::OnMeasurementLeft(int i)
-{
-    if (!AsksProfileQuestion(m_savedBottomTime, m_savedMaxDepth, m_ui.txtBData[BottomTime]->text(),
-                             m_ui.txtBData[MaxDepth]->text(), m_state.Current().ProfileIndex))
-        return;
-    const MessageAnswer answer = m_services.messages.show(
-        this, QStringLiteral("This will permanently delete the entered profile.  Are you sure you want to continue?"),
-        QStringLiteral("WARNING!"), MessageStyle::YesNoStop);
-    if (answer != MessageAnswer::Yes) {
-        m_ui.txtBData[i]->setText(QString::number(i == BottomTime ? m_savedBottomTime : m_savedMaxDepth));
-        return;
-    }
-    m_state.Current().ProfileIndex = 0;
-    DrawThumbnail();
 }
 
 void FormLog::SyncVisibility()
@@ -528,27 +451,11 @@ void FormLog::OnRatingToggled(int i, bool checked)
         m_state.Current().Rating = qint16(i);
 }
 
-void FormLog::OnListLeft(int slot)
-{
-    QComboBox *box = m_ui.cboCData[slot];
-    const QString text = box->currentText();
-    // Qt keeps the last pick while the user types; only a text that still reads as it was picked.
-    const int picked = box->currentIndex();
-    const int selected = picked >= 0 && box->itemText(picked) == text ? picked : -1;
-    std::optional<int> p = MatchListEntry(text, selected, ListNames(m_state, slot));
-    if (!p)
-        return;
-    if (*p == -1)
-        p = AddListItem(slot);
-    if (*p >= 0)
-        m_state.Current().CData[slot] = qint16(*p);
-    SelectListPositions();
-}
-
 int FormLog::AddListItem(int slot)
 {
     const std::optional<int> index = AppendListEntry(m_state, slot, m_ui.cboCData[slot]->currentText());
     if (!index) {
+        ++m_messagesAsked;
         m_services.messages.show(this, QStringLiteral("This list is full: it cannot hold more than %1 entries.")
                                            .arg(MaxTableEntries),
                                  QStringLiteral("Error"), MessageStyle::Exclamation);
@@ -569,6 +476,8 @@ void FormLog::SelectListPositions()
 
 void FormLog::NewEntry()
 {
+    if (!StorePendingEdit())
+        return;
     if (!AppendDive(m_state)) {
         m_services.messages.show(this, QStringLiteral("The log is full: it cannot hold more than %1 dives.")
                                            .arg(MaxTableEntries),
@@ -587,6 +496,8 @@ void FormLog::NewEntry()
 
 void FormLog::ClearEntry()
 {
+    if (!StorePendingEdit())
+        return;
     for (int i = Month; i <= Year; ++i)
         m_ui.txtAData[i]->clear();
     for (QLineEdit *b : m_ui.txtBData)
@@ -601,6 +512,8 @@ void FormLog::ClearEntry()
 
 void FormLog::DeleteEntry()
 {
+    if (!StorePendingEdit())
+        return;
     if (m_state.TotalDives() == 1) {
         m_services.messages.show(this, QStringLiteral("There must always be at least one entry in a Log"),
                                  QStringLiteral("Error"), MessageStyle::Exclamation);
@@ -627,6 +540,8 @@ void FormLog::DeleteData()
 
 void FormLog::DiveProfile()
 {
+    if (!StorePendingEdit())
+        return;
     const DiveRecord &d = m_state.Current();
     if (d.BData[BottomTime] > 0 && d.BData[MaxDepth] > 0) {
         FrmProfile profile(m_state, m_services, this);
@@ -641,12 +556,14 @@ void FormLog::DiveProfile()
 
 void FormLog::OpenListEditor(int slot)
 {
+    if (!StorePendingEdit())
+        return;
     if (slot == LocationSlot) {
-        FrmLocation editor(m_state, m_services, this);
+        FrmLocation editor(m_state, m_services, this, &m_folder);
         editor.exec();
     } else {
         m_state.ListKind = qint16(slot);
-        FrmData editor(m_state, m_services, this);
+        FrmData editor(m_state, m_services, this, &m_folder);
         editor.exec();
     }
     RefillCombos();
@@ -661,6 +578,8 @@ void FormLog::Print()
 
 void FormLog::RunPrintWindow()
 {
+    if (!StorePendingEdit())
+        return;
     FrmPrint print(m_state, m_services, this);
     print.exec();
 }
@@ -676,7 +595,11 @@ void FormLog::OptionsClosed()
     }
 }
 
-void FormLog::OpenUrl(const QString &url) { m_services.urls.open(QUrl(url)); }
+void FormLog::OpenUrl(const QString &url)
+{
+    if (StorePendingEdit())
+        m_services.urls.open(QUrl(url));
+}
 
 // --- Ending and changing the diver --------------------------------------------------------
 
@@ -698,6 +621,7 @@ bool FormLog::SaveLog()
         const std::optional<StorageError> error = pelorin::SaveLog(m_folder, m_state.Files, m_state);
         if (!error) {
             m_leaveUnsaved = false;
+            emit LogSaved();
             return true;
         }
         if (m_leaveUnsaved)
@@ -716,9 +640,6 @@ bool FormLog::SaveLog()
 
 void FormLog::WarnUnstorableTexts()
 {
-    if (m_unstorableWarned)
-        return;
-    m_unstorableWarned = true;
     const QStringList texts = UnstorableTexts(m_state, m_state.NumberOffset);
     if (texts.isEmpty())
         return;
@@ -736,31 +657,19 @@ void FormLog::WarnUnstorableTexts()
 
 void FormLog::Exit()
 {
-    WarnUnstorableTexts();
-    SaveLog();
-    m_search->CloseResults();
+    // The closing saves, once; the results close with it.
     close();
-}
-
-void FormLog::CommitFocusedField()
-{
-    // Only a box the user typed into: a box merely visited keeps the dive as it was.
-    QWidget *focused = focusWidget();
-    for (int i = 0; i < ADataCount; ++i)
-        if (focused == m_ui.txtAData[i] && m_ui.txtAData[i]->isModified())
-            OnDateTimeLeft(i);
-    for (int slot = LocationSlot; slot <= GearSlot; ++slot)
-        if (focused == m_ui.cboCData[slot] && m_ui.cboCData[slot]->lineEdit()->isModified())
-            OnListLeft(slot);
 }
 
 void FormLog::closeEvent(QCloseEvent *event)
 {
     if (!m_closeSequenceRun) {
+        StorePendingEdit();
         m_closeSequenceRun = true;
-        CommitFocusedField();
         m_help.QuitHelp();
-        WarnUnstorableTexts();
+        // Nobody is there to read a warning when the program is told to end from outside.
+        if (!m_terminating)
+            WarnUnstorableTexts();
         SaveLog();
         m_search->CloseResults();
     }
@@ -786,9 +695,14 @@ void FormLog::Terminate()
 
 void FormLog::Options()
 {
+    if (!StorePendingEdit())
+        return;
     m_search->CloseResults();
     FrmOptions options(m_state, m_settings, m_services, this);
+    const UnitSystem units = m_state.Units;
     options.exec();
+    if (m_state.Units != units)
+        UnitsChanged();
     OptionsClosed();
 }
 
@@ -800,12 +714,16 @@ void FormLog::RunDiverWindow()
 
 void FormLog::ChangeDiver()
 {
+    if (!StorePendingEdit())
+        return;
+    WarnUnstorableTexts();
     // Another diver's log replaces this one in memory: never without this one on disk.
     if (const std::optional<StorageError> error = pelorin::SaveLog(m_folder, m_state.Files, m_state)) {
         m_services.messages.show(this, saveFailureText(*error) + QStringLiteral("\n\nThe diver was not changed."),
                                  QStringLiteral("Error"), MessageStyle::Exclamation);
         return;
     }
+    emit LogSaved();
     Load();
 }
 

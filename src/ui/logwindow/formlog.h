@@ -12,6 +12,7 @@ namespace pelorin {
 
 struct AppState;
 class DataFolder;
+struct LoadReport;
 class SearchWindows;
 class SettingsStore;
 struct UiServices;
@@ -31,10 +32,29 @@ public:
     // After the state's tables were replaced as a whole: forgets what was shown, makes the last
     // dive current and sets the navigation controls (the scroll bar's handler shows the dive).
     void TakeLoadedLog();
+    // Reads the current diver's units into the state and labels the window for them.
+    void ShowUnits();
+    void UnitsChanged();
+    // File > Import UDDF and Export UDDF (formloguddf.cpp).
+    void ImportUddf();
+    void ExportUddf();
     void FillCombos();
     void ShowDive();
     void CommitDiveNumber();
+    // Shows AppState::CurrentDive afresh, as GoToDive(CurrentDive) does.
     void Reset();
+
+    // Stores the box being typed into (a date, time or list box, the bottom time or the depth)
+    // exactly as leaving it would, into the dive it was typed for, with the message leaving would
+    // give: the profile question, a full list. Every path that shows another dive or hands the log
+    // to another window or to the files calls it first (never a focus handler: the focus has moved
+    // on by then). Returns false only when the program began to end while a message was up: the
+    // caller must then not go on.
+    bool StorePendingEdit();
+    // StorePendingEdit, then shows dive `index` (1..TotalDives) with the keyboard focus in the
+    // dive-number box, bringing the log window to the front unless a modal window is up. An index
+    // outside the log changes nothing.
+    void GoToDive(int index);
     void SyncVisibility();
     // Appends the text of list box `slot` to its list; the new index, or -1 when the list is full.
     int AddListItem(int slot);
@@ -53,10 +73,6 @@ public:
     void OptionsClosed();
     // SIGTERM or SIGINT: the open windows write back, the log is saved, the program ends.
     void Terminate();
-    // Stores what the focused date, time or list box holds, as leaving it would; for endings that
-    // move no focus (the window's close button, a signal, the session ending).
-    void CommitFocusedField();
-
     void NewEntry();
     void ClearEntry();
     void DeleteEntry();
@@ -75,6 +91,10 @@ public:
     HelpModule &help() { return m_help; }
     SearchWindows &search() { return *m_search; }
 
+signals:
+    // The six files were written.
+    void LogSaved();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -82,6 +102,17 @@ protected:
     void RunDiverWindow();
 
 private:
+    // What storing the pending edit came to: whether the move may go on, and whether a message
+    // was shown on the way (the gesture that asked for the move was then interrupted).
+    struct PendingStore {
+        bool moveOn = true;
+        bool asked = false;
+    };
+    PendingStore StorePending();
+    // A box that keeps the focus while another dive is shown starts afresh from that dive's value.
+    void RebaseFocusedBox();
+    bool FilterDiveBar(QEvent *event);
+
     void connectControls();
     void PlaceWindow();
     void ShowSplashOnce();
@@ -90,6 +121,10 @@ private:
     void AskDefaultName();
     void ReadDefaultDiver();
     void LoadDiverLog();
+    // Defined in formlogstorage.cpp: what the window tells and refuses about its files.
+    void RecoverDataFolder();
+    bool DiverFilesUsable();
+    void TellDamagedFiles(const LoadReport &report);
     void SetDiveCount();
     void ShowAt(int index);
     void RefreshFigures();
@@ -97,7 +132,7 @@ private:
     void SelectListPositions();
     void OpenUrl(const QString &url);
     void RunPrintWindow();
-    // Tells, once per closing, which texts the files cannot hold as typed.
+    // Before a save the user asked for: which texts the files cannot hold as typed.
     void WarnUnstorableTexts();
 
     void OnDiveBarChanged(int value);
@@ -122,15 +157,19 @@ private:
 
     qint16 m_savedBottomTime = 0;
     qint16 m_savedMaxDepth = 0;
+    // The dive the controls were last filled for: a pending edit belongs to it.
+    int m_shownDive = 0;
+    bool m_storingPending = false;
+    int m_messagesAsked = 0; // messages shown by the storing rules, to tell whether one came up
     int m_splashWaitMs = 2000;
     // While ShowDive fills the controls, their handlers refresh the display but store nothing,
     // so that showing a dive never changes what is stored for it.
     bool m_showing = false;
     bool m_leaveUnsaved = false;    // the user chose to quit without saving
     bool m_closeSequenceRun = false;
-    bool m_unstorableWarned = false;
     bool m_logInMemory = false; // the tables hold the log of the diver the state's file names name
     bool m_terminating = false;
+    bool m_folderRecovered = false; // the data folder was checked for a save cut off
 
     // The lists the combo boxes show, sharing data with the state's lists until those change.
     QList<LocationRecord> m_shownLocations;

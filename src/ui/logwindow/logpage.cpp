@@ -1,6 +1,8 @@
 #include "ui/logwindow/logpage.h"
 
+#include "ui/app/accessiblefigure.h"
 #include "ui/app/artwork.h"
+#include "ui/app/digitwidth.h"
 #include "ui/app/twips.h"
 #include "ui/logwindow/profilethumbnail.h"
 
@@ -38,7 +40,7 @@ template <typename W> W *named(W *w, const QString &objectName, const QString &a
 QLineEdit *box(const QString &objectName, const QString &accessible, int chars, bool rightAligned = false)
 {
     auto *e = named(new QLineEdit, objectName, accessible);
-    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars + 14);
+    SetDigitWidth(e, chars);
     if (rightAligned)
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return e;
@@ -47,7 +49,8 @@ QLineEdit *box(const QString &objectName, const QString &accessible, int chars, 
 // A white bordered figure under the dive.
 QLabel *figure(const char *objectName, const QString &accessible)
 {
-    auto *l = named(new QLabel, QLatin1String(objectName), accessible);
+    auto *l = named(new QLabel, QLatin1String(objectName), QString());
+    MarkAsFigure(l, accessible);
     l->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
     l->setAutoFillBackground(true);
     QPalette p = l->palette();
@@ -133,7 +136,8 @@ void LogPage::build(QMainWindow *window)
         optRate[i] = named(new QRadioButton, indexed("optRate", i),
                            QStringLiteral("Rating: ") + QString::fromLatin1(rNames[i]));
         imgRate[i] = named(new QLabel, indexed("imgRate", i), QString::fromLatin1(faceNames[i]));
-        imgRate[i]->setPixmap(RatingFace(i));
+        imgRate[i]->setPixmap(RatingFace(i, imgRate[i]->devicePixelRatioF()));
+        imgRate[i]->setAccessibleDescription(QStringLiteral("Click to rate the dive %1").arg(QLatin1String(rNames[i])));
         imgRate[i]->setFixedSize(16, 16);
         imgRate[i]->setCursor(Qt::PointingHandCursor);
     }
@@ -149,6 +153,8 @@ void LogPage::build(QMainWindow *window)
     txtDData->setPlainText(QStringLiteral("[Comments]\n"));
 
     picProfile = named(new ProfileThumbnail, QStringLiteral("picProfile"), QStringLiteral("Profile thumbnail"));
+    picProfile->setAccessibleDescription(
+        QStringLiteral("The shown dive's depth over time, drawn in the profile editor; empty without a profile"));
     picProfile->setFixedSize(TwipsToPixelsX(picProfile, 2235) + 2 * picProfile->frameWidth(),
                              TwipsToPixelsY(picProfile, 1350) + 2 * picProfile->frameWidth());
 
@@ -311,6 +317,9 @@ void LogPage::build(QMainWindow *window)
     // Menus.
     QMenuBar *bar = window->menuBar();
     QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    mnuImportUddf = entry(file, "mnuImportUddf", QStringLiteral("&Import UDDF..."));
+    mnuExportUddf = entry(file, "mnuExportUddf", QStringLiteral("Ex&port UDDF..."));
+    file->addSeparator();
     mnuOptions = entry(file, "mnuOptions", QStringLiteral("&Options"));
     mnuChDiver = entry(file, "mnuChDiver", QStringLiteral("Change Dive&r"));
     mnuChDiver->setEnabled(false);
@@ -321,6 +330,7 @@ void LogPage::build(QMainWindow *window)
     mnuDelete = entry(entries, "mnuDelete", QStringLiteral("&Delete"));
     entries->addSeparator();
     mnuChart = entry(entries, "mnuChart", QStringLiteral("C&harting"), Qt::Key_F3);
+    mnuStatistics = entry(entries, "mnuStatistics", QStringLiteral("S&tatistics"), Qt::Key_F5);
     mnuPrint = entry(entries, "mnuPrint", QStringLiteral("&Print"), Qt::Key_F4);
     QMenu *data = bar->addMenu(QStringLiteral("Da&ta"));
     mnuLoc = entry(data, "mnuLoc", QStringLiteral("&Location"));

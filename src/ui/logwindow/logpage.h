@@ -49,6 +49,8 @@ struct LogPage {
     QPushButton *cmdChart = nullptr;
     QPushButton *cmdClose = nullptr;
 
+    QAction *mnuImportUddf = nullptr;
+    QAction *mnuExportUddf = nullptr;
     QAction *mnuOptions = nullptr;
     QAction *mnuChDiver = nullptr;
     QAction *mnuExit = nullptr;
@@ -56,6 +58,7 @@ struct LogPage {
     QAction *mnuClear = nullptr;
     QAction *mnuDelete = nullptr;
     QAction *mnuChart = nullptr;
+    QAction *mnuStatistics = nullptr;
     QAction *mnuPrint = nullptr;
     QAction *mnuLoc = nullptr;
     QAction *mnuType = nullptr;

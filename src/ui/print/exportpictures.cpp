@@ -1,12 +1,14 @@
 #include "ui/print/exportpictures.h"
 
 #include "core/print/htmlexport.h"
+#include "core/storage/diskaccess.h"
+#include "core/storage/filesetsave.h"
 #include "ui/app/artwork.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace pelorin {
 
@@ -53,16 +55,20 @@ QImage HtmlPicture(const QString &name)
     return {};
 }
 
-std::optional<QString> WriteMissingHtmlPictures(const QString &folder)
+std::optional<QString> WriteMissingHtmlPictures(const QString &folder, DiskAccess *disk)
 {
     const QDir dir(folder);
     for (const QString &name : HtmlPictureNames()) {
         const QString path = dir.filePath(name);
         if (QFileInfo::exists(path))
             continue;
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || !HtmlPicture(name).save(&file, "JPG", 95) || !file.commit())
-            return path + QStringLiteral(": ") + file.errorString();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!HtmlPicture(name).save(&buffer, "JPG", 95))
+            return path + QStringLiteral(": the picture could not be encoded as JPEG.");
+        if (auto reason = ReplaceFile(disk ? *disk : RealDisk(), path, bytes))
+            return path + QStringLiteral(": ") + *reason;
     }
     return std::nullopt;
 }

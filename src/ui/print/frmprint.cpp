@@ -6,9 +6,11 @@
 #include "core/print/htmlexport.h"
 #include "core/print/printeddive.h"
 #include "core/print/textexport.h"
+#include "ui/app/appstyle.h"
 #include "ui/app/artwork.h"
 #include "ui/app/dialogstyle.h"
 #include "ui/app/twips.h"
+#include "ui/print/diveexport.h"
 #include "ui/print/exportpictures.h"
 #include "ui/print/printpreviewengine.h"
 
@@ -24,6 +26,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace pelorin {
 
@@ -70,9 +74,11 @@ FrmPrint::FrmPrint(AppState &state, UiServices &services, PrintDialogs &dialogs,
     setObjectName(QStringLiteral("frmPrint"));
     setWindowTitle(PrintCaption);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    // The window's sizes are in twips and were drawn for 8-point type.
+    // The window's sizes are in twips and were drawn for 8-point type beside a 9-point default:
+    // keep that ratio to the application's font, so a large font enlarges this window too.
     QFont small = font();
-    small.setPointSize(8);
+    if (small.pointSizeF() > 0)
+        small.setPointSizeF(small.pointSizeF() * 8 / DesignFontPointSize);
     setFont(small);
 
     createControls();
@@ -107,6 +113,7 @@ void FrmPrint::createControls()
         auto *b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
         b->setAutoDefault(false); // Enter in a range box must not print or create
+        SizeToCaption(b);
         return b;
     };
     const auto label = [this](QWidget *parent, const char *name, const QString &caption) {
@@ -178,7 +185,7 @@ void FrmPrint::createControls()
     // The faces the printed dives show; hidden, the document takes its pictures from them.
     const auto face = [&](const char *name, int rating) {
         QLabel *img = label(nullptr, name, QString());
-        img->setPixmap(RatingFace(rating));
+        img->setPixmap(RatingFace(rating, img->devicePixelRatioF()));
         img->setFixedSize(RatingFaceSize);
         img->hide();
         return img;
@@ -226,9 +233,12 @@ void FrmPrint::createControls()
 void FrmPrint::placeControls()
 {
     // Left, top, width, height in twips, converted at this window's DPI.
+    // A control never gets less than the style needs to show it whole.
     const auto place = [this](QWidget *w, int left, int top, int width, int height) {
-        w->setGeometry(TwipsToPixelsX(this, left), TwipsToPixelsY(this, top), TwipsToPixelsX(this, width),
-                       TwipsToPixelsY(this, height));
+        const QSize wanted = w->minimumSizeHint();
+        w->setGeometry(TwipsToPixelsX(this, left), TwipsToPixelsY(this, top),
+                       std::max(TwipsToPixelsX(this, width), wanted.width()),
+                       std::max(TwipsToPixelsY(this, height), wanted.height()));
     };
     place(fraSelectDive, 60, 30, 2640, 1710);
     place(optAll, 120, 270, 2460, 270);
@@ -264,6 +274,12 @@ void FrmPrint::placeControls()
 void FrmPrint::setWide(bool wide)
 {
     setFixedSize(TwipsToPixelsX(this, wide ? WideWidth : NarrowWidth), TwipsToPixelsY(this, WindowHeight));
+    // The preview's side stands beyond the narrow window's edge: hidden, so that Tab and a screen
+    // reader do not reach controls nobody can see.
+    for (QWidget *w : {static_cast<QWidget *>(cmdPrevPage), static_cast<QWidget *>(cmdZoomIn),
+                       static_cast<QWidget *>(cmdZoomOut), static_cast<QWidget *>(cmdNextPage),
+                       static_cast<QWidget *>(vsp)})
+        w->setVisible(wide);
 }
 
 void FrmPrint::choiceChanged()
@@ -423,11 +439,7 @@ bool FrmPrint::exportFile(bool html)
     {
         WaitCursor wait;
         const QList<int> dives = ChosenDives(RangeCount::WholeNumbers);
-        const QStringList lines = html ? HtmlExportLines(m_state, dives, chkComments->isChecked())
-                                       : TextExportLines(m_state, dives, chkComments->isChecked());
-        error = WriteExportFile(path, ExportBytes(lines));
-        if (!error)
-            error = html ? WriteMissingHtmlPictures(QFileInfo(path).absolutePath()) : std::nullopt;
+        error = WriteDiveExport(m_state, dives, html, chkComments->isChecked(), path);
         if (!error)
             lastExportFolder() = QFileInfo(path).absolutePath();
     }

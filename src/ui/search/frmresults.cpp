@@ -2,6 +2,7 @@
 
 #include "core/logbook/appstate.h"
 #include "core/search/searchresults.h"
+#include "ui/app/accessiblefigure.h"
 #include "ui/app/dialogstyle.h"
 #include "ui/app/twips.h"
 
@@ -20,7 +21,7 @@ QLabel *MakeFigure(QWidget *parent, const QString &objectName, const QString &sp
 {
     auto *box = new QLabel(text, parent);
     box->setObjectName(objectName);
-    box->setAccessibleName(spoken);
+    MarkAsFigure(box, spoken);
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setAutoFillBackground(true);
@@ -134,9 +135,10 @@ void FrmResults::cmdGoToClick()
         const int dive = MatchedDive(m_state.SearchMatches, k, m_state.TotalDives());
         if (dive == 0)
             continue;
-        m_state.CurrentDive = qint16(dive);
-        if (m_hooks.showDive)
-            m_hooks.showDive();
+        if (m_hooks.goToDive)
+            m_hooks.goToDive(dive);
+        else
+            m_state.CurrentDive = qint16(dive);
     }
 }
 

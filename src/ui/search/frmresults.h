@@ -15,8 +15,9 @@ struct UiServices;
 
 // What the results window asks of the windows around it. Any hook may be empty.
 struct ResultsHooks {
-    // Shows AppState::CurrentDive in the log window (its Reset); called after Go has set it.
-    std::function<void()> showDive;
+    // Shows the dive with this index in the log window (its GoToDive), which stores what is being
+    // typed there into the dive it shows before it moves.
+    std::function<void(int)> goToDive;
     // Opens the print window modally; called after PrintSelection is filled and PrintSelectionReady set.
     std::function<void()> openPrint;
     // "Change": opens the search window again; called once this window has closed.

@@ -1,17 +1,18 @@
 #include "ui/search/searchwindows.h"
 
+#include "core/logbook/appstate.h"
 #include "ui/search/frmchart.h"
 #include "ui/search/frmresults.h"
 
 namespace pelorin {
 
 SearchWindows::SearchWindows(AppState &state, UiServices &services, QWidget *logWindow,
-                             std::function<void()> showDive, std::function<void()> openPrint)
+                             std::function<void(int)> goToDive, std::function<void()> openPrint)
     : QObject(logWindow),
       m_state(state),
       m_services(services),
       m_logWindow(logWindow),
-      m_showDive(std::move(showDive)),
+      m_goToDive(std::move(goToDive)),
       m_openPrint(std::move(openPrint))
 {
 }
@@ -22,7 +23,18 @@ void SearchWindows::OpenSearch()
     FrmChart chart(m_state, m_services, m_logWindow);
     if (chart.exec() != QDialog::Accepted)
         return;
-    auto *results = new FrmResults(m_state, m_services, {m_showDive, m_openPrint, [this] { OpenSearch(); }},
+    ShowResults();
+}
+
+void SearchWindows::ShowResults()
+{
+    if (m_results) {
+        // Its Close would empty the matches that are to be shown.
+        const QList<qint16> matches = m_state.SearchMatches;
+        CloseResults();
+        m_state.SearchMatches = matches;
+    }
+    auto *results = new FrmResults(m_state, m_services, {m_goToDive, m_openPrint, [this] { OpenSearch(); }},
                                    m_logWindow);
     results->setAttribute(Qt::WA_DeleteOnClose);
     m_results = results;

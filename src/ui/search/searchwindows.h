@@ -19,14 +19,18 @@ class FrmResults;
 class SearchWindows : public QObject {
     Q_OBJECT
 public:
-    // showDive: the log window's Reset, called after CurrentDive was set to a matched dive.
+    // goToDive: the log window's GoToDive, called with a matched dive's index.
     // openPrint: opens the print window modally, after PrintSelection and PrintSelectionReady were set.
-    SearchWindows(AppState &state, UiServices &services, QWidget *logWindow, std::function<void()> showDive,
+    SearchWindows(AppState &state, UiServices &services, QWidget *logWindow, std::function<void(int)> goToDive,
                   std::function<void()> openPrint);
 
     // Closes the results, runs the search window modally, and after Go! shows the new results
     // beside the log window, not modal.
     void OpenSearch();
+
+    // Shows the results window for AppState::SearchMatches as they stand, as after a search (an
+    // open results window closes first).
+    void ShowResults();
 
     // Closes the results window if it is open (as its Close does).
     void CloseResults();
@@ -38,7 +42,7 @@ private:
     AppState &m_state;
     UiServices &m_services;
     QWidget *m_logWindow;
-    std::function<void()> m_showDive;
+    std::function<void(int)> m_goToDive;
     std::function<void()> m_openPrint;
     QPointer<FrmResults> m_results;
 };

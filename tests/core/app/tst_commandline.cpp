@@ -14,6 +14,8 @@ private slots:
     void parse_data();
     void parse();
     void helpListsTheOptions();
+    void fileActions_data();
+    void fileActions();
     void versionIsTheAboutWindows();
 };
 
@@ -76,10 +78,61 @@ void TstCommandLine::parse()
     }
 }
 
+void TstCommandLine::fileActions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("diver");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("export uddf") << QStringList{"pelorin", "--export-uddf", "out.uddf"} << Action::ExportUddf
+                                 << "out.uddf" << "" << "";
+    QTest::newRow("import with a diver") << QStringList{"pelorin", "--import-uddf=in.uddf", "--diver", "Ann Lee"}
+                                         << Action::ImportUddf << "in.uddf" << "Ann Lee" << "";
+    QTest::newRow("text") << QStringList{"pelorin", "--export-text", "a.txt", "--data-dir", "/d"} << Action::ExportText
+                          << "a.txt" << "" << "";
+    QTest::newRow("html") << QStringList{"pelorin", "--export-html", "a.htm"} << Action::ExportHtml << "a.htm" << ""
+                          << "";
+    QTest::newRow("csv") << QStringList{"pelorin", "--export-csv", "a.csv"} << Action::ExportCsv << "a.csv" << ""
+                         << "";
+    QTest::newRow("two at once") << QStringList{"pelorin", "--export-csv", "a.csv", "--export-uddf", "b.uddf"}
+                                 << Action::UsageError << "" << "" << "one export or import at a time";
+    QTest::newRow("no file") << QStringList{"pelorin", "--export-csv="} << Action::UsageError << "" << ""
+                             << "--export-csv needs a file";
+    QTest::newRow("diver without an action") << QStringList{"pelorin", "--diver", "Ann"} << Action::UsageError << ""
+                                             << "" << "--diver goes with an export or an import";
+    QTest::newRow("empty diver") << QStringList{"pelorin", "--export-csv", "a.csv", "--diver="} << Action::UsageError
+                                 << "" << "" << "--diver needs a name";
+}
+
+void TstCommandLine::fileActions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Action, action);
+    QFETCH(QString, file);
+    QFETCH(QString, diver);
+    QFETCH(QString, error);
+
+    const CommandLine c = ParseCommandLine(arguments);
+    QCOMPARE(c.action, action);
+    QVERIFY(!c.needsWindow());
+    QCOMPARE(c.needsGraphics(), action == Action::ExportHtml);
+    if (action == Action::UsageError) {
+        QVERIFY2(c.output.contains(error), qPrintable(c.output));
+        QCOMPARE(c.exitStatus(), int(ExitFailure));
+        return;
+    }
+    QVERIFY(c.isFileAction());
+    QCOMPARE(c.file, file);
+    QCOMPARE(c.diver, diver);
+}
+
 void TstCommandLine::helpListsTheOptions()
 {
     const QString help = ParseCommandLine({"pelorin", "--help"}).output;
-    for (const char *option : {"--help", "--version", "--data-dir <DIR>"})
+    for (const char *option : {"--help", "--version", "--data-dir <DIR>", "--export-uddf <FILE>", "--import-uddf <FILE>",
+                               "--export-text <FILE>", "--export-html <FILE>", "--export-csv <FILE>", "--diver <NAME>"})
         QVERIFY2(help.contains(QLatin1String(option)), option);
     // The toolkit's own options are taken but not offered.
     QVERIFY(!help.contains(QLatin1String("platform")));

@@ -14,6 +14,7 @@ class TstDiverList : public QObject {
 private slots:
     void listTexts_data();
     void listTexts();
+    void initFromCurrent();
     void defaultOutsideTheList_data();
     void defaultOutsideTheList();
     void setDefaultWritesEightKeysInOrder();
@@ -46,6 +47,19 @@ void TstDiverList::listTexts()
     QFETCH(int, defaultDiver);
     QFETCH(QStringList, texts);
     QCOMPARE(DiverListTexts(numberedDivers(count), defaultDiver), texts);
+}
+
+void TstDiverList::initFromCurrent()
+{
+    AppState state;
+    state.Divers = {numberedDiver("Ann", 1), numberedDiver("Bob", 2)};
+    state.DefaultDiver = 2;
+    state.DiverName = "Cid";
+    state.Files = numberedDiver("", 7).Files;
+    InitDiversFromCurrent(state);
+    QCOMPARE(state.Divers, QList<DiverRecord>{numberedDiver("Cid", 7)});
+    QCOMPARE(state.DiverCount(), 1);
+    QCOMPARE(int(state.DefaultDiver), 2);
 }
 
 void TstDiverList::defaultOutsideTheList_data()

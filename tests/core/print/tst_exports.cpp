@@ -3,6 +3,7 @@
 #include "core/print/textexport.h"
 
 #include "core/print/printfixture.h"
+#include "support/faultydisk.h"
 
 #include "pelorin_build.h"
 
@@ -12,6 +13,7 @@
 #include <QTest>
 
 using namespace pelorin;
+using pelorin::test::FaultyDisk;
 
 class TestExports : public QObject {
     Q_OBJECT
@@ -208,6 +210,37 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("short\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"reef_div.txt"});
+    }
+
+    void failedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("at");
+        const int fail = int(FaultyDisk::Fault::FailStep);
+        const char *steps[] = {"create", "write", "flush", "sync", "close", "rename"};
+        for (int step = 0; step < 6; ++step)
+            QTest::newRow(steps[step]) << fail << step;
+        QTest::newRow("the last flush fails after buffered writes") << int(FaultyDisk::Fault::FinalFlushLost) << -1;
+    }
+
+    // A full disk must never leave an empty or cut export behind a reported success.
+    void failedWriteKeepsTheOldFile()
+    {
+        QFETCH(int, fault);
+        QFETCH(int, at);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("reef_div.txt"));
+        QVERIFY(!WriteExportFile(path, "old\r\n"));
+        FaultyDisk disk;
+        disk.fault = FaultyDisk::Fault(fault);
+        disk.at = at;
+        const auto error = WriteExportFile(path, QByteArray(5000, 'n'), &disk);
+        QVERIFY(error.has_value());
+        QCOMPARE(*error, disk.reason);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("old\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"reef_div.txt"});
     }
 
     void writeFailureSaysWhy()

@@ -44,6 +44,26 @@ int pageOfText(const PagedDocument &doc, const QString &text)
     return 0;
 }
 
+// Every character 100 twips wide, but some pairs kerned closer or wider, so that a line is not
+// the sum of its words.
+class KerningMeasure final : public TextMeasure {
+public:
+    double textWidth(const QString &text, const TextStyle &) const override
+    {
+        double width = 100.0 * text.size();
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            const QStringView pair = QStringView(text).mid(i, 2);
+            if (pair == u"AV")
+                width -= 60;
+            else if (pair == u"V ")
+                width -= 40;
+            else if (pair == u"W ")
+                width += 40;
+        }
+        return width;
+    }
+};
+
 PagedDocument built(const AppState &log, const QList<int> &dives, bool comments = true)
 {
     PagedDocument doc;
@@ -328,6 +348,32 @@ private slots:
         const QStringList broken = doc.wrapText(QString(30, QLatin1Char('x')), TextStyle{}, 800);
         QVERIFY(broken.size() > 1);
         QCOMPARE(broken.join(QString()), QString(30, QLatin1Char('x')));
+    }
+
+    void wrapMeasuresTheLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("lines");
+
+        QTest::newRow("at blanks") << "aaaa bbbb cccc" << 900 << QStringList{"aaaa bbbb", "cccc"};
+        QTest::newRow("kerning lets the join fit") << "AV AV AV" << 350 << QStringList{"AV AV", "AV"};
+        QTest::newRow("kerning makes the join too wide") << "W W W" << 320 << QStringList{"W", "W", "W"};
+        QTest::newRow("a word too wide goes on mid-word") << "ab xxxxxxxxxx" << 350
+                                                          << QStringList{"ab", "xxx", "xxx", "xxx", "x"};
+        QTest::newRow("leading blanks of a wrapped line") << "  ab cd" << 300 << QStringList{"ab", "cd"};
+        QTest::newRow("double blank inside a line") << "ab  cd ef" << 600 << QStringList{"ab  cd", "ef"};
+        QTest::newRow("line breaks") << "ab\r\ncd\ref\ngh" << 300 << QStringList{"ab", "cd", "ef", "gh"};
+        QTest::newRow("a line that fits keeps its blanks") << "  ab  " << 600 << QStringList{"  ab  "};
+    }
+    void wrapMeasuresTheLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(QStringList, lines);
+        const KerningMeasure measure;
+        const PagedDocument doc(&measure);
+        QCOMPARE(doc.wrapText(text, TextStyle{}, width), lines);
     }
 
     void paragraphsAndPageBreaks()

@@ -1,8 +1,7 @@
 #include "core/storage/diversfile.h"
 
-#include "core/logbook/appstate.h"
-
 #include "filebytes.h"
+#include "support/faultydisk.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -80,11 +79,11 @@ private slots:
         QTest::newRow("missing file") << QByteArray() << QStringList{} << false;
         QTest::newRow("empty file") << QByteArray("") << QStringList{} << false;
         QTest::newRow("count 0") << le16(0) + diverBytes("Ann", 1) << QStringList{} << false;
-        QTest::newRow("negative count") << le16(-3) + diverBytes("Ann", 1) << QStringList{} << false;
+        QTest::newRow("negative count") << le16(-3) + diverBytes("Ann", 1) << QStringList{} << true;
         QTest::newRow("longer than its count")
             << le16(1) + diverBytes("Ann", 1) + diverBytes("Old", 2) << QStringList{"Ann"} << false;
         QTest::newRow("count larger than the file")
-            << le16(4) + diverBytes("Ann", 1) + diverBytes("Bob", 2) << QStringList{"Ann", "Bob"} << false;
+            << le16(4) + diverBytes("Ann", 1) + diverBytes("Bob", 2) << QStringList{"Ann", "Bob"} << true;
         QTest::newRow("cut inside the last record")
             << le16(2) + diverBytes("Ann", 1) + str("Bob") + str("log2.pel") << QStringList{"Ann"} << true;
         QTest::newRow("name length past the end") << le16(1) + le16(40) + "Ann" << QStringList{} << true;
@@ -141,17 +140,19 @@ private slots:
         QVERIFY(!error->reason.isEmpty());
     }
 
-    void initFromCurrent()
+    void fullDiskKeepsTheOldFile()
     {
-        AppState state;
-        state.Divers = {diver("Ann", 1), diver("Bob", 2)};
-        state.DefaultDiver = 2;
-        state.DiverName = "Cid";
-        state.Files = diver("", 7).Files;
-        InitDiversFromCurrent(state);
-        QCOMPARE(state.Divers, QList<DiverRecord>{diver("Cid", 7)});
-        QCOMPARE(state.DiverCount(), 1);
-        QCOMPARE(int(state.DefaultDiver), 2);
+        QTemporaryDir dir;
+        QVERIFY(!SaveDivers(DataFolder(dir.path()), {diver("Ann", 1)}));
+        const QByteArray old = readFile(dir.filePath("divers.pel"));
+        FaultyDisk disk;
+        disk.fault = FaultyDisk::Fault::FinalFlushLost;
+        const auto error = SaveDivers(DataFolder(dir.path(), &disk), {diver("Ann", 1), diver("Bob", 2)});
+        QVERIFY(error);
+        QCOMPARE(error->file, QStringLiteral("divers.pel"));
+        QCOMPARE(error->reason, disk.reason);
+        QCOMPARE(readFile(dir.filePath("divers.pel")), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"divers.pel"});
     }
 
     void unstorableTexts()

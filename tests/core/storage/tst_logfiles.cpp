@@ -1,4 +1,5 @@
 #include "core/storage/logfiles.h"
+#include "core/storage/recordcodec.h"
 
 #include "filebytes.h"
 
@@ -219,8 +220,9 @@ private slots:
 
         QTest::newRow("missing dive file") << QByteArray() << QString() << QByteArray() << 1 << true << none << ""
                                            << zero << 0 << 1 << "Pool";
+        // A new diver who shares another diver's lists has no dives yet: the lists are read.
         QTest::newRow("zero count, other files present")
-            << le16(0) << "loc1.pel" << threeLocations << 1 << true << none << "" << zero << 0 << 1 << "Pool";
+            << le16(0) << "loc1.pel" << threeLocations << 1 << true << none << "" << zero << 0 << 3 << "a";
         QTest::newRow("only the dive file") << le16(1) + diveBytes("hi") << QString() << QByteArray() << 1 << false
                                             << none << "hi" << zero << 0 << 1 << "";
         QTest::newRow("bytes after the last record ignored")
@@ -363,6 +365,96 @@ private slots:
         }
     }
 
+    // One damaged file of a diver: after loading and saving, every file whose bytes changed has a
+    // whole copy of its old bytes as NAME.bak, the intact ones that did not change have none, and
+    // the report names the damaged file.
+    void damagedFilesTable_data()
+    {
+        QTest::addColumn<QString>("file");        // the damaged file
+        QTest::addColumn<QByteArray>("bytes");    // its damaged bytes
+        QTest::addColumn<QStringList>("reported");
+
+        // The sound set is fullLog(): three dives, two of them with profiles.
+        DiverLog log = fullLog();
+        const LogFileBytes sound = EncodeLog(log);
+        const QByteArray dives = sound.Log.bytes;
+        const QByteArray records = dives.mid(2);
+        const int firstDive = 64 + int(log.Dives[1].Comments.toLatin1().size());
+
+        QTest::newRow("negative dive count") << "log1.pel" << le16(-3) + records << QStringList{"log1.pel"};
+        QTest::newRow("dive file cut to 3 bytes") << "log1.pel" << dives.left(3) << QStringList{"log1.pel"};
+        QByteArray swallowed = dives;
+        swallowed.replace(2 + 42, 2, le16(0xFFFF));
+        QTest::newRow("comment length FFFF swallows later dives") << "log1.pel" << swallowed << QStringList{"log1.pel"};
+        QTest::newRow("count larger than the dives") << "log1.pel" << le16(9) + records << QStringList{"log1.pel"};
+        QTest::newRow("second dive cut") << "log1.pel" << dives.left(2 + firstDive + 10) << QStringList{"log1.pel"};
+        QTest::newRow("negative location count")
+            << "loc1.pel" << le16(-2) + sound.Locations.bytes.mid(2) << QStringList{"log1.pel", "loc1.pel"};
+        QTest::newRow("buddy file cut short")
+            << "bud1.pel" << sound.Buddies.bytes.chopped(3) << QStringList{"bud1.pel"};
+        QTest::newRow("profile file cut short")
+            << "prof1.pel" << sound.Profiles.bytes.chopped(700) << QStringList{"log1.pel", "prof1.pel"};
+    }
+
+    void damagedFilesTable()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, reported);
+        QTemporaryDir dir;
+        DiverLog sound = fullLog();
+        QVERIFY(!SaveLog(DataFolder(dir.path()), DefaultFiles, sound));
+        QVERIFY(writeFile(dir.filePath(file), bytes));
+        const QHash<QString, QByteArray> before = folderBytes(dir.path());
+
+        DiverLog log;
+        const LoadReport report = LoadLog(DataFolder(dir.path()), DefaultFiles, log);
+        QCOMPARE(report.damagedFiles, reported);
+        QCOMPARE(report.damageNotes.size(), reported.size());
+        for (int i = 0; i < reported.size(); ++i)
+            QVERIFY2(report.damageNotes[i].startsWith(reported[i] + u':'), qPrintable(report.damageNotes[i]));
+        QVERIFY(!SaveLog(DataFolder(dir.path()), DefaultFiles, log));
+
+        const QHash<QString, QByteArray> after = folderBytes(dir.path());
+        QVERIFY(after.value(file) != bytes); // the damaged file itself is written afresh
+        for (const QString &name : fileNames(DefaultFiles)) {
+            const QString backup = dir.filePath(name + ".bak");
+            if (after.value(name) == before.value(name))
+                QVERIFY2(!QFileInfo::exists(backup), qPrintable(name));
+            else
+                QCOMPARE(readFile(backup), before.value(name));
+        }
+        // Later saves keep the copies as they are.
+        log.Dives[1].Comments = QStringLiteral("later");
+        QVERIFY(!SaveLog(DataFolder(dir.path()), DefaultFiles, log));
+        QVERIFY(!QFileInfo::exists(dir.filePath("log1.pel.bak.1")));
+    }
+
+    // A new diver who shares another's lists: his dive file is missing, the lists are read, and
+    // saving his log leaves them as they were. His own new files get the default set's entries.
+    void newDiverSharesLists()
+    {
+        QTemporaryDir dir;
+        DiverLog ann = fullLog();
+        QVERIFY(!SaveLog(DataFolder(dir.path()), DefaultFiles, ann));
+        const QHash<QString, QByteArray> annFiles = folderBytes(dir.path());
+        const DiverFiles cid{"log3.pel", "loc1.pel", "type3.pel", "bud1.pel", "gear3.pel", "prof3.pel"};
+
+        DiverLog log;
+        const LoadReport report = LoadLog(DataFolder(dir.path()), cid, log);
+        QVERIFY(report.createdDefault);
+        QVERIFY(report.damagedFiles.isEmpty());
+        QCOMPARE(log.TotalDives(), 1);
+        QCOMPARE(log.Locations, ann.Locations);
+        QCOMPARE(log.Buddies, ann.Buddies);
+        QCOMPARE(log.DiveTypes, (QList<ListRecord>{{QStringLiteral("Pleasure"), {}}}));
+        QCOMPARE(log.GearList, (QList<ListRecord>{{QStringLiteral("Standard"), {}}}));
+        QVERIFY(!SaveLog(DataFolder(dir.path()), cid, log));
+        QCOMPARE(folderBytes(dir.path()), annFiles);
+        QCOMPARE(readFile(dir.filePath("gear3.pel")), le16(0) + str("Standard") + le16(0) + le16(0));
+        QVERIFY(!QFileInfo::exists(dir.filePath("loc1.pel.bak")));
+    }
+
     void damagedFileKeptAsBackupBeforeFirstOverwrite()
     {
         QTemporaryDir dir;
@@ -397,18 +489,20 @@ private slots:
         QCOMPARE(readFile(dir.filePath("log1.pel")), le16(1) + zeros(64));
     }
 
-    void noOverwriteWithoutBackup()
+    void olderBackupNeverReplaced()
     {
         QTemporaryDir dir;
         const QByteArray damaged = le16(2) + diveBytes("only one");
         QVERIFY(writeFile(dir.filePath("log1.pel"), damaged));
-        QVERIFY(QDir(dir.path()).mkdir("log1.pel.bak"));
+        QVERIFY(writeFile(dir.filePath("log1.pel.bak"), "older copy"));
+        QVERIFY(QDir(dir.path()).mkdir("log1.pel.bak.1"));
         DiverLog log;
         QCOMPARE(LoadLog(DataFolder(dir.path()), DefaultFiles, log).damagedFiles, QStringList{"log1.pel"});
-        const auto error = SaveLog(DataFolder(dir.path()), DefaultFiles, log);
-        QVERIFY(error);
-        QCOMPARE(error->file, QStringLiteral("log1.pel.bak"));
-        QCOMPARE(readFile(dir.filePath("log1.pel")), damaged);
+        QVERIFY(!SaveLog(DataFolder(dir.path()), DefaultFiles, log));
+        QCOMPARE(readFile(dir.filePath("log1.pel.bak")), QByteArray("older copy"));
+        QVERIFY(QFileInfo(dir.filePath("log1.pel.bak.1")).isDir());
+        QCOMPARE(readFile(dir.filePath("log1.pel.bak.2")), damaged);
+        QCOMPARE(readFile(dir.filePath("log1.pel")), le16(1) + diveBytes("only one"));
     }
 
     void unreadableFileNotOverwrittenWithoutCopy()
@@ -434,11 +528,10 @@ private slots:
         QTest::addColumn<QString>("failedFile");
         QTest::addColumn<QStringList>("written");
 
+        // The six files are saved as one: a file that cannot be written stops them all.
         QTest::newRow("dive file is a folder") << "log1.pel" << "log1.pel" << QStringList{};
-        QTest::newRow("buddy file is a folder")
-            << "bud1.pel" << "bud1.pel" << QStringList{"log1.pel", "loc1.pel", "type1.pel"};
-        QTest::newRow("profile file is a folder")
-            << "prof1.pel" << "prof1.pel" << QStringList{"log1.pel", "loc1.pel", "type1.pel", "bud1.pel", "gear1.pel"};
+        QTest::newRow("buddy file is a folder") << "bud1.pel" << "bud1.pel" << QStringList{};
+        QTest::newRow("profile file is a folder") << "prof1.pel" << "prof1.pel" << QStringList{};
     }
 
     void failingSave()
@@ -523,6 +616,41 @@ private slots:
         QCOMPARE(log.Dives[1].Comments, QString());
     }
 
+    void filesCreatable_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason"); // empty: accepted
+
+        QTest::newRow("ordinary names") << 0 << "log1.pel" << "";
+        QTest::newRow("a name of 255 bytes") << 4 << QString(255, u'g') << "";
+        QTest::newRow("a name of 60,000 characters") << 4 << QString(60000, u'g') << "File name too long";
+        QTest::newRow("256 bytes in UTF-8") << 2 << QString(128, QChar(0xE9)) << "File name too long";
+        QTest::newRow("a folder of that name") << 1 << "taken" << "It is a folder, not a file.";
+        QTest::newRow("not a plain name") << 5 << "../prof1.pel" << "not a plain file name";
+    }
+
+    // A diver whose file could never be created is refused before his log is opened.
+    void filesCreatable()
+    {
+        QFETCH(int, slot);
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("taken"));
+        QVERIFY(writeFile(dir.filePath("log1.pel"), "kept"));
+        DiverFiles files = DefaultFiles;
+        *FileNames(files)[slot] = name;
+        const auto error = CheckFilesCreatable(DataFolder(dir.path()), files);
+        QCOMPARE(bool(error), !reason.isEmpty());
+        if (error) {
+            QCOMPARE(error->file, name);
+            QVERIFY2(error->reason.contains(reason), qPrintable(error->reason));
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"log1.pel"});
+        QCOMPARE(readFile(dir.filePath("log1.pel")), QByteArray("kept"));
+    }
+
     void profileCompaction_data()
     {
         QTest::addColumn<int>("profiles");           // records 0..profiles-1, record k marked with Times[1] = k
@@ -601,13 +729,15 @@ private slots:
         log.Locations[1].Notes = QString(70000, u'n');
         log.Buddies[2].Name = QStringLiteral("\U0001F420");
         log.GearList[0].Notes = QStringLiteral("Ω");
+        log.Profiles[2].Texts[0] = QStringLiteral("→");
         log.Profiles[2].Texts[4] = QStringLiteral("→");
         ProfileRecord unused;
         unused.Texts[0] = QStringLiteral("→"); // not saved, so not worth a warning
         log.Profiles.append(unused);
         QCOMPARE(UnstorableTexts(log, 100),
                  (QStringList{"dive 102: comments", "location 2: notes", "buddy 3: name", "gear 1: notes",
-                              "profile of dive 103: text 5"}));
+                              "profile of dive 103: Surface Interval",
+                              "profile of dive 103: Pressure Group after the dive"}));
 
         // What is saved anyway still reads back: the marks as '?', the long text cut.
         QTemporaryDir dir;

@@ -182,6 +182,29 @@ private slots:
         QCOMPARE(int(log.Dives[2].BData[MaxDepth]), 6);
         QCOMPARE(log.Dives[0], DiveRecord{});
     }
+
+    // A drawn profile's depths are in the log's depth unit too; its minutes are not.
+    void convertLogTakesProfiles()
+    {
+        DiverLog log;
+        DiveRecord d = diveWith({{MaxDepth, 100}, {BottomTime, 40}});
+        ProfileRecord p;
+        p.Times = {0, 5, 30, 40};
+        p.Depths = {0, 100, 50, 0};
+        log.Profiles.append(p);
+        d.ProfileIndex = 1;
+        log.Dives.append(d);
+        QVERIFY(HasMeasurements(log));
+        QCOMPARE(ConvertLog(log, UnitSystem::Imperial, UnitSystem::Metric), std::nullopt);
+        QCOMPARE(log.Profiles[1].Times, p.Times);
+        QCOMPARE(int(log.Profiles[1].Depths[1]), 30);
+        QCOMPARE(int(log.Profiles[1].Depths[2]), 15);
+        QCOMPARE(int(log.Profiles[1].Depths[3]), 0);
+
+        DiverLog empty;
+        empty.Dives.append(DiveRecord{});
+        QVERIFY(!HasMeasurements(empty));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestUnits)

@@ -347,6 +347,62 @@ private slots:
         QCOMPARE(readFile(diversPath()), diversBytes({divers[0], divers[2]}));
     }
 
+    void damagedCountIsToldAndKept_data()
+    {
+        QTest::addColumn<QByteArray>("count");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<bool>("olderCopy"); // a divers.pel.bak from before is there
+        QTest::newRow("count FE FF") << le16(-2) << QStringList{"Ann - Default"} << false;
+        QTest::newRow("count past the records") << le16(5) << QStringList{"Ann - Default", "Bob", "Cid"} << false;
+        QTest::newRow("an older copy stays") << le16(-2) << QStringList{"Ann - Default"} << true;
+    }
+
+    // A damaged divers file is never replaced silently, nor without a whole copy.
+    void damagedCountIsToldAndKept()
+    {
+        QFETCH(QByteArray, count);
+        QFETCH(QStringList, listed);
+        QFETCH(bool, olderCopy);
+        const QByteArray old = diversBytes(numberedDivers(3)).replace(0, 2, count);
+        QVERIFY(writeFile(diversPath(), old));
+        if (olderCopy)
+            QVERIFY(writeFile(diversPath() + ".bak", "older"));
+        startAs(numberedDiver("Ann", 1), 1);
+        FrmMulti w(m_state, m_fx->store, m_fx->folder, m_services);
+        QCOMPARE(m_messages.shown.size(), 1);
+        QVERIFY(m_messages.shown[0].text.contains("divers.pel"));
+        QCOMPARE(texts(list(w)), listed);
+        click(w, "cmdOkay");
+        QCOMPARE(readFile(diversPath() + (olderCopy ? ".bak.1" : ".bak")), old);
+        if (olderCopy)
+            QCOMPARE(readFile(diversPath() + ".bak"), QByteArray("older"));
+    }
+
+    // A diver whose file could never be created is refused when chosen, with the reason.
+    void uncreatableFileRefusedWhenChosen()
+    {
+        QList<DiverRecord> divers = numberedDivers(2);
+        divers[1].Files.LogFile = QString(60000, u'b');
+        QVERIFY(writeFile(diversPath(), diversBytes(divers)));
+        startAs(divers[0], 1);
+        FrmMulti w(m_state, m_fx->store, m_fx->folder, m_services);
+        show(w);
+        QListWidget *l = list(w);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(1)).center());
+        click(w, "cmdOkay");
+        QVERIFY(w.isVisible());
+        QCOMPARE(m_messages.shown.size(), 1);
+        QVERIFY2(m_messages.shown[0].text.contains("Bob") && m_messages.shown[0].text.contains("File name too long"),
+                 qPrintable(m_messages.shown[0].text.left(300)));
+        QCOMPARE(m_state.DiverName, QStringLiteral("Ann"));
+        QCOMPARE(QDir(m_fx->folder.path()).entryList(QDir::Files), QStringList{"divers.pel"});
+
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
+        click(w, "cmdOkay");
+        QVERIFY(!w.isVisible());
+        QCOMPARE(m_state.DiverName, QStringLiteral("Ann"));
+    }
+
     void failedSaveIsShown()
     {
         QVERIFY(QDir(m_fx->folder.path()).mkdir(DiversFileName)); // a folder where the file belongs

@@ -2,6 +2,7 @@
 
 #include "core/divers/diversfixture.h"
 #include "core/logbook/appstate.h"
+#include "core/units/units.h"
 #include "support/scripted.h"
 #include "ui/app/uiservices.h"
 #include "windowchecks.h"
@@ -167,6 +168,62 @@ private slots:
         QTest::mouseClick(w.findChild<QRadioButton *>("optSingle"), Qt::LeftButton);
         QCOMPARE(int(m_state.MultiDiver), 0);
         QVERIFY(m_fx->writes.isEmpty());
+    }
+
+    // The diver's units: a log with numbers asks whether to convert or relabel them; Cancel keeps
+    // the window open and the units as they were.
+    void unitsFrame_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("units");
+        QTest::addColumn<int>("storedDepth");
+        QTest::addColumn<int>("messages");
+        QTest::addColumn<bool>("closed");
+        const int imp = int(UnitSystem::Imperial), met = int(UnitSystem::Metric);
+        const int none = -1;
+        QTest::newRow("nothing to convert: no question") << imp << 0 << none << met << 0 << 0 << true;
+        QTest::newRow("convert") << imp << 100 << int(MessageAnswer::Convert) << met << 30 << 1 << true;
+        QTest::newRow("relabel") << imp << 100 << int(MessageAnswer::Relabel) << met << 100 << 1 << true;
+        QTest::newRow("cancel") << imp << 100 << int(MessageAnswer::Cancel) << imp << 100 << 1 << false;
+        QTest::newRow("metric to imperial") << met << 30 << int(MessageAnswer::Convert) << imp << 98 << 1 << true;
+        QTest::newRow("too large for feet") << met << 10000 << int(MessageAnswer::Convert) << met << 10000 << 2 << false;
+    }
+    void unitsFrame()
+    {
+        QFETCH(int, from);
+        QFETCH(int, depth);
+        QFETCH(int, answer);
+        QFETCH(int, units);
+        QFETCH(int, storedDepth);
+        QFETCH(int, messages);
+        QFETCH(bool, closed);
+        m_state.Files.LogFile = QStringLiteral("log1.pel");
+        m_state.Units = UnitSystem(from);
+        m_state.Dives.append(DiveRecord{});
+        m_state.Dives[1].BData[MaxDepth] = qint16(depth);
+        if (answer >= 0)
+            m_messages.answers.enqueue(MessageAnswer(answer));
+
+        FrmOptions w(m_state, m_fx->store, m_services);
+        show(w);
+        auto *imperial = w.findChild<QRadioButton *>("optImperial");
+        auto *metric = w.findChild<QRadioButton *>("optMetric");
+        QCOMPARE((from == int(UnitSystem::Metric) ? metric : imperial)->isChecked(), true);
+        QTest::mouseClick(from == int(UnitSystem::Metric) ? imperial : metric, Qt::LeftButton);
+        QTest::mouseClick(w.findChild<QPushButton *>("cmdClose"), Qt::LeftButton);
+
+        QCOMPARE(m_messages.shown.size(), messages);
+        if (messages > 0)
+            QCOMPARE(m_messages.shown[0].style, MessageStyle::ConvertOrRelabel);
+        QCOMPARE(int(m_state.Units), units);
+        QCOMPARE(int(m_state.Dives[1].BData[MaxDepth]), storedDepth);
+        QCOMPARE(w.isVisible(), !closed);
+        if (closed)
+            QVERIFY(m_fx->writes.contains(QStringLiteral("Units/log1.pel=%1").arg(units)));
+        else
+            QVERIFY(m_fx->writes.isEmpty());
     }
 
     void everyWayOutStores_data()

@@ -18,6 +18,8 @@ private slots:
     void facesDiffer();
     void outOfRangeRatingsClamp();
     void iconHasSmallAndLargeSizes();
+    void picturesAtTwiceTheScale_data();
+    void picturesAtTwiceTheScale();
     void splashShowsItsTitle();
 
 private:
@@ -129,6 +131,30 @@ void TstArtwork::splashShowsItsTitle()
     // The white title stands over a blue sea: the band where it sits holds plenty of white.
     const int white = countPixels(splash, QRect(40, 50, 240, 55), [](QRgb c) { return qGray(c) > 240; });
     QVERIFY2(white > 1000, qPrintable(QStringLiteral("%1 white pixels in the title band").arg(white)));
+}
+
+void TstArtwork::picturesAtTwiceTheScale_data()
+{
+    QTest::addColumn<QPixmap>("sharp");
+    QTest::addColumn<QPixmap>("plain");
+    QTest::newRow("smiling face") << RatingFace(2, 2.0) << RatingFace(2);
+    QTest::newRow("splash") << SplashPicture(2.0) << SplashPicture();
+    QTest::newRow("about logo") << AboutLogo(2.0) << AboutLogo();
+}
+
+void TstArtwork::picturesAtTwiceTheScale()
+{
+    QFETCH(QPixmap, sharp);
+    QFETCH(QPixmap, plain);
+    // Same place in a window, twice the pixels...
+    QCOMPARE(sharp.devicePixelRatio(), 2.0);
+    QCOMPARE(sharp.deviceIndependentSize(), plain.deviceIndependentSize());
+    QCOMPARE(sharp.size(), plain.size() * 2);
+    // ...drawn afresh, not the small picture blown up.
+    const QImage blownUp = plain.toImage().scaled(plain.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage drawn = sharp.toImage().convertToFormat(blownUp.format());
+    drawn.setDevicePixelRatio(1.0);
+    QVERIFY(drawn != blownUp);
 }
 
 QTEST_MAIN(TstArtwork)

@@ -49,6 +49,15 @@ inline void Choose(QComboBox *combo, int position)
     QTRY_VERIFY(!view->isVisible());
 }
 
+// The names the combo box lists, in order.
+inline QStringList ItemTexts(const QComboBox *combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
 inline void ShowActive(QDialog &dialog)
 {
     dialog.show();

@@ -1,11 +1,15 @@
 #include "ui/lists/frmdata.h"
 
+#include "core/storage/filebytes.h"
+#include "core/storage/logfiles.h"
 #include "listfixture.h"
 #include "support/scripted.h"
 #include "ui/app/uiservices.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace pelorin;
@@ -77,10 +81,7 @@ private slots:
         QVERIFY(c.cboData->isEditable());
         QVERIFY(!c.cboData->accessibleName().isEmpty());
         QVERIFY(!c.txtInfo->accessibleName().isEmpty());
-        QStringList shown;
-        for (int i = 0; i < c.cboData->count(); ++i)
-            shown << c.cboData->itemText(i);
-        QCOMPARE(shown, names);
+        QCOMPARE(ItemTexts(c.cboData), names);
         QCOMPARE(c.cboData->currentText(), names[state.Current().CData[kind]]);
         QCOMPARE(c.txtInfo->toPlainText(), note);
     }
@@ -162,6 +163,40 @@ private slots:
         QCOMPARE(state.DiveTypes, expected);
     }
 
+    // Bob chosen, then "Ann" typed over him: the click that moves the focus to the button must not
+    // choose Ann. Delete then has nothing chosen; Add appends the typed name as a new entry.
+    void aTypedNameIsNoChoice_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<qint16>>("buddies"); // of dives 1..4 afterwards
+        QTest::newRow("Delete") << "cmdDelete" << QStringList{"None", "Ann", "Bob"} << QList<qint16>{0, 1, 2, 2};
+        QTest::newRow("Add") << "cmdAdd" << QStringList{"None", "Ann", "Bob", "Ann"} << QList<qint16>{0, 1, 2, 2};
+    }
+    void aTypedNameIsNoChoice()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, names);
+        QFETCH(QList<qint16>, buddies);
+
+        Editor e(BuddySlot, m_services);
+        auto &[state, w, c] = e;
+        Choose(c.cboData, 2);
+        TypeName(c.cboData, "Ann");
+        auto *pressed = w.findChild<QPushButton *>(button);
+        QTest::mouseClick(pressed, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), pressed);
+
+        QCOMPARE(ItemTexts(c.cboData), names);
+        QList<qint16> positions;
+        for (int dive = 1; dive <= 4; ++dive)
+            positions << state.Dives[dive].CData[BuddySlot];
+        QCOMPARE(positions, buddies);
+        QVERIFY(m_messages.shown.isEmpty());
+        if (button == u"cmdAdd")
+            QCOMPARE(c.cboData->currentIndex(), 3);
+    }
+
     void deleteRenumbersTheDivesAtOnce()
     {
         Editor e(BuddySlot, m_services);
@@ -183,6 +218,54 @@ private slots:
 
         w.close();
         QCOMPARE(state.Buddies, (QList<ListRecord>{{"None", ""}, {"Bob", "air hog"}}));
+    }
+
+    void deleteInASharedList_data()
+    {
+        QTest::addColumn<QByteArray>("cidFile");
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<QByteArray>("cidAfter");
+        const QByteArray cid = le16(3) + diveBytes("x", 0, 0, 0) + diveBytes("y", 0, 0, 1) + diveBytes("z", 0, 0, 2);
+        QTest::newRow("Cid's dives follow")
+            << cid << true << le16(3) + diveBytes("x", 0, 0, 0) + diveBytes("y", 0, 0, 0) + diveBytes("z", 0, 0, 1);
+        QTest::newRow("Cid's damaged file stops the Delete") << cid.chopped(5) << false << cid.chopped(5);
+    }
+
+    // Cid shares the current diver's buddy list: deleting a buddy renumbers his dives as well,
+    // and the save writes both divers' dive files.
+    void deleteInASharedList()
+    {
+        QFETCH(QByteArray, cidFile);
+        QFETCH(bool, deleted);
+        QFETCH(QByteArray, cidAfter);
+        QTemporaryDir dir;
+        const DataFolder folder(dir.path());
+        AppState log = ListLog();
+        log.Files = {"log1.pel", "loc1.pel", "type1.pel", "bud1.pel", "gear1.pel", "prof1.pel"};
+        log.Divers = {{"Ann", log.Files}, {"Cid", {"log3.pel", "loc3.pel", "type3.pel", "bud1.pel", "gear3.pel", "prof3.pel"}}};
+        log.ListKind = BuddySlot;
+        QVERIFY(writeFile(dir.filePath("log3.pel"), cidFile));
+        {
+            FrmData w(log, m_services, nullptr, &folder);
+            const Controls c = controlsOf(w);
+            ShowActive(w);
+            Choose(c.cboData, 1);
+            QTest::mouseClick(c.cmdDelete, Qt::LeftButton);
+            QCOMPARE(m_messages.shown.size(), deleted ? 0 : 1);
+            if (!deleted)
+                QVERIFY2(m_messages.shown[0].text.contains("log3.pel"), qPrintable(m_messages.shown[0].text));
+            QCOMPARE(c.cboData->count(), deleted ? 2 : 3);
+            QTest::mouseClick(c.cmdClose, Qt::LeftButton);
+        }
+        QVERIFY(!SaveLog(folder, log.Files, log));
+        const QList<int> ann = deleted ? QList<int>{0, 0, 1, 1} : QList<int>{0, 1, 2, 2};
+        QList<DiveRecord> annDives;
+        QVERIFY(DecodeDives(readFile(dir.filePath("log1.pel")), annDives));
+        QList<int> annBuddies;
+        for (int i = 1; i < annDives.size(); ++i)
+            annBuddies.append(annDives[i].CData[BuddySlot]);
+        QCOMPARE(annBuddies, ann);
+        QCOMPARE(readFile(dir.filePath("log3.pel")), cidAfter);
     }
 
     void theLastEntryCannotBeDeleted()

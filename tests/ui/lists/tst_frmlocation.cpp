@@ -5,6 +5,7 @@
 #include "ui/app/twips.h"
 #include "ui/app/uiservices.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -171,6 +172,40 @@ private slots:
         Editor e(m_services);
         QTest::keyClick(e.cboData, Qt::Key_Escape);
         QVERIFY(e.w.isVisible());
+    }
+
+    // Wreck chosen, then "Reef" typed over it: the click that moves the focus to a button must not
+    // choose Reef. Delete and Picture then have nothing chosen; Add appends the typed name.
+    void aTypedNameIsNoChoice_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("Delete") << "cmdDelete" << QStringList{"Pool", "Reef", "Wreck"};
+        QTest::newRow("Add") << "cmdAdd" << QStringList{"Pool", "Reef", "Wreck", "Reef"};
+        QTest::newRow("Picture") << "cmdPict" << QStringList{"Pool", "Reef", "Wreck"};
+    }
+    void aTypedNameIsNoChoice()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, names);
+
+        Editor e(m_services);
+        m_files.answers.enqueue(m_smallBmp);
+        Choose(e.cboData, 2);
+        TypeName(e.cboData, "Reef");
+        auto *pressed = e.w.findChild<QPushButton *>(button);
+        QTest::mouseClick(pressed, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), pressed);
+
+        QCOMPARE(ItemTexts(e.cboData), names);
+        QList<qint16> positions;
+        for (int dive = 1; dive <= 4; ++dive)
+            positions << e.state.Dives[dive].CData[LocationSlot];
+        QCOMPARE(positions, (QList<qint16>{0, 1, 2, 1}));
+        QVERIFY(m_files.asked.isEmpty());
+        e.w.accept();
+        for (const LocationRecord &location : e.state.Locations)
+            QVERIFY(location.PictureFile.isEmpty());
     }
 
     void deleteTakesThePictureAlong()

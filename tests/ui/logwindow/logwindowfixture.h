@@ -5,6 +5,7 @@
 #include "core/logbook/appstate.h"
 #include "core/storage/datafolder.h"
 #include "core/storage/settingsstore.h"
+#include "support/faultydisk.h"
 #include "support/scripted.h"
 #include "ui/app/uiservices.h"
 #include "ui/logwindow/formlog.h"
@@ -18,6 +19,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -39,7 +42,8 @@ struct LogWindowFixture {
     QSettings qsettings{QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pelorin"),
                         QStringLiteral("Pelorin")};
     SettingsStore settings{qsettings};
-    DataFolder folder{dataDir.path()};
+    FaultyDisk disk; // the real disk until a test sets a fault
+    DataFolder folder{dataDir.path(), &disk};
     ScriptedMessageBoxes messages;
     ScriptedFileDialogs files;
     ScriptedUrlOpener urls;
@@ -76,6 +80,15 @@ struct LogWindowFixture {
         form->ShowDive();
     }
 
+    // Gives dive `index` a drawn profile of its own (a blank record will do), as the profile
+    // editor's Close would.
+    void giveProfile(int index)
+    {
+        state.Profiles.append(ProfileRecord{});
+        state.Dives[index].ProfileIndex = qint16(state.Profiles.size() - 1);
+        form->ShowDive();
+    }
+
     void show()
     {
         form->show();
@@ -97,7 +110,40 @@ struct LogWindowFixture {
 
     // Moves the focus away from whatever has it, as a click on another control would.
     void leave() { ui().txtDNum->setFocus(Qt::MouseFocusReason); }
+
+    // Clicks into a box with the mouse, then replaces its text by typing `text`.
+    static void clickAndType(QWidget *box, const QString &text)
+    {
+        auto *combo = qobject_cast<QComboBox *>(box);
+        QWidget *target = combo ? combo->lineEdit() : box;
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, target->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(target, text);
+    }
 };
+
+// Where a scroll bar draws `control` (SC_ScrollBarSubLine: the up or left arrow).
+inline QPoint ScrollBarPoint(QScrollBar *bar, QStyle::SubControl control)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.subControls = QStyle::SC_All;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, control, bar).center();
+}
+
+// A real click on one of a scroll bar's arrows.
+inline void ClickArrow(QScrollBar *bar, QStyle::SubControl arrow)
+{
+    QTest::mouseClick(bar, Qt::LeftButton, {}, ScrollBarPoint(bar, arrow));
+}
 
 // Answers the next modal window with `answer` as soon as it is up; records its class name.
 class ModalAnswerer : public QObject {

@@ -16,6 +16,28 @@ class TestLogDisplay : public QObject {
 private slots:
     void initTestCase() { RedirectSettings(m_settingsDir); }
 
+    // The pressure caption follows the loaded diver's units; a log without the setting is imperial.
+    void pressureCaptionFollowsUnits_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("no setting") << QString() << "PSI In";
+        QTest::newRow("imperial") << "0" << "PSI In";
+        QTest::newRow("metric") << "1" << "Bar In";
+    }
+    void pressureCaptionFollowsUnits()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, caption);
+        LogWindowFixture f;
+        if (!stored.isNull())
+            f.settings.write(QStringLiteral("Units"), QStringLiteral("log1.pel"), stored);
+        f.form->Load();
+        QCOMPARE(f.form->findChild<QLabel *>("lblData(4)")->text(), caption);
+        QCOMPARE(f.ui().txtBData[PressureIn]->accessibleName(), caption);
+        QCOMPARE(int(f.state.Units), stored == u"1" ? 1 : 0);
+    }
+
     void controlsCarryTheirNames()
     {
         LogWindowFixture f;

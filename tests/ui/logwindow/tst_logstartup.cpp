@@ -1,6 +1,8 @@
 #include "logwindowfixture.h"
 
 #include "core/logbook/entries.h"
+#include "core/storage/filebytes.h"
+#include "core/storage/filesetsave.h"
 #include "core/storage/logfiles.h"
 #include "ui/divers/frmnewname.h"
 #include "ui/help/frmsplash.h"
@@ -247,14 +249,81 @@ private slots:
         QVERIFY2(f.messages.shown[0].text.contains("dive 1: comments"), qPrintable(f.messages.shown[0].text));
     }
 
-    void refusedFileNameIsShown()
+    // A save cut off at the last run is finished before anything is read, and told once.
+    void interruptedSaveIsFinishedFirst()
     {
         LogWindowFixture f;
-        f.settings.write("Multi", "DefLog", "../outside.pel");
+        const QDir data(f.dataDir.path());
+        QFile journal(data.filePath(QLatin1String(SaveJournalName)));
+        QVERIFY(journal.open(QIODevice::WriteOnly));
+        journal.write(R"({"version":1,"renames":[[".pelorin-save-1.tmp","log1.pel"]]})");
+        journal.close();
+        QFile temp(data.filePath(".pelorin-save-1.tmp"));
+        QVERIFY(temp.open(QIODevice::WriteOnly));
+        temp.write(le16(2) + diveBytes() + diveBytes());
+        temp.close();
+
         f.form->Load();
         QCOMPARE(f.messages.shown.size(), 1);
-        QVERIFY2(f.messages.shown[0].text.contains("../outside.pel"), qPrintable(f.messages.shown[0].text));
-        QCOMPARE(f.state.TotalDives(), 1);
+        QVERIFY(f.messages.shown[0].text.contains("completed"));
+        QVERIFY(f.messages.shown[0].text.contains("log1.pel"));
+        QCOMPARE(f.state.TotalDives(), 2);
+        QCOMPARE(data.entryList(QDir::Files | QDir::Hidden), QStringList{"log1.pel"});
+        f.form->Load(); // as Change Diver does
+        QCOMPARE(f.messages.shown.size(), 1);
+    }
+
+    // A damaged dive file is told, and its intact companions are neither replaced nor copied.
+    void damagedDiveFileIsToldAndItsCompanionsKept()
+    {
+        LogWindowFixture f;
+        const QDir data(f.dataDir.path());
+        const QByteArray dives = le16(-3) + diveBytes("one", 1) + diveBytes("two") + diveBytes("three", 1);
+        const QByteArray locations = le16(1) + str("Reef") + str("") + str("") + str("Cave") + str("") + str("");
+        for (const auto &[name, bytes] : {std::pair{"log1.pel", dives}, std::pair{"loc1.pel", locations}}) {
+            QFile file(data.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        f.form->Load();
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.messages.shown[0].title, QStringLiteral("Damaged files"));
+        QVERIFY(f.messages.shown[0].text.contains("log1.pel: its count of dives is negative"));
+        QCOMPARE(f.ui().cboCData[LocationSlot]->count(), 2);
+
+        f.ui().mnuExit->trigger();
+        auto bytesOf = [&](const QString &name) {
+            QFile file(data.filePath(name));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QCOMPARE(bytesOf("log1.pel.bak"), dives);
+        QCOMPARE(bytesOf("loc1.pel"), locations);
+        QVERIFY(!data.exists("loc1.pel.bak"));
+    }
+
+    void unusableFileNameEndsTheStart_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown"); // in the message
+        QTest::newRow("dive file outside the folder") << "DefLog" << "../outside.pel" << "../outside.pel";
+        QTest::newRow("gear file name too long to create")
+            << "DefGear" << QString(60000, u'g') << "(60000 characters)\" cannot be created there (File name too long)";
+    }
+
+    // A file the log could never be saved to is refused at the start, not at Exit.
+    void unusableFileNameEndsTheStart()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        LogWindowFixture f;
+        f.settings.write("Multi", key, name);
+        f.form->Load();
+        QCOMPARE(f.messages.shown.size(), 1);
+        QVERIFY2(f.messages.shown[0].text.contains(shown), qPrintable(f.messages.shown[0].text.left(300)));
+        f.form->close();
+        QVERIFY(QDir(f.dataDir.path()).isEmpty());
     }
 
     void internetEntries()

@@ -37,6 +37,28 @@ private slots:
         QVERIFY(!QFileInfo::exists(f.dataDir.filePath("log2.pel")));
         QVERIFY(f.messages.shown.isEmpty());
     }
+
+    // The end comes while the profile question is up: the typed value and the profile are saved
+    // as they stand, and the arrow that asked for the question moves nothing.
+    void endingDuringTheProfileQuestionStopsTheMove()
+    {
+        LogWindowFixture f;
+        f.useDives({Dive(10, 10), Dive(45, 60)});
+        f.giveProfile(2);
+        f.show();
+        f.clickAndType(f.ui().txtBData[BottomTime], "50");
+        f.messages.whileShown = [&](const ShownMessage &) { f.form->Terminate(); };
+        ClickArrow(f.ui().vsbDNum, QStyle::SC_ScrollBarSubLine);
+
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.state.CurrentDive, qint16(2));
+        QVERIFY(!f.form->isVisible());
+        DiverLog saved;
+        LoadLog(f.folder, f.state.Files, saved);
+        QCOMPARE(saved.Dives.size(), 3);
+        QCOMPARE(saved.Dives[2].BData[BottomTime], qint16(50));
+        QVERIFY(saved.Dives[2].ProfileIndex > 0);
+    }
 };
 
 QTEST_MAIN(TestLogTermination)

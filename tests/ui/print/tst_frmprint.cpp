@@ -4,8 +4,10 @@
 #include "core/print/printfixture.h"
 #include "core/print/textexport.h"
 #include "core/print/exportfile.h"
+#include "support/faultydisk.h"
 #include "support/scripted.h"
 #include "ui/app/twips.h"
+#include "ui/print/exportpictures.h"
 #include "ui/print/printdialogsstub.h"
 #include "ui/print/printpreviewengine.h"
 
@@ -314,6 +316,17 @@ private slots:
             else
                 QVERIFY2(bytes.startsWith("\xff\xd8\xff"), qPrintable(picture)); // a JPEG
         }
+    }
+
+    // A full disk that shows only at the last flush leaves no cut picture and names the reason.
+    void failedPictureIsNotLeftCut()
+    {
+        test::FaultyDisk disk;
+        disk.fault = test::FaultyDisk::Fault::FinalFlushLost;
+        const auto error = WriteMissingHtmlPictures(m_dir->path(), &disk);
+        QVERIFY(error.has_value());
+        QVERIFY2(error->contains(QLatin1String("check.jpg")) && error->endsWith(disk.reason), qPrintable(*error));
+        QVERIFY(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
     void cancelledExportWritesNothing()

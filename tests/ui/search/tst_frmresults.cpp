@@ -20,7 +20,7 @@ class TestFrmResults : public QObject {
 
     // What the hooks saw when they were called.
     struct Calls {
-        QList<qint16> shownDives;          // CurrentDive at each showDive
+        QList<qint16> shownDives;          // the dive of each goToDive
         QList<QList<qint16>> printed;      // PrintSelection at each openPrint
         QList<bool> printReady;            // PrintSelectionReady at each openPrint
         QList<bool> resultsVisibleAtSearch; // the results window's visibility at each openSearch
@@ -45,7 +45,7 @@ class TestFrmResults : public QObject {
         }
         ResultsHooks hooks()
         {
-            return {[this] { calls.shownDives << state.CurrentDive; },
+            return {[this](int dive) { calls.shownDives << qint16(dive); },
                     [this] {
                         calls.printed << state.PrintSelection;
                         calls.printReady << state.PrintSelectionReady;
@@ -110,7 +110,6 @@ private slots:
         ClickRow(r.list, 1);
         r.press("cmdGoTo");
         QCOMPARE(r.calls.shownDives, (QList<qint16>{3}));
-        QCOMPARE(r.state.CurrentDive, qint16(3));
         QVERIFY(r.w.isVisible());
 
         // Enter presses Go; a double click too.

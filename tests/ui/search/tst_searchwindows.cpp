@@ -60,7 +60,7 @@ private slots:
         log.setGeometry(800, 100, 400, 300);
         ShowActive(log);
         int shown = 0;
-        SearchWindows search(state, m_services, &log, [&] { ++shown; }, {});
+        SearchWindows search(state, m_services, &log, [&](int) { ++shown; }, {});
 
         whenSearchOpens([](FrmChart &chart) { checkBox(chart, "chkData(3)"); }, "cmdGo"); // good dives
         search.OpenSearch();

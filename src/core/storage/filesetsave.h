@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/storage/datafolder.h"
+#include "core/storage/storageerror.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace pelorin {
+
+class DiskAccess;
+
+// The steps a save takes on the disk, in the order they happen for each file.
+enum class SaveStep { Create, Write, Flush, Sync, Close, Rename, SyncFolder, Remove };
+
+// A short word for a step ("create", "write", ...), for reports.
+QString SaveStepName(SaveStep step);
+
+// Called just before each step of a save with the step and the full path it acts on, so that a
+// watcher (a progress report, a crash test) can follow the save.
+using SaveStepHook = std::function<void(SaveStep step, const QString &path)>;
+
+// One file of a save: its plain name in the data folder and its whole new content.
+struct FileToSave {
+    QString name;
+    QByteArray bytes;
+};
+
+// The journal that names a save's temporary files and their final names while they are renamed.
+inline constexpr const char *SaveJournalName = ".pelorin-save.journal";
+
+// True for the names the saves give their temporary files (".pelorin-...tmp").
+bool IsSaveTemporaryName(const QString &name);
+
+// Replaces the files of `folder` together: each is written whole to a temporary file (flushed,
+// checked, synced), a journal naming them is made durable, then they are renamed over their
+// final names. A failure before the journal leaves every old file as it was; once the journal
+// exists the save is complete in effect, and a failed rename is finished by the next save or the
+// next start (RecoverInterruptedSave). Returns the first failure, naming the file and the reason.
+std::optional<StorageError> SaveFilesTogether(const DataFolder &folder, const QList<FileToSave> &files,
+                                              const SaveStepHook &hook = {});
+
+// Replaces the file at `path` (any folder) by `bytes` in one step: a temporary file beside it,
+// flushed, checked and synced, then renamed over it. A failure leaves the old file whole. Returns
+// the reason on failure.
+std::optional<QString> ReplaceFile(DiskAccess &disk, const QString &path, QByteArrayView bytes,
+                                   const SaveStepHook &hook = {});
+
+// The renames (temporary name, final name) of the save journal in `folder`; nullopt when there is
+// no journal or it cannot be read (a journal is put in place whole, so such a save never began).
+std::optional<QList<std::pair<QString, QString>>> ReadSaveJournal(const DataFolder &folder);
+
+// What the start-up found of a save that was cut off.
+struct RecoveryReport {
+    enum Outcome {
+        Nothing,   // no trace of an interrupted save
+        Completed, // the journal was there: its renames were finished, the new files stand
+        Undone,    // temporary files without a journal were removed, the old files stand
+    };
+    Outcome outcome = Nothing;
+    QStringList files; // Completed: the files the journal names
+    std::optional<StorageError> error; // a rename or removal that failed; tried again next time
+};
+
+// Run before anything of `folder` is read: finishes a save that has its journal, removes the
+// temporary files of one that has none.
+RecoveryReport RecoverInterruptedSave(const DataFolder &folder);
+
+} // namespace pelorin

@@ -1,0 +1,164 @@
+#include "ui/app/fileactions.h"
+
+#include "core/app/instancelock.h"
+#include "core/interchange/csvexport.h"
+#include "core/interchange/uddfimport.h"
+#include "core/interchange/uddfreader.h"
+#include "core/interchange/uddfwriter.h"
+#include "core/logbook/appstate.h"
+#include "core/print/exportfile.h"
+#include "core/storage/datafolder.h"
+#include "core/storage/diversfile.h"
+#include "core/storage/logfiles.h"
+#include "core/storage/logsnapshot.h"
+#include "core/storage/settingsstore.h"
+#include "core/units/units.h"
+#include "ui/print/diveexport.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+#include <numeric>
+
+namespace pelorin {
+
+namespace {
+
+struct Failure {
+    int status;
+    QString message;
+};
+
+// The diver the command names: the default diver, or in several-diver mode any diver of the
+// divers file by exact name.
+DiverRecord chooseDiver(const DataFolder &folder, const SettingsStore &settings, const QString &name)
+{
+    const DiverRecord standard = settings.DefaultDiver().diver;
+    if (name.isEmpty() || name == standard.DiverName)
+        return standard;
+    if (settings.MultiFlag() == 1) {
+        QList<DiverRecord> divers;
+        if (const std::optional<StorageError> error = LoadDivers(folder, divers); error && divers.isEmpty())
+            throw Failure{ExitFailure, QStringLiteral("the divers file could not be read: %1").arg(error->reason)};
+        for (const DiverRecord &d : divers) {
+            if (d.DiverName == name)
+                return d;
+        }
+    }
+    throw Failure{ExitFailure, QStringLiteral("there is no diver named \"%1\"").arg(name)};
+}
+
+void loadForExport(const DataFolder &folder, AppState &state)
+{
+    LogFileBytes bytes;
+    if (const std::optional<StorageError> error = ReadLogSnapshot(folder, state.Files, bytes))
+        throw Failure{ExitFailure, QStringLiteral("the file %1 could not be read: %2").arg(error->file, error->reason)};
+    const LoadReport report = DecodeLog(bytes, state.Files, state);
+    if (report.error)
+        throw Failure{ExitFailure,
+                      QStringLiteral("the file %1 could not be read: %2").arg(report.error->file, report.error->reason)};
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    if (const std::optional<QString> error = WriteExportFile(path, bytes))
+        throw Failure{ExitFailure, QStringLiteral("%1 could not be written: %2").arg(path, *error)};
+}
+
+FileActionResult importUddf(const CommandLine &command, const DataFolder &folder, AppState &state)
+{
+    QFile file(command.file);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure{ExitFailure, QStringLiteral("%1 could not be read: %2").arg(command.file, file.errorString())};
+    const std::variant<UddfFile, UddfError> read = ReadUddf(file);
+    if (const UddfError *error = std::get_if<UddfError>(&read))
+        throw Failure{ExitFailure, QStringLiteral("%1: %2. Nothing was added.").arg(command.file, error->message())};
+
+    const LoadReport loaded = LoadLog(folder, state.Files, state);
+    if (loaded.error)
+        throw Failure{ExitFailure,
+                      QStringLiteral("the file %1 could not be read: %2").arg(loaded.error->file, loaded.error->reason)};
+    if (state.TotalDives() < 1)
+        CreateDefaultLog(state);
+    const UddfImport result = ImportUddf(state, state.Units, std::get<UddfFile>(read));
+    if (result.error)
+        throw Failure{ExitFailure, QStringLiteral("%1: %2").arg(command.file, ImportReport(result))};
+    if (result.added > 0) {
+        if (const std::optional<StorageError> error = SaveLog(folder, state.Files, state))
+            throw Failure{ExitFailure, QStringLiteral("the log could not be saved: the file %1 could not be written (%2). "
+                                                      "Nothing was added.")
+                                           .arg(error->file, error->reason)};
+    }
+    return {ExitDone, ImportReport(result) + u'\n', {}};
+}
+
+FileActionResult run(const CommandLine &command, SettingsStore &settings)
+{
+    const DataFolder folder(command.dataDir.isEmpty() ? DataFolder::DefaultPath() : command.dataDir);
+    const bool import = command.action == CommandLine::Action::ImportUddf;
+    InstanceLock lock;
+    if (import) {
+        if (!lock.tryLock(folder.path()))
+            throw Failure{lock.failure() == InstanceLock::Failure::HeldElsewhere ? int(ExitFolderInUse) : int(ExitFailure),
+                          lock.refusalText()};
+        // A save that was cut off is finished or undone before the log is read, as at start-up.
+        RecoverInterruptedSave(folder);
+    } else if (!QFileInfo(folder.path()).isDir()) {
+        throw Failure{ExitFailure, QStringLiteral("there is no log in %1").arg(folder.path())};
+    }
+
+    const DiverRecord diver = chooseDiver(folder, settings, command.diver);
+    AppState state;
+    state.DiverName = diver.DiverName;
+    state.Files = diver.Files;
+    state.NumberOffset = settings.Offset();
+    state.Units = UnitsOf(settings, diver.Files.LogFile);
+    if (import)
+        return importUddf(command, folder, state);
+
+    loadForExport(folder, state);
+    if (state.TotalDives() < 1)
+        CreateDefaultLog(state);
+    FileActionResult result;
+    switch (command.action) {
+    case CommandLine::Action::ExportUddf: {
+        const UddfExport out = WriteUddf(state, QDateTime::currentDateTime());
+        writeFile(command.file, out.bytes);
+        if (out.leftOut > 0)
+            result.err = (out.leftOut == 1 ? QStringLiteral("1 dive without a date was left out.")
+                                           : QStringLiteral("%1 dives without a date were left out.").arg(out.leftOut))
+                         + u'\n';
+        break;
+    }
+    case CommandLine::Action::ExportCsv:
+        writeFile(command.file, CsvExportBytes(state));
+        break;
+    case CommandLine::Action::ExportText:
+    case CommandLine::Action::ExportHtml: {
+        // "Print All Dives" with the comments, as the print window's Create writes them.
+        QList<int> dives(state.TotalDives());
+        std::iota(dives.begin(), dives.end(), 1);
+        const bool html = command.action == CommandLine::Action::ExportHtml;
+        if (const std::optional<QString> error = WriteDiveExport(state, dives, html, true, command.file))
+            throw Failure{ExitFailure, QStringLiteral("%1 could not be written: %2").arg(command.file, *error)};
+        break;
+    }
+    default:
+        break;
+    }
+    return result;
+}
+
+} // namespace
+
+FileActionResult RunFileAction(const CommandLine &command, SettingsStore &settings)
+{
+    try {
+        return run(command, settings);
+    } catch (const Failure &f) {
+        return {f.status, {}, QStringLiteral("pelorin: ") + f.message + u'\n'};
+    }
+}
+
+} // namespace pelorin

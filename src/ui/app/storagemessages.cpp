@@ -1,0 +1,59 @@
+#include "ui/app/storagemessages.h"
+
+namespace pelorin {
+
+QString ShownFileName(const QString &name)
+{
+    constexpr int Longest = 60;
+    if (name.size() <= Longest)
+        return name;
+    return name.left(Longest / 2) + QStringLiteral("…") + name.right(Longest / 2 - 1)
+           + QStringLiteral(" (%1 characters)").arg(name.size());
+}
+
+QString UncreatableFilesText(const QString &diverName, const StorageError &error)
+{
+    return QStringLiteral("The log of %1 cannot be kept in the data folder: the file \"%2\" cannot be created "
+                          "there (%3).")
+        .arg(diverName, ShownFileName(error.file), error.reason);
+}
+
+QString RecoveryText(const RecoveryReport &report)
+{
+    QString text;
+    QStringList shown;
+    for (const QString &file : report.files)
+        shown.append(ShownFileName(file));
+    switch (report.outcome) {
+    case RecoveryReport::Nothing:
+        break;
+    case RecoveryReport::Completed:
+        text = QStringLiteral("Pelorin was stopped while it saved. That save has now been completed, so these "
+                              "files hold what was saved last:\n\n%1")
+                   .arg(shown.join(u'\n'));
+        break;
+    case RecoveryReport::Undone:
+        text = QStringLiteral("Pelorin was stopped while it saved, before the new files were complete. That save "
+                              "was undone: the files hold what was saved before it, and the changes it held are lost.");
+        break;
+    }
+    if (report.error) {
+        if (!text.isEmpty())
+            text += QStringLiteral("\n\n");
+        text += QStringLiteral("The file %1 could not be put in place (%2). Pelorin tries again at the next start.")
+                    .arg(ShownFileName(report.error->file), report.error->reason);
+    }
+    return text;
+}
+
+QString DamagedFilesText(const LoadReport &report)
+{
+    if (report.damageNotes.isEmpty())
+        return {};
+    return QStringLiteral("Some of this log's files are damaged:\n\n%1\n\nWhat could be read is shown. Before the "
+                          "next save changes any of this diver's files, each is kept whole beside it as NAME.bak "
+                          "(or NAME.bak.1 and so on, when that name is taken).")
+        .arg(report.damageNotes.join(u'\n'));
+}
+
+} // namespace pelorin

@@ -1,0 +1,53 @@
+// The log window's side of its files: a save cut off at the last run, damaged files, and file
+// names that cannot be kept in the data folder.
+
+#include "ui/logwindow/formlog.h"
+
+#include "core/logbook/appstate.h"
+#include "core/storage/datafolder.h"
+#include "core/storage/fileio.h"
+#include "core/storage/filesetsave.h"
+#include "core/storage/logfiles.h"
+#include "ui/app/storagemessages.h"
+#include "ui/app/uiservices.h"
+
+#include <QCoreApplication>
+
+namespace pelorin {
+
+void FormLog::RecoverDataFolder()
+{
+    // Once per run, before anything of the folder is read (the divers file and the logs alike).
+    if (m_folderRecovered)
+        return;
+    m_folderRecovered = true;
+    const QString text = RecoveryText(RecoverInterruptedSave(m_folder));
+    if (!text.isEmpty())
+        m_services.messages.show(this, text, QStringLiteral("Saving the log"), MessageStyle::Exclamation);
+}
+
+bool FormLog::DiverFilesUsable()
+{
+    const std::optional<StorageError> refused = CheckFilesCreatable(m_folder, m_state.Files);
+    if (!refused)
+        return true;
+    // Only the settings can name such a file here (the diver window refuses its own): nothing
+    // is loaded, so nothing is saved, and the program ends instead of failing at its exit.
+    m_services.messages.show(this,
+                             UncreatableFilesText(m_state.DiverName, *refused)
+                                 + QStringLiteral("\n\nThe file names come from the settings (section Multi). "
+                                                  "Pelorin ends now, without changing any file."),
+                             QStringLiteral("Error"), MessageStyle::Exclamation);
+    m_terminating = true;
+    QCoreApplication::exit(1);
+    return false;
+}
+
+void FormLog::TellDamagedFiles(const LoadReport &report)
+{
+    const QString text = DamagedFilesText(report);
+    if (!text.isEmpty())
+        m_services.messages.show(this, text, QStringLiteral("Damaged files"), MessageStyle::Exclamation);
+}
+
+} // namespace pelorin

@@ -1,0 +1,77 @@
+// File > Import UDDF and Export UDDF of the log window.
+
+#include "ui/logwindow/formlog.h"
+
+#include "core/interchange/uddfimport.h"
+#include "core/interchange/uddfreader.h"
+#include "core/interchange/uddfwriter.h"
+#include "core/print/exportfile.h"
+#include "ui/app/uiservices.h"
+
+#include <QDateTime>
+#include <QFile>
+
+namespace pelorin {
+
+namespace {
+
+const QStringList UddfFilters{QStringLiteral("UDDF Files (*.uddf)")};
+
+} // namespace
+
+void FormLog::ExportUddf()
+{
+    if (!StorePendingEdit())
+        return;
+    const QString path = m_services.files.saveFile(this, QStringLiteral("Export UDDF"), UddfFilters, QStringLiteral("uddf"));
+    if (path.isEmpty())
+        return;
+    const QString title = QStringLiteral("Export UDDF");
+    const UddfExport out = WriteUddf(m_state, QDateTime::currentDateTime());
+    if (const std::optional<QString> error = WriteExportFile(path, out.bytes)) {
+        m_services.messages.show(this, QStringLiteral("The file %1 could not be written: %2").arg(path, *error), title,
+                                 MessageStyle::Exclamation);
+        return;
+    }
+    QString text = out.written == 1 ? QStringLiteral("1 dive was exported.")
+                                    : QStringLiteral("%1 dives were exported.").arg(out.written);
+    if (out.leftOut > 0)
+        text += out.leftOut == 1 ? QStringLiteral(" 1 dive without a date was left out.")
+                                 : QStringLiteral(" %1 dives without a date were left out.").arg(out.leftOut);
+    m_services.messages.show(this, text, title, MessageStyle::Exclamation);
+}
+
+void FormLog::ImportUddf()
+{
+    if (!StorePendingEdit())
+        return;
+    const QString path = m_services.files.openFile(this, QStringLiteral("Import UDDF"), UddfFilters, QStringLiteral("uddf"));
+    if (path.isEmpty())
+        return;
+    const QString title = QStringLiteral("Import UDDF");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_services.messages.show(this, QStringLiteral("The file %1 could not be read: %2").arg(path, file.errorString()),
+                                 title, MessageStyle::Exclamation);
+        return;
+    }
+    const std::variant<UddfFile, UddfError> read = ReadUddf(file);
+    if (const UddfError *error = std::get_if<UddfError>(&read)) {
+        m_services.messages.show(this, error->message() + QStringLiteral(". Nothing was added."), title,
+                                 MessageStyle::Exclamation);
+        return;
+    }
+    const UddfImport result = pelorin::ImportUddf(m_state, m_state.Units, std::get<UddfFile>(read));
+    if (result.added > 0) {
+        // The new dives, sites and lists are shown from the tables afresh.
+        m_totals.invalidateAll();
+        m_combosFilled = false;
+        FillCombos();
+        SetDiveCount();
+        SaveLog();
+        GoToDive(result.firstAdded);
+    }
+    m_services.messages.show(this, ImportReport(result), title, MessageStyle::Exclamation);
+}
+
+} // namespace pelorin

@@ -1,0 +1,255 @@
+// When a box of the log window puts its value into the dive. The date, time and list boxes, and
+// the question that guards a drawn profile, act when the box is left; everything that shows another
+// dive or hands the log on (the dive scroll bar, the results' Go, the commands, the ending) first
+// stores the box being typed into, through StorePendingEdit, because none of them moves the focus.
+
+#include "ui/logwindow/formlog.h"
+
+#include "core/logbook/appstate.h"
+#include "core/logbook/entries.h"
+#include "core/logbook/fieldrules.h"
+#include "core/logbook/numbers.h"
+#include "ui/app/uiservices.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace pelorin {
+
+namespace {
+
+// Focus that moves because a menu, a popup or another window opened is no visit to a control.
+bool isControlFocusChange(QEvent *event)
+{
+    const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
+bool isBoxOrItsEdit(const QWidget *focused, const QComboBox *box)
+{
+    return focused && (focused == box || focused == box->lineEdit());
+}
+
+} // namespace
+
+// --- The pending edit ---------------------------------------------------------------------
+
+bool FormLog::StorePendingEdit() { return StorePending().moveOn; }
+
+FormLog::PendingStore FormLog::StorePending()
+{
+    // A message of the storing rules runs an event loop: a second request meanwhile finds the
+    // edit already being stored.
+    if (m_storingPending || !m_logInMemory || m_shownDive < 1 || m_shownDive > m_state.TotalDives())
+        return {!m_terminating, false};
+    const QScopedValueRollback storing(m_storingPending, true);
+    // The edit belongs to the dive the boxes show, even if a caller has set CurrentDive already.
+    const QScopedValueRollback current(m_state.CurrentDive, qint16(m_shownDive));
+    const int askedBefore = m_messagesAsked;
+
+    // The window's own focus widget: while another window is active it still names the box.
+    QWidget *focused = focusWidget();
+    for (int i = 0; i < ADataCount; ++i) {
+        QLineEdit *box = m_ui.txtAData[i];
+        // Only a box the user typed into: a box merely visited keeps the dive as it was.
+        if (focused == box && box->isModified()) {
+            OnDateTimeLeft(i);
+            box->setModified(false);
+        }
+    }
+    if (focused == m_ui.txtBData[BottomTime] || focused == m_ui.txtBData[MaxDepth])
+        OnMeasurementLeft(focused == m_ui.txtBData[BottomTime] ? BottomTime : MaxDepth);
+    for (int slot = LocationSlot; slot <= GearSlot; ++slot) {
+        QLineEdit *edit = m_ui.cboCData[slot]->lineEdit();
+        if (isBoxOrItsEdit(focused, m_ui.cboCData[slot]) && edit->isModified()) {
+            OnListLeft(slot);
+            edit->setModified(false);
+        }
+    }
+    return {!m_terminating, m_messagesAsked != askedBefore};
+}
+
+void FormLog::RebaseFocusedBox()
+{
+    // As if the box had just been entered: the profile question compares with what it shows now.
+    QWidget *focused = focusWidget();
+    for (int i = 0; i < BDataCount; ++i)
+        if (focused == m_ui.txtBData[i])
+            OnMeasurementEntered(i);
+}
+
+void FormLog::GoToDive(int index)
+{
+    if (!StorePendingEdit())
+        return;
+    if (index < 1 || index > m_state.TotalDives())
+        return;
+    m_state.CurrentDive = qint16(index);
+    m_ui.txtDNum->setText(QString::number(m_state.DiveNumber(index)));
+    m_ui.vsbDNum->setValue(index);
+    ShowAt(index);
+    // The focus moves only once the boxes show the new dive: the box it leaves stores what it
+    // shows, into the dive it shows. From the results window, which is active, the keyboard
+    // comes back with the dive.
+    if (!QApplication::activeModalWidget() && !isActiveWindow())
+        activateWindow();
+    m_ui.txtDNum->setFocus(Qt::OtherFocusReason);
+    m_ui.txtDNum->selectAll();
+}
+
+void FormLog::Reset() { GoToDive(m_state.CurrentDive); }
+
+// --- Leaving a box ------------------------------------------------------------------------
+
+bool FormLog::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == m_ui.vsbDNum)
+        return FilterDiveBar(event);
+    if (type == QEvent::MouseButtonPress) {
+        for (int i = 0; i < 3; ++i)
+            if (watched == m_ui.imgRate[i])
+                m_ui.optRate[i]->setChecked(true);
+        return false;
+    }
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut)
+        return false;
+    if (!isControlFocusChange(event))
+        return false;
+    const bool in = type == QEvent::FocusIn;
+
+    if (watched == m_ui.txtDNum) {
+        // Deferred, so that the mouse press which brought the focus does not place a bare cursor.
+        if (in)
+            QTimer::singleShot(0, m_ui.txtDNum, &QLineEdit::selectAll);
+        else
+            CommitDiveNumber();
+        return false;
+    }
+    if (watched == m_ui.txtDData) {
+        if (in)
+            QTimer::singleShot(0, m_ui.txtDData, &QPlainTextEdit::selectAll);
+        return false;
+    }
+    for (int i = 0; i < ADataCount; ++i) {
+        if (watched != m_ui.txtAData[i])
+            continue;
+        if (in)
+            QTimer::singleShot(0, m_ui.txtAData[i], &QLineEdit::selectAll);
+        else
+            OnDateTimeLeft(i);
+        return false;
+    }
+    for (int i = 0; i < BDataCount; ++i) {
+        if (watched != m_ui.txtBData[i])
+            continue;
+        if (in) {
+            QTimer::singleShot(0, m_ui.txtBData[i], &QLineEdit::selectAll);
+            OnMeasurementEntered(i);
+        } else if (i == BottomTime || i == MaxDepth) {
+            OnMeasurementLeft(i);
+        }
+        return false;
+    }
+    for (int slot = LocationSlot; slot <= GearSlot; ++slot)
+        if (watched == m_ui.cboCData[slot] && !in)
+            OnListLeft(slot);
+    return false;
+}
+
+bool FormLog::FilterDiveBar(QEvent *event)
+{
+    // The bar takes no focus, so the box being typed into is stored at the press, before the bar
+    // moves; after a message the press is dropped, or the arrow would repeat with the button up.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress: {
+        const PendingStore stored = StorePending();
+        return !stored.moveOn || stored.asked;
+    }
+    default:
+        return false;
+    }
+}
+
+void FormLog::OnDateTimeLeft(int i)
+{
+    QLineEdit *box = m_ui.txtAData[i];
+    const DateTimeEntry entry = AcceptDateTime(i, box->text(), m_state.Dives[m_state.CurrentDive - 1].AData[i]);
+    if (entry.value)
+        m_state.Current().AData[i] = *entry.value;
+    box->setText(entry.text);
+}
+
+void FormLog::OnMeasurementEntered(int i)
+{
+    m_savedBottomTime = 0;
+    m_savedMaxDepth = 0;
+    if (i == BottomTime)
+        m_savedBottomTime = TextToInt16(m_ui.txtBData[BottomTime]->text()).value_or(0);
+    if (i == MaxDepth)
+        m_savedMaxDepth = TextToInt16(m_ui.txtBData[MaxDepth]->text()).value_or(0);
+}
+
+void FormLog::OnMeasurementLeft(int i)
+{
+    if (!AsksProfileQuestion(m_savedBottomTime, m_savedMaxDepth, m_ui.txtBData[BottomTime]->text(),
+                             m_ui.txtBData[MaxDepth]->text(), m_state.Current().ProfileIndex))
+        return;
+    // Unattended, nothing is dropped: the typed value and the profile both stay.
+    if (m_terminating)
+        return;
+    // The question runs an event loop in which the focus moves on and the next box resets the
+    // saved values: take what No restores, and the dive it belongs to, before asking.
+    const qint16 saved = i == BottomTime ? m_savedBottomTime : m_savedMaxDepth;
+    const int dive = m_state.CurrentDive;
+    ++m_messagesAsked;
+    const MessageAnswer answer = m_services.messages.show(
+        this, QStringLiteral("This will permanently delete the entered profile.  Are you sure you want to continue?"),
+        QStringLiteral("WARNING!"), MessageStyle::YesNoStop);
+    // An end that came while the question was up closed it: that is no answer, and the log is saved.
+    if (m_terminating || dive < 1 || dive > m_state.TotalDives())
+        return;
+    if (answer != MessageAnswer::Yes) {
+        m_state.Dives[dive].BData[i] = saved;
+        m_totals.invalidateFrom(dive);
+        if (dive == m_shownDive) {
+            const QScopedValueRollback showing(m_showing, true);
+            m_ui.txtBData[i]->setText(QString::number(saved));
+        }
+        RefreshFigures();
+        return;
+    }
+    m_state.Dives[dive].ProfileIndex = 0;
+    if (dive == m_shownDive)
+        DrawThumbnail();
+}
+
+void FormLog::OnListLeft(int slot)
+{
+    QComboBox *box = m_ui.cboCData[slot];
+    const QString text = box->currentText();
+    // Qt keeps the last pick while the user types; only a text that still reads as it was picked.
+    const int picked = box->currentIndex();
+    const int selected = picked >= 0 && box->itemText(picked) == text ? picked : -1;
+    std::optional<int> p = MatchListEntry(text, selected, ListNames(m_state, slot));
+    if (!p)
+        return;
+    if (*p == -1)
+        p = AddListItem(slot);
+    if (*p >= 0)
+        m_state.Current().CData[slot] = qint16(*p);
+    SelectListPositions();
+}
+
+} // namespace pelorin

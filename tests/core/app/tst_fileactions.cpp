@@ -1,0 +1,193 @@
+// Runs the built program's exports and import the way a terminal does, with no display at all.
+#include "core/app/instancelock.h"
+#include "core/print/exportfile.h"
+#include "core/print/textexport.h"
+#include "core/storage/diversfile.h"
+#include "core/storage/logfiles.h"
+
+#include "core/print/printfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pelorin;
+
+namespace {
+
+const DiverFiles ReefFiles{"log1.pel", "loc1.pel", "type1.pel", "bud1.pel", "gear1.pel", "prof1.pel"};
+const DiverFiles AnnFiles{"log2.pel", "loc2.pel", "type2.pel", "bud2.pel", "gear2.pel", "prof2.pel"};
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QMap<QString, QByteArray> folderContents(const QString &path)
+{
+    QMap<QString, QByteArray> all;
+    for (const QString &name : QDir(path).entryList(QDir::Files | QDir::Hidden))
+        all.insert(name, readFile(QDir(path).filePath(name)));
+    return all;
+}
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+} // namespace
+
+class TstFileActions : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    QString m_data;
+
+    Run run(const QStringList &arguments)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(name));
+        env.insert("HOME", m_home.path());
+        env.insert("XDG_CONFIG_HOME", m_home.filePath("config"));
+        env.insert("XDG_DATA_HOME", m_home.filePath("data-home"));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(PELORIN_PROGRAM), QStringList{"--data-dir", m_data} + arguments);
+        Run r;
+        if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
+            return r;
+        r.status = p.exitCode();
+        r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
+        r.err = QString::fromLocal8Bit(p.readAllStandardError());
+        return r;
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_home.isValid());
+        m_data = m_home.filePath(QStringLiteral("data-%1").arg(QTest::currentTestFunction()));
+        QDir().mkpath(m_data);
+        const DataFolder folder(m_data);
+        AppState reef = test::SmallLog();
+        QCOMPARE(SaveLog(folder, ReefFiles, reef), std::nullopt);
+        AppState ann = test::SmallLog();
+        ann.Dives.removeLast();
+        QCOMPARE(SaveLog(folder, AnnFiles, ann), std::nullopt);
+        QCOMPARE(SaveDivers(folder, {{"Reef Diver", ReefFiles}, {"Ann Lee", AnnFiles}}), std::nullopt);
+
+        QDir().mkpath(m_home.filePath("config/Pelorin"));
+        QSettings s(m_home.filePath("config/Pelorin/Pelorin.ini"), QSettings::IniFormat);
+        s.clear();
+        s.setValue("Multi/DefName", "Reef Diver");
+        s.setValue("Startup/MultiFlag", "1");
+        s.setValue("Units/log2.pel", "1");
+    }
+
+    void exportsWriteTheirFile_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("starts");
+        QTest::newRow("uddf") << "--export-uddf" << "log.uddf" << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+        QTest::newRow("csv") << "--export-csv" << "log.csv" << QByteArray("Dive,Date,Time in");
+        QTest::newRow("text") << "--export-text" << "log.txt" << QByteArray("Dive Log of Reef Diver\r\n");
+        QTest::newRow("html") << "--export-html" << "log.htm" << QByteArray("<html>\r\n");
+    }
+    // Each export writes its file, exits 0 and changes nothing in the data folder.
+    void exportsWriteTheirFile()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, starts);
+        const auto before = folderContents(m_data);
+        const QString path = m_home.filePath(QStringLiteral("out-%1/%2").arg(QTest::currentDataTag(), name));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        const Run r = run({option, path});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.isEmpty(), qPrintable(r.out));
+        QVERIFY2(readFile(path).startsWith(starts), readFile(path).left(80).constData());
+        QCOMPARE(folderContents(m_data), before);
+        if (option == u"--export-html")
+            QVERIFY(QFile::exists(QFileInfo(path).absolutePath() + "/hface.jpg"));
+    }
+
+    // The text file is the print window's: every dive with its comments.
+    void textIsThePrintWindows()
+    {
+        const QString path = m_home.filePath("print.txt");
+        QCOMPARE(run({"--export-text", path}).status, 0);
+        AppState state = test::SmallLog();
+        state.DiverName = QStringLiteral("Reef Diver");
+        QCOMPARE(readFile(path), ExportBytes(TextExportLines(state, {1, 2, 3}, true)));
+    }
+
+    // --diver picks another diver's log, in his own units.
+    void diverChoosesTheLog()
+    {
+        const QString path = m_home.filePath("ann.csv");
+        const Run r = run({"--export-csv", path, "--diver", "Ann Lee"});
+        QCOMPARE(r.status, 0);
+        const QByteArray csv = readFile(path);
+        QVERIFY(csv.startsWith("Dive,Date,Time in,Time out,Pressure in (bar)"));
+        QVERIFY(csv.contains("\r\n2,1998-07-05"));
+        QVERIFY(!csv.contains("\r\n3,")); // Ann's log has two dives
+    }
+
+    void unknownDiverExits1()
+    {
+        const QString path = m_home.filePath("nobody.csv");
+        const Run r = run({"--export-csv", path, "--diver", "Nobody"});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains("there is no diver named \"Nobody\""), qPrintable(r.err));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void importAppendsAndSaves()
+    {
+        const Run r = run({"--import-uddf", QFINDTESTDATA("../interchange/fixtures/two-groups.uddf")});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QStringLiteral("3 dives were added.\n"));
+        DiverLog log;
+        LoadLog(DataFolder(m_data), ReefFiles, log);
+        QCOMPARE(log.TotalDives(), 6);
+    }
+
+    void importWhileAnotherCopyHoldsTheFolderExits2()
+    {
+        InstanceLock lock;
+        QVERIFY(lock.tryLock(m_data));
+        const auto before = folderContents(m_data);
+        const Run r = run({"--import-uddf", QFINDTESTDATA("../interchange/fixtures/two-groups.uddf")});
+        QCOMPARE(r.status, 2);
+        QVERIFY2(!r.err.isEmpty(), "the refusal says why");
+        QCOMPARE(folderContents(m_data), before);
+        // The exports still run: they take no lock.
+        QCOMPARE(run({"--export-uddf", m_home.filePath("locked.uddf")}).status, 0);
+    }
+
+    void brokenImportExits1AndAddsNothing()
+    {
+        const QString path = m_home.filePath("broken.uddf");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<uddf xmlns=\"http://www.streit.cc/uddf/3.2/\">\n  <profiledata>\n");
+        f.close();
+        const auto before = folderContents(m_data);
+        const Run r = run({"--import-uddf", path});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains("(line 3, column"), qPrintable(r.err));
+        QCOMPARE(folderContents(m_data), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstFileActions)
+#include "tst_fileactions.moc"

@@ -1,0 +1,88 @@
+#include "logwindowfixture.h"
+
+#include "core/storage/filebytes.h"
+
+#include <QDir>
+
+using namespace pelorin;
+using namespace pelorin::test;
+
+namespace {
+
+// Message boxes that run a step of the test while a box is up, then answer.
+class ActingMessageBoxes final : public MessageBoxes {
+public:
+    QList<ShownMessage> shown;
+    std::function<MessageAnswer()> act;
+    MessageAnswer show(QWidget *, const QString &text, const QString &title, MessageStyle style) override
+    {
+        shown.append({text, title, style});
+        return act ? act() : MessageAnswer::Ok;
+    }
+};
+
+QList<QByteArray> logBytes(const QString &dir)
+{
+    QList<QByteArray> bytes;
+    for (const char *name : {"log1.pel", "loc1.pel", "type1.pel", "bud1.pel", "gear1.pel", "prof1.pel"})
+        bytes.append(readFile(QDir(dir).filePath(QLatin1String(name))));
+    return bytes;
+}
+
+} // namespace
+
+class TestLogSave : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_settingsDir;
+
+private slots:
+    void initTestCase() { RedirectSettings(m_settingsDir); }
+
+    void fullDiskAtExit_data()
+    {
+        QTest::addColumn<bool>("retry");
+        QTest::newRow("quit without saving") << false;
+        QTest::newRow("retry once there is room") << true;
+    }
+
+    // A disk that is full only at the last flush: Exit says which file and why, and the old
+    // files stay whole; a retry with room saves.
+    void fullDiskAtExit()
+    {
+        QFETCH(bool, retry);
+        LogWindowFixture f;
+        ActingMessageBoxes messages;
+        UiServices services{messages, f.files};
+        FormLog form(f.state, f.settings, f.folder, services);
+        form.setSplashWait(0);
+        form.Load();
+        QVERIFY(form.SaveLog());
+        const QList<QByteArray> old = logBytes(f.dataDir.path());
+
+        f.state.Dives[1].Comments = QStringLiteral("typed before the disk filled");
+        f.disk.fault = FaultyDisk::Fault::FinalFlushLost;
+        messages.act = [&] {
+            if (!retry)
+                return MessageAnswer::Quit;
+            f.disk.fault = FaultyDisk::Fault::None;
+            return MessageAnswer::Retry;
+        };
+        form.Exit();
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0].style, MessageStyle::RetryOrQuit);
+        QVERIFY2(messages.shown[0].text.contains("log1.pel") && messages.shown[0].text.contains(f.disk.reason),
+                 qPrintable(messages.shown[0].text));
+        QVERIFY(!messages.shown[0].text.contains("Unknown error"));
+        const QList<QByteArray> now = logBytes(f.dataDir.path());
+        if (retry) {
+            QVERIFY(now[0].contains("typed before the disk filled"));
+        } else {
+            QCOMPARE(now, old);
+        }
+        QCOMPARE(QDir(f.dataDir.path()).entryList(QDir::Files | QDir::Hidden).size(), 6);
+    }
+};
+
+QTEST_MAIN(TestLogSave)
+#include "tst_logsave.moc"

@@ -1,0 +1,96 @@
+#include "logwindowfixture.h"
+
+#include "core/storage/logfiles.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+
+using namespace pelorin;
+using namespace pelorin::test;
+
+class TestLogUddf : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_settingsDir;
+
+private slots:
+    void initTestCase() { RedirectSettings(m_settingsDir); }
+
+    // File: Import and Export above Options, apart from it, each with a letter of its own.
+    void fileMenu()
+    {
+        LogWindowFixture f;
+        QMenu *file = f.form->menuBar()->actions().first()->menu();
+        QStringList entries;
+        for (QAction *a : file->actions())
+            entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(entries, (QStringList{"&Import UDDF...", "Ex&port UDDF...", "-", "&Options", "Change Dive&r", "E&xit"}));
+    }
+
+    // A value typed into a box is stored before the import shows the first new dive; the new dives
+    // are saved at once.
+    void importKeepsTheTypedValueAndShowsTheFirstNewDive()
+    {
+        LogWindowFixture f;
+        DiveRecord d;
+        d.AData = {5, 1, 2020, 10, 0, 10, 40};
+        d.BData[MaxDepth] = 40;
+        f.useDives({d});
+        f.show();
+        retype(f.ui().txtAData[Day], "17"); // still in the box, not yet stored
+        f.files.answers.enqueue(QFINDTESTDATA("../../core/interchange/fixtures/two-groups.uddf"));
+        f.ui().mnuImportUddf->trigger();
+
+        QCOMPARE(f.state.Dives[1].AData[Day], qint16(17));
+        QCOMPARE(f.state.TotalDives(), 4);
+        QCOMPARE(int(f.state.CurrentDive), 2);
+        QCOMPARE(f.ui().txtAData[Day]->text(), QStringLiteral("1"));
+        QCOMPARE(f.ui().txtAData[Month]->text(), QStringLiteral("8"));
+        QCOMPARE(f.files.asked.last().filters, QStringList{"UDDF Files (*.uddf)"});
+        QCOMPARE(f.messages.shown.last().text, QStringLiteral("3 dives were added."));
+
+        DiverLog saved;
+        LoadLog(f.folder, f.state.Files, saved);
+        QCOMPARE(saved.TotalDives(), 4);
+        QCOMPARE(saved.Locations.last().Name, QStringLiteral("Arch Reef"));
+    }
+
+    void importOfABrokenFileAddsNothing()
+    {
+        LogWindowFixture f;
+        f.useDives({Dive(30, 10)});
+        QTemporaryDir dir;
+        const QString path = dir.filePath("broken.uddf");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<uddf xmlns=\"http://www.streit.cc/uddf/3.2/\">\n<profiledata>\n<dive>\n</uddf>");
+        file.close();
+        f.files.answers.enqueue(path);
+        f.ui().mnuImportUddf->trigger();
+        QCOMPARE(f.state.TotalDives(), 1);
+        QVERIFY2(f.messages.shown.last().text.contains("(line 4, column"), qPrintable(f.messages.shown.last().text));
+        QVERIFY(f.messages.shown.last().text.endsWith("Nothing was added."));
+    }
+
+    void exportTellsTheDivesLeftOut()
+    {
+        LogWindowFixture f;
+        DiveRecord dated;
+        dated.AData = {5, 1, 2020, 10, 0, 10, 40};
+        f.useDives({dated, Dive(30, 10), dated});
+        QTemporaryDir dir;
+        const QString path = dir.filePath("out.uddf");
+        f.files.answers.enqueue(path);
+        f.ui().mnuExportUddf->trigger();
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(f.messages.shown.last().text, QStringLiteral("2 dives were exported. 1 dive without a date was left out."));
+    }
+
+private:
+    static void retype(QWidget *box, const QString &text) { LogWindowFixture::retype(box, text); }
+};
+
+QTEST_MAIN(TestLogUddf)
+#include "tst_loguddf.moc"

@@ -1,0 +1,48 @@
+#pragma once
+
+// Helpers for working the statistics window as a user does: its tabs, its points and its bars.
+
+#include "ui/statistics/frmstatistics.h"
+
+#include <QAbstractBarSeries>
+#include <QChart>
+#include <QChartView>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QXYSeries>
+
+namespace pelorin::test {
+
+// Shows the chart's tab by a click on it (the tab bar scrolls to it first when it is out of view).
+inline QChartView *ShowChartTab(FrmStatistics &w, ChartKind kind)
+{
+    auto *tabs = w.findChild<QTabWidget *>(QStringLiteral("tabStatistics"));
+    const int index = int(kind) + 1;
+    QTabBar *bar = tabs->tabBar();
+    if (!bar->rect().contains(bar->tabRect(index)))
+        tabs->setCurrentIndex(index);
+    else
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    [&] { QTRY_COMPARE(tabs->currentIndex(), index); }();
+    QChartView *view = w.chartView(kind);
+    [&] { QTRY_VERIFY(view->chart() && view->isVisible()); }();
+    return view;
+}
+
+// Where a value of the chart's first series lies in its view's viewport.
+inline QPoint ViewportPosition(QChartView *view, const QPointF &value)
+{
+    QChart *chart = view->chart();
+    const QPointF scene = chart->mapToScene(chart->mapToPosition(value, chart->series().first()));
+    return view->mapFromScene(scene);
+}
+
+// The y values of an XY chart's points, in series order.
+inline QList<QPointF> SeriesPoints(QChartView *view)
+{
+    auto *series = qobject_cast<QXYSeries *>(view->chart()->series().first());
+    return series ? series->points() : QList<QPointF>{};
+}
+
+} // namespace pelorin::test
