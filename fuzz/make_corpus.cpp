@@ -4,6 +4,8 @@
 // checked in; run this again when a file format or a target's input layout changes.
 
 #include "core/storage/diversfile.h"
+#include "core/storage/logfiles.h"
+#include "logfilesinput.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -57,6 +59,68 @@ void diversSeeds(const QString &root)
     writeSeed(root, t, "name-outside-the-folder", EncodeDivers({diver("Ann", 1), outside}));
 }
 
+// A small log: three dives with comments, two entries per list, two profiles, one of them unused.
+DiverLog smallLog()
+{
+    DiverLog log;
+    CreateDefaultLog(log);
+    log.Locations.append({QStringLiteral("Blue Hole"), QStringLiteral("deep"), QStringLiteral("hole.bmp")});
+    log.DiveTypes.append({QStringLiteral("Night"), QString()});
+    log.Buddies.append({QStringLiteral("Zoë"), QStringLiteral("instructor")});
+    log.GearList.append({QStringLiteral("Dry suit"), QString()});
+    ProfileRecord profile;
+    profile.Times[1] = 5;
+    profile.Depths[1] = 20;
+    profile.Texts[0] = QStringLiteral("A");
+    log.Profiles = {ProfileRecord{}, profile, profile};
+    for (int i = 1; i <= 3; ++i) {
+        DiveRecord d;
+        d.AData = {qint16(i), 15, 2003, 9, 30, 10, 15};
+        d.BData[BottomTime] = qint16(40 + i);
+        d.CData = {qint16(i % 2), qint16(i % 2), 1, 0};
+        d.Comments = QStringLiteral("Dive %1\r\n€").arg(i);
+        d.ProfileIndex = qint16(i == 1 ? 2 : 0);
+        log.Dives.append(d);
+    }
+    return log;
+}
+
+void logSeeds(const QString &root)
+{
+    const char *t = "fuzz_logfiles";
+    DiverLog log;
+    CreateDefaultLog(log);
+    writeSeed(root, t, "default-set", fuzz::JoinLogInput(EncodeLog(log)));
+    writeSeed(root, t, "all-missing", fuzz::JoinLogInput(LogFileBytes{}));
+    log = smallLog();
+    const LogFileBytes small = EncodeLog(log);
+    writeSeed(root, t, "small-log", fuzz::JoinLogInput(small));
+
+    LogFileBytes damaged = small;
+    damaged.Log.bytes.replace(0, 2, le16(-3)); // count FD FF over intact records
+    writeSeed(root, t, "negative-dive-count", fuzz::JoinLogInput(damaged));
+    damaged = small;
+    damaged.Log.bytes.truncate(3);
+    writeSeed(root, t, "dive-file-cut-to-3-bytes", fuzz::JoinLogInput(damaged));
+    damaged = small;
+    damaged.Log.bytes.replace(2 + 42, 2, le16(0xFFFF)); // the first comment swallows the later dives
+    writeSeed(root, t, "comment-swallows-dives", fuzz::JoinLogInput(damaged));
+    damaged = small;
+    damaged.Profiles.bytes = le16(0x7FFF); // a two-byte profile file claiming 32768 records
+    writeSeed(root, t, "two-byte-profile-file", fuzz::JoinLogInput(damaged));
+    damaged = small;
+    damaged.Locations.bytes = le16(-1);
+    damaged.Gear.bytes.chop(3);
+    writeSeed(root, t, "damaged-lists", fuzz::JoinLogInput(damaged));
+    damaged = small;
+    damaged.Log.bytes[2 + 34] = char(0x30); // a location position far past the list
+    writeSeed(root, t, "position-out-of-range", fuzz::JoinLogInput(damaged));
+    LogFileBytes shared = small; // a new diver sharing another's lists: no dive or profile file yet
+    shared.Log = {};
+    shared.Profiles = {};
+    writeSeed(root, t, "new-diver-sharing-lists", fuzz::JoinLogInput(shared));
+}
+
 // The settings target reads a 16-bit number and a position, then the text of a key.
 void settingsSeeds(const QString &root)
 {
@@ -103,6 +167,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
+    logSeeds(root);
     diversSeeds(root);
     settingsSeeds(root);
     textBoxSeeds(root);
