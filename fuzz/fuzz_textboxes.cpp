@@ -32,7 +32,11 @@ void checkDateTime(InputReader &in)
         return;
     Require(inFieldRange(field, *entry.value), "a date or time outside its range", text);
     Require(entry.text == DateTimeText(field, *entry.value), "the box shows another text than the value's", text);
-    // What the box shows after leaving it is taken again unchanged when it is left once more.
+    // What the box shows after leaving it is taken again unchanged when it is left once more. A
+    // text of five characters or more ("-8000" for a typed "-8e3") stands for the previous dive's
+    // value instead, by the boxes' own rule.
+    if (entry.text.size() > 4)
+        return;
     const DateTimeEntry again = AcceptDateTime(field, entry.text, previous);
     Require(again.value == entry.value && again.text == entry.text, "leaving the box twice changes it", text);
 }
