@@ -7,6 +7,7 @@
 #include "core/storage/datafolder.h"
 #include "core/storage/diversfile.h"
 #include "core/storage/fileio.h"
+#include "core/storage/filesetsave.h"
 #include "core/storage/logfiles.h"
 #include "core/storage/settingsstore.h"
 #include "support/scripted.h"
@@ -19,7 +20,6 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMap>
 #include <QMenuBar>
@@ -393,7 +393,8 @@ private slots:
                     int(urls.opened.size()), guard.refused);
         std::printf("monkey: windows %s\n", qPrintable(monkey.windowsVisited()));
 
-        // Every diver's files read back whole.
+        // Every save ended whole, and every diver's files read back undamaged.
+        QVERIFY2(RecoverInterruptedSave(folder).outcome == RecoveryReport::Nothing, seedNote + ": a save was left half done");
         QList<DiverRecord> divers;
         QVERIFY2(!LoadDivers(folder, divers), seedNote + ": divers.pel");
         if (divers.isEmpty())
