@@ -258,7 +258,9 @@ void FrmStatistics::EnsureDrawn(int tabIndex)
 void FrmStatistics::Draw(ChartTab &tab)
 {
     tab.stale = false;
-    QChart *old = tab.built.chart;
+    // setChart releases the view's chart without deleting it: the first time that is the empty
+    // chart the view made for itself, later the one drawn before.
+    QChart *old = tab.view->chart();
     tab.built = BuildChart(tab.kind, m_stats, m_state, m_units);
     tab.view->setChart(tab.built.chart);
     delete old;
