@@ -7,56 +7,62 @@ namespace pelorin {
 
 namespace {
 
-QString ratingText(qint16 rating)
+const char *ratingText(qint16 rating)
 {
     switch (rating) {
     case RatingPoor:
-        return QStringLiteral("[Poor Dive]");
+        return "[Poor Dive]";
     case RatingAverage:
-        return QStringLiteral("[Average Dive]");
+        return "[Average Dive]";
     case RatingGood:
-        return QStringLiteral("[Good Dive]");
+        return "[Good Dive]";
     default:
-        return {};
+        return "";
     }
 }
 
-void writeTextDive(QStringList &out, const AppState &state, int k, RunningTotals totals, bool withComments)
+void writeTextDive(ExportWriter &out, const AppState &state, int k, RunningTotals totals, bool withComments)
 {
     const DiveRecord &dive = state.Dives.at(k);
     const DiveTexts t = MakeDiveTexts(state, k, totals);
-    const QChar tab = QLatin1Char('\t');
-    out << t.LocationName + tab + ratingText(dive.Rating);
-    out << t.DiveNumberText + tab + t.DiveTypeName + tab + t.BottomTimeText;
-    out << t.DateText + tab + t.BuddyName + tab + t.TotalTimeText;
-    out << QString(2, tab) + t.GearName + QStringLiteral("--") + t.WeightText;
-    out << t.PsiInText + QString(3, tab) + t.TimeInText;
-    out << t.PsiOutText + tab + t.TemperatureText + tab + t.TimeOutText;
-    out << QStringLiteral(" ");
-    out << t.MaxDepthText;
-    out << t.AvgTimeText + QString(3, tab) + t.VisibilityText;
-    out << t.AvgDepthText + QString(3, tab) + t.TankSizeText;
-    out << QStringLiteral(" ");
+    const char tab = '\t';
+    out.line(t.LocationName, tab, ratingText(dive.Rating));
+    out.line(t.DiveNumberText, tab, t.DiveTypeName, tab, t.BottomTimeText);
+    out.line(t.DateText, tab, t.BuddyName, tab, t.TotalTimeText);
+    out.line("\t\t", t.GearName, "--", t.WeightText);
+    out.line(t.PsiInText, "\t\t\t", t.TimeInText);
+    out.line(t.PsiOutText, tab, t.TemperatureText, tab, t.TimeOutText);
+    out.line(" ");
+    out.line(t.MaxDepthText);
+    out.line(t.AvgTimeText, "\t\t\t", t.VisibilityText);
+    out.line(t.AvgDepthText, "\t\t\t", t.TankSizeText);
+    out.line(" ");
     for (int slot : ConditionOrder) {
         if (dive.EData[slot] != 0)
-            out << ConditionName(slot);
+            out.line(ConditionName(slot));
     }
-    if (withComments)
-        out << StoredLines(dive.Comments);
-    out << QStringLiteral("\r\r");
+    if (withComments) {
+        out.addStored(dive.Comments, false);
+        out.endLine();
+    }
+    out.line("\r\r");
 }
 
 } // namespace
 
-QStringList TextExportLines(const AppState &state, const QList<int> &dives, bool withComments)
+QByteArray TextExportBytes(const AppState &state, const QList<int> &dives, bool withComments)
 {
     const QList<RunningTotals> totals = RunningTotalsTable(state);
-    QStringList out;
-    out << QStringLiteral("Dive Log of ") + state.DiverName;
+    qsizetype expected = 512;
+    for (int k : dives)
+        expected += 400 + (withComments ? state.Dives.at(k).Comments.size() : 0);
+    ExportWriter out(expected);
+    out.line("Dive Log of ", state.DiverName);
     for (int k : dives)
         writeTextDive(out, state, k, totals.at(k), withComments);
-    out << QStringLiteral("Created by Pelorin") << CreditLine();
-    return out;
+    out.line("Created by Pelorin");
+    out.line(CreditLine());
+    return out.take();
 }
 
 } // namespace pelorin

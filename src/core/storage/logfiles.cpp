@@ -4,6 +4,7 @@
 #include "core/storage/recordcodec.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 #include <type_traits>
@@ -353,11 +354,15 @@ std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &
     // Only what changes is written, and what is in doubt is copied whole before it changes.
     QList<FileToSave> changed;
     for (const FileToSave &file : contents) {
-        FileBytes old;
-        const bool readable = !ReadDataFile(folder, file.name, old);
-        if (readable && old.exists && old.bytes == file.bytes)
-            continue;
         const QString path = fullPath(folder, file.name);
+        // A file of another size has changed for certain: only one of the same size is read back.
+        const QFileInfo info(path);
+        if (info.isFile() && info.size() == file.bytes.size()) {
+            FileBytes old;
+            const bool readable = !ReadDataFile(folder, file.name, old);
+            if (readable && old.exists && old.bytes == file.bytes)
+                continue;
+        }
         if (pendingBackups().contains(path)) {
             if (auto failed = KeepBackup(folder, file.name))
                 return failed;
@@ -374,25 +379,25 @@ std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &
 QStringList UnstorableTexts(const DiverLog &log, int numberOffset)
 {
     QStringList found;
-    auto check = [&found](const QString &text, const QString &where) {
+    // Almost every text passes: its label is made only for one that does not.
+    auto check = [&found](const QString &text, const auto &label) {
         if (!IsStorableText(text))
-            found.append(where);
+            found.append(label());
     };
     for (int i = 1; i < log.Dives.size(); ++i)
-        check(log.Dives[i].Comments, QStringLiteral("dive %1: comments").arg(i + numberOffset));
+        check(log.Dives[i].Comments, [&] { return QStringLiteral("dive %1: comments").arg(i + numberOffset); });
     for (int i = 0; i < log.Locations.size(); ++i) {
         const LocationRecord &l = log.Locations[i];
-        check(l.Name, QStringLiteral("location %1: name").arg(i + 1));
-        check(l.Notes, QStringLiteral("location %1: notes").arg(i + 1));
-        check(l.PictureFile, QStringLiteral("location %1: picture file").arg(i + 1));
+        check(l.Name, [&] { return QStringLiteral("location %1: name").arg(i + 1); });
+        check(l.Notes, [&] { return QStringLiteral("location %1: notes").arg(i + 1); });
+        check(l.PictureFile, [&] { return QStringLiteral("location %1: picture file").arg(i + 1); });
     }
-    const std::pair<const QList<ListRecord> *, QString> lists[] = {{&log.DiveTypes, QStringLiteral("dive type")},
-                                                                   {&log.Buddies, QStringLiteral("buddy")},
-                                                                   {&log.GearList, QStringLiteral("gear")}};
+    const std::pair<const QList<ListRecord> *, const char *> lists[] = {
+        {&log.DiveTypes, "dive type"}, {&log.Buddies, "buddy"}, {&log.GearList, "gear"}};
     for (const auto &[list, label] : lists) {
         for (int i = 0; i < list->size(); ++i) {
-            check((*list)[i].Name, QStringLiteral("%1 %2: name").arg(label).arg(i + 1));
-            check((*list)[i].Notes, QStringLiteral("%1 %2: notes").arg(label).arg(i + 1));
+            check((*list)[i].Name, [&] { return QStringLiteral("%1 %2: name").arg(QLatin1String(label)).arg(i + 1); });
+            check((*list)[i].Notes, [&] { return QStringLiteral("%1 %2: notes").arg(QLatin1String(label)).arg(i + 1); });
         }
     }
     // A profile is named by the first dive that shows it; one that no dive shows is not saved.
@@ -408,7 +413,7 @@ QStringList UnstorableTexts(const DiverLog &log, int numberOffset)
                                                              "text 6", "text 7"};
         for (int t = 0; t < ProfileTextCount; ++t)
             check(log.Profiles[k].Texts[t],
-                  QStringLiteral("profile of dive %1: %2").arg(i + numberOffset).arg(QLatin1String(boxes[t])));
+                  [&] { return QStringLiteral("profile of dive %1: %2").arg(i + numberOffset).arg(QLatin1String(boxes[t])); });
     }
     return found;
 }

@@ -81,6 +81,8 @@ void SettingsStore::WriteUnits(const QString &logFile, quint8 units)
     write(UnitsSection, logFile, units == 1 ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+void SettingsStore::RemoveUnits(const QString &logFile) { m_settings.remove(UnitsSection + u'/' + logFile); }
+
 void SettingsStore::WriteOptions(qint16 offset, quint8 multiDiver)
 {
     write(Startup, QStringLiteral("Offset"), QString::number(offset));

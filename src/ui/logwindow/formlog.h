@@ -112,6 +112,8 @@ private:
     // A box that keeps the focus while another dive is shown starts afresh from that dive's value.
     void RebaseFocusedBox();
     bool FilterDiveBar(QEvent *event);
+    void OnBoxEntered(QWidget *box);
+    void OnBoxLeft(QWidget *box);
 
     void connectControls();
     void PlaceWindow();
@@ -155,6 +157,8 @@ private:
     RunningTotals m_totals;
     SearchWindows *m_search = nullptr; // a child of the window
 
+    // The box the diver is in, as far as its focus events told: the one a leave would store.
+    QWidget *m_enteredBox = nullptr;
     qint16 m_savedBottomTime = 0;
     qint16 m_savedMaxDepth = 0;
     // The dive the controls were last filled for: a pending edit belongs to it.

@@ -1,6 +1,7 @@
 #include "ui/logwindow/logstatistics.h"
 
 #include "core/logbook/appstate.h"
+#include "core/search/searchresults.h"
 #include "ui/logwindow/formlog.h"
 #include "ui/logwindow/profilethumbnail.h"
 #include "ui/search/searchwindows.h"
@@ -42,7 +43,7 @@ void LogStatistics::Open()
         StatisticsHooks hooks;
         hooks.goToDive = [this](int index) { m_form.GoToDive(index); };
         hooks.showResults = [this] { m_search.ShowResults(); };
-        hooks.hasResults = [this] { return m_search.Results() != nullptr; };
+        hooks.hasResults = [this] { return m_search.Results() && MatchCount(m_state.SearchMatches) > 0; };
         m_window = new FrmStatistics(m_state, m_services, std::move(hooks), &m_form);
         m_window->setAttribute(Qt::WA_DeleteOnClose);
     }

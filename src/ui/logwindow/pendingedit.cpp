@@ -22,6 +22,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <utility>
+
 namespace pelorin {
 
 namespace {
@@ -122,47 +124,49 @@ bool FormLog::eventFilter(QObject *watched, QEvent *event)
     }
     if (type != QEvent::FocusIn && type != QEvent::FocusOut)
         return false;
-    if (!isControlFocusChange(event))
-        return false;
-    const bool in = type == QEvent::FocusIn;
-
-    if (watched == m_ui.txtDNum) {
-        // Deferred, so that the mouse press which brought the focus does not place a bare cursor.
-        if (in)
-            QTimer::singleShot(0, m_ui.txtDNum, &QLineEdit::selectAll);
-        else
-            CommitDiveNumber();
-        return false;
-    }
-    if (watched == m_ui.txtDData) {
-        if (in)
-            QTimer::singleShot(0, m_ui.txtDData, &QPlainTextEdit::selectAll);
-        return false;
-    }
-    for (int i = 0; i < ADataCount; ++i) {
-        if (watched != m_ui.txtAData[i])
-            continue;
-        if (in)
-            QTimer::singleShot(0, m_ui.txtAData[i], &QLineEdit::selectAll);
-        else
-            OnDateTimeLeft(i);
-        return false;
-    }
-    for (int i = 0; i < BDataCount; ++i) {
-        if (watched != m_ui.txtBData[i])
-            continue;
-        if (in) {
-            QTimer::singleShot(0, m_ui.txtBData[i], &QLineEdit::selectAll);
-            OnMeasurementEntered(i);
-        } else if (i == BottomTime || i == MaxDepth) {
-            OnMeasurementLeft(i);
+    auto *box = static_cast<QWidget *>(watched);
+    if (type == QEvent::FocusOut) {
+        if (isControlFocusChange(event)) {
+            m_enteredBox = nullptr;
+            OnBoxLeft(box);
         }
         return false;
     }
-    for (int slot = LocationSlot; slot <= GearSlot; ++slot)
-        if (watched == m_ui.cboCData[slot] && !in)
-            OnListLeft(slot);
+    // A click into this window while another one is active moves the focus without telling the
+    // boxes; the box learns it only from the activation's focus-in. That is a move all the same.
+    if (!isControlFocusChange(event) && box == m_enteredBox)
+        return false;
+    if (QWidget *left = std::exchange(m_enteredBox, box); left && left != box)
+        OnBoxLeft(left);
+    OnBoxEntered(box);
     return false;
+}
+
+void FormLog::OnBoxEntered(QWidget *box)
+{
+    // Deferred, so that the mouse press which brought the focus does not place a bare cursor.
+    if (auto *edit = qobject_cast<QLineEdit *>(box))
+        QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+    else if (box == m_ui.txtDData)
+        QTimer::singleShot(0, m_ui.txtDData, &QPlainTextEdit::selectAll);
+    for (int i = 0; i < BDataCount; ++i)
+        if (box == m_ui.txtBData[i])
+            OnMeasurementEntered(i);
+}
+
+void FormLog::OnBoxLeft(QWidget *box)
+{
+    if (box == m_ui.txtDNum)
+        CommitDiveNumber();
+    for (int i = 0; i < ADataCount; ++i)
+        if (box == m_ui.txtAData[i])
+            OnDateTimeLeft(i);
+    for (int i : {int(BottomTime), int(MaxDepth)})
+        if (box == m_ui.txtBData[i])
+            OnMeasurementLeft(i);
+    for (int slot = LocationSlot; slot <= GearSlot; ++slot)
+        if (box == m_ui.cboCData[slot])
+            OnListLeft(slot);
 }
 
 bool FormLog::FilterDiveBar(QEvent *event)

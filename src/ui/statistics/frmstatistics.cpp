@@ -220,6 +220,7 @@ void FrmStatistics::Refresh()
     }
     // Another diver (Change Diver) may keep his log in other units.
     const UnitLabels units = UnitLabelsFor(m_state.Units);
+    ++m_refreshes;
     Statistics stats = ComputeStatistics(m_state, ChosenDives(), units.depthBin);
     // Most refreshes follow a step through the log that changed nothing.
     if (m_computed && stats == m_stats && m_shownOffset == m_state.NumberOffset && units.depth == m_units.depth)
@@ -258,8 +259,7 @@ void FrmStatistics::EnsureDrawn(int tabIndex)
 void FrmStatistics::Draw(ChartTab &tab)
 {
     tab.stale = false;
-    // setChart releases the view's chart without deleting it: the first time that is the empty
-    // chart the view made for itself, later the one drawn before.
+    // The view hands back its chart (at first the empty one it made itself) without deleting it.
     QChart *old = tab.view->chart();
     tab.built = BuildChart(tab.kind, m_stats, m_state, m_units);
     tab.view->setChart(tab.built.chart);

@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(run({"--export-text", path}).status, 0);
         AppState state = test::SmallLog();
         state.DiverName = QStringLiteral("Reef Diver");
-        QCOMPARE(readFile(path), ExportBytes(TextExportLines(state, {1, 2, 3}, true)));
+        QCOMPARE(readFile(path), TextExportBytes(state, {1, 2, 3}, true));
     }
 
     // --diver picks another diver's log, in his own units.

@@ -216,6 +216,58 @@ private slots:
         QCOMPARE(f.state.Dives[2].BData[MaxDepth], qint16(60));
     }
 
+    // A click into a box of the log window while another window is active (the profile editor has
+    // just closed): the box's focus-in comes only with the window's activation, after the click.
+    // It is still an entry: the number is selected, and No restores it.
+    void clickIntoTheInactiveWindow()
+    {
+        LogWindowFixture f;
+        f.useDives({Dive(30, 20), Dive(45, 60)});
+        f.giveProfile(2);
+        f.show();
+        f.ui().txtBData[Weight]->setFocus(Qt::MouseFocusReason);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+
+        QLineEdit *box = f.ui().txtBData[BottomTime];
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+        f.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTRY_COMPARE(box->selectedText(), QString("45"));
+        QTest::keyClicks(box, "50");
+
+        f.messages.answers.enqueue(MessageAnswer::No);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(box->text(), QString("45"));
+        QCOMPARE(f.state.Dives[2].BData[BottomTime], qint16(45));
+        QCOMPARE(f.state.Dives[2].ProfileIndex, qint16(1));
+    }
+
+    // The same click leaves the box typed into before the other window came up: its year is kept.
+    void clickIntoTheInactiveWindowLeavesTheTypedBox()
+    {
+        LogWindowFixture f;
+        f.useDives(threeDives());
+        f.show();
+        f.clickAndType(f.ui().txtAData[Year], "1999");
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+
+        QTest::mouseClick(f.ui().txtAData[Month], Qt::LeftButton, {}, QPoint(4, 5));
+        f.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        QCOMPARE(f.state.Dives[3].AData[Year], qint16(1999));
+        ClickArrow(f.ui().vsbDNum, QStyle::SC_ScrollBarSubLine);
+        QCOMPARE(f.state.CurrentDive, qint16(2));
+        QCOMPARE(f.state.Dives[3].AData[Year], qint16(1999));
+    }
+
     // With the results beside it, the diver types into the log window, then makes the results
     // window active and presses Go: the typed year goes into dive 3, dive 2 is shown, and the
     // keyboard is back in the log window's dive-number box.

@@ -165,6 +165,27 @@ private slots:
         QCOMPARE(table->item(2, 1)->text(), QStringLiteral("2:13"));
     }
 
+    void severalCommandsRefreshOnce()
+    {
+        LogWindowFixture f;
+        useSmallLog(f);
+        FrmStatistics *w = openWithF5(f);
+        QVERIFY(w);
+        f.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        QTest::qWait(50);
+        const int before = w->refreshes();
+        // New Entry, Clear and two steps back, as fast as the keyboard gives them.
+        QTest::keyClick(f.form.get(), Qt::Key_F2);
+        f.ui().mnuClear->trigger();
+        f.ui().vsbDNum->setValue(5);
+        f.ui().vsbDNum->setValue(4);
+        QCOMPARE(w->refreshes(), before);
+        QTRY_COMPARE(w->statistics().dives, 6);
+        QTest::qWait(50);
+        QCOMPARE(w->refreshes(), before + 1);
+    }
+
     void typedValuesShowWhenTheWindowIsNextActive()
     {
         LogWindowFixture f;
