@@ -24,18 +24,31 @@ QSet<QString> &pendingBackups()
     return paths;
 }
 
+// The fewest bytes each record takes in its file: all numbers, empty strings.
+constexpr qsizetype MinDiveBytes = 64;
+constexpr qsizetype MinLocationBytes = 6;
+constexpr qsizetype MinListBytes = 6;
+constexpr qsizetype MinProfileBytes = 618;
+
 QString fullPath(const DataFolder &folder, const QString &name) { return QDir::cleanPath(folder.filePath(name)); }
+
+// Room for the records a file can still hold, at least `minBytes` each (plus one cut short), so
+// that a header claiming 32767 records in a two-byte file does not reserve them all.
+qsizetype roomFor(qsizetype claimed, const QByteArray &bytes, const ByteReader &in, qsizetype minBytes)
+{
+    return std::min(claimed, 1 + (bytes.size() - in.position()) / minBytes + 1);
+}
 
 // What a reader found wrong with a file, and what it kept of it.
 struct Damage {
     bool damaged = false;
-    QString kept; // e.g. "2 of 5 entries were kept"
+    QString kept; // e.g. "2 of 5 entries could be read"
 };
 
 // Reads a file that starts with the highest index n and holds entries 0..n. Entry 0 always exists,
 // so a missing file gives one empty entry; a negative n reads the same way.
 template <typename Record, typename ReadFn>
-QList<Record> readIndexedTable(const QByteArray &bytes, ReadFn read, const char *what, Damage &damage)
+QList<Record> readIndexedTable(const QByteArray &bytes, ReadFn read, qsizetype minBytes, const char *what, Damage &damage)
 {
     ByteReader in(bytes);
     const qint16 highest = in.readInt16();
@@ -43,18 +56,17 @@ QList<Record> readIndexedTable(const QByteArray &bytes, ReadFn read, const char 
         damage = {true, QStringLiteral("its count is negative, so none of its %1 could be read").arg(QLatin1String(what))};
         return QList<Record>(1);
     }
-    QList<Record> table(highest + 1);
-    read(in, table[0]);
+    QList<Record> table;
+    table.reserve(roomFor(qsizetype(highest) + 1, bytes, in, minBytes));
+    read(in, table.emplace_back());
     for (int i = 1; i <= highest; ++i) {
         // A count larger than the file keeps only the records that are there.
-        if (in.atEnd()) {
-            table.resize(i);
+        if (in.atEnd())
             break;
-        }
-        read(in, table[i]);
+        read(in, table.emplace_back());
     }
     if ((in.ranShort() && !bytes.isEmpty()) || table.size() < highest + 1)
-        damage = {true, QStringLiteral("it is cut short: %1 of its %2 %3 were kept, the last one perhaps incomplete")
+        damage = {true, QStringLiteral("it is cut short: %1 of its %2 %3 could be read, the last one perhaps incomplete")
                             .arg(table.size())
                             .arg(highest + 1)
                             .arg(QLatin1String(what))};
@@ -85,16 +97,16 @@ QList<DiveRecord> readDives(const QByteArray &bytes, Damage &damage)
             damage = {true, QStringLiteral("its count of dives is negative, so no dive could be read")};
         return QList<DiveRecord>(1);
     }
-    QList<DiveRecord> dives(count + 1);
+    QList<DiveRecord> dives;
+    dives.reserve(1 + roomFor(count, bytes, in, MinDiveBytes));
+    dives.emplace_back();
     for (int i = 1; i <= count; ++i) {
-        if (in.atEnd()) {
-            dives.resize(i);
+        if (in.atEnd())
             break;
-        }
-        ReadDive(in, dives[i]);
+        ReadDive(in, dives.emplace_back());
     }
     if (in.ranShort() || dives.size() < count + 1)
-        damage = {true, QStringLiteral("it is cut short: %1 of its %2 dives were kept, the last one perhaps incomplete")
+        damage = {true, QStringLiteral("it is cut short: %1 of its %2 dives could be read, the last one perhaps incomplete")
                             .arg(dives.size() - 1)
                             .arg(count)};
     return dives;
@@ -171,18 +183,18 @@ LoadReport DecodeLog(const LogFileBytes &in, const DiverFiles &files, DiverLog &
     report.createdDefault = noDives;
     if (!noDives)
         loaded.Dives = std::move(dives);
-    auto readList = [&](const FileBytes &file, const QString &name, auto &table, auto readFn, const char *what) {
+    auto readList = [&](const FileBytes &file, const QString &name, auto &table, auto readFn, qsizetype minBytes, const char *what) {
         if (noDives && !file.exists)
             return;
         Damage damage;
-        table = readIndexedTable<typename std::decay_t<decltype(table)>::value_type>(file.bytes, readFn, what, damage);
+        table = readIndexedTable<typename std::decay_t<decltype(table)>::value_type>(file.bytes, readFn, minBytes, what, damage);
         note(name, damage);
     };
-    readList(in.Locations, files.LocationFile, loaded.Locations, ReadLocation, "locations");
-    readList(in.Types, files.TypeFile, loaded.DiveTypes, ReadListEntry, "dive types");
-    readList(in.Buddies, files.BuddyFile, loaded.Buddies, ReadListEntry, "buddies");
-    readList(in.Gear, files.GearFile, loaded.GearList, ReadListEntry, "gear entries");
-    readList(in.Profiles, files.ProfileFile, loaded.Profiles, ReadProfile, "profiles");
+    readList(in.Locations, files.LocationFile, loaded.Locations, ReadLocation, MinLocationBytes, "locations");
+    readList(in.Types, files.TypeFile, loaded.DiveTypes, ReadListEntry, MinListBytes, "dive types");
+    readList(in.Buddies, files.BuddyFile, loaded.Buddies, ReadListEntry, MinListBytes, "buddies");
+    readList(in.Gear, files.GearFile, loaded.GearList, ReadListEntry, MinListBytes, "gear entries");
+    readList(in.Profiles, files.ProfileFile, loaded.Profiles, ReadProfile, MinProfileBytes, "profiles");
 
     // The dive file is listed first, as it is read first.
     const bool mended = !noDives && clampReferences(loaded);

@@ -34,7 +34,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLayout>
@@ -601,7 +600,7 @@ void FormLog::OptionsClosed()
 void FormLog::OpenUrl(const QString &url)
 {
     if (StorePendingEdit())
-        QDesktopServices::openUrl(QUrl(url));
+        m_services.urls.open(QUrl(url));
 }
 
 // --- Ending and changing the diver --------------------------------------------------------

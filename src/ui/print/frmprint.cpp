@@ -71,9 +71,8 @@ struct WaitCursor {
 } // namespace
 
 FrmPrint::FrmPrint(AppState &state, UiServices &services, QWidget *parent)
-    : FrmPrint(state, services, *new QtPrintDialogs, parent)
+    : FrmPrint(state, services, services.printing, parent)
 {
-    m_ownDialogs.reset(&m_dialogs);
 }
 
 FrmPrint::FrmPrint(AppState &state, UiServices &services, PrintDialogs &dialogs, QWidget *parent)

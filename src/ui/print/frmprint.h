@@ -79,7 +79,6 @@ private:
 
     AppState &m_state;
     UiServices &m_services;
-    std::unique_ptr<PrintDialogs> m_ownDialogs;
     PrintDialogs &m_dialogs;
     bool m_documentReady = false;
     QString m_exportName;

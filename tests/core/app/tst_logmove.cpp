@@ -83,6 +83,10 @@ void TstLogMove::move_data()
     QTest::newRow("six files, backups and a stranger")
         << FirstFiles + QStringList{"log1.pel.bak", "prof1.pel.bak", "holiday.bmp"} << QStringList{} << Outcome::Moved
         << FirstFiles + QStringList{"log1.pel.bak", "prof1.pel.bak"} << QStringList{"holiday.bmp"};
+    QTest::newRow("numbered backups move with the first one")
+        << FirstFiles + QStringList{"log1.pel.bak", "log1.pel.bak.1", "log1.pel.bak.2", "log1.pel.bakery"}
+        << QStringList{} << Outcome::Moved << FirstFiles + QStringList{"log1.pel.bak", "log1.pel.bak.1", "log1.pel.bak.2"}
+        << QStringList{"log1.pel.bakery"};
     QTest::newRow("a save cut off before its journal is undone first")
         << FirstFiles + QStringList{".pelorin-log1.pel.tmp"} << QStringList{} << Outcome::Moved << FirstFiles
         << QStringList{};

@@ -10,7 +10,6 @@
 #include "ui/help/frmsplash.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -59,14 +58,6 @@ public:
             ++shown;
         return false;
     }
-};
-
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
 };
 
 } // namespace
@@ -301,6 +292,7 @@ private slots:
         QCOMPARE(f.messages.shown.size(), 1);
         QCOMPARE(f.messages.shown[0].title, QStringLiteral("Damaged files"));
         QVERIFY(f.messages.shown[0].text.contains("log1.pel: its count of dives is negative"));
+        QVERIFY(f.messages.shown[0].text.contains("(log1.pel.bak, or log1.pel.bak.1"));
         QCOMPARE(f.ui().cboCData[LocationSlot]->count(), 2);
 
         f.ui().mnuExit->trigger();
@@ -378,21 +370,16 @@ private slots:
     void internetEntries()
     {
         LogWindowFixture f;
-        UrlRecorder recorder;
-        QDesktopServices::setUrlHandler("mailto", &recorder, "open");
-        QDesktopServices::setUrlHandler("https", &recorder, "open");
         f.ui().mnuEmail->trigger();
         f.ui().mnuWebPage->trigger();
-        QDesktopServices::unsetUrlHandler("mailto");
-        QDesktopServices::unsetUrlHandler("https");
-        QCOMPARE(recorder.opened.value(0).scheme(), QString("mailto"));
-        QVERIFY(!recorder.opened[0].path().isEmpty());
+        QCOMPARE(f.urls.opened.value(0).scheme(), QString("mailto"));
+        QVERIFY(!f.urls.opened[0].path().isEmpty());
         // Without a web page named by the build, its entry is disabled and opens nothing.
         const QString webPage = QString::fromUtf8(build::HomePageUrl);
         QCOMPARE(f.ui().mnuWebPage->isEnabled(), !webPage.isEmpty());
-        QCOMPARE(recorder.opened.size(), webPage.isEmpty() ? 1 : 2);
+        QCOMPARE(f.urls.opened.size(), webPage.isEmpty() ? 1 : 2);
         if (!webPage.isEmpty())
-            QCOMPARE(recorder.opened[1], QUrl(webPage));
+            QCOMPARE(f.urls.opened[1], QUrl(webPage));
     }
 };
 
