@@ -4,6 +4,7 @@
 // and a second writing gives the same bytes.
 
 #include "fuzzsupport.h"
+#include "loginvariants.h"
 #include "logfilesinput.h"
 
 #include "core/storage/logfiles.h"
@@ -16,20 +17,6 @@ namespace {
 
 const DiverFiles Names{"log1.pel", "loc1.pel", "type1.pel", "bud1.pel", "gear1.pel", "prof1.pel"};
 
-void checkInvariants(const DiverLog &log)
-{
-    Require(log.TotalDives() >= 1, "a log without dives");
-    Require(!log.Locations.isEmpty() && !log.DiveTypes.isEmpty() && !log.Buddies.isEmpty() && !log.GearList.isEmpty(),
-            "an empty list");
-    Require(!log.Profiles.isEmpty(), "no profile record 0");
-    for (int i = 1; i < log.Dives.size(); ++i) {
-        const DiveRecord &d = log.Dives[i];
-        for (int slot = 0; slot < CDataCount; ++slot)
-            Require(d.CData[slot] >= 0 && d.CData[slot] < ReferenceListSize(log, slot), "a list position out of range");
-        Require(d.ProfileIndex >= 0 && d.ProfileIndex < log.Profiles.size(), "a profile index out of range");
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -39,10 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     DiverLog first;
     DecodeLog(input, Names, first);
-    checkInvariants(first);
+    RequireSoundLog(first);
 
     const LogFileBytes written = EncodeLog(first); // drops unused profiles from `first` as well
-    checkInvariants(first);
+    RequireSoundLog(first);
     DiverLog second;
     const LoadReport report = DecodeLog(written, Names, second);
     Require(report.damagedFiles.isEmpty(), "what was written reads as damaged", report.damageNotes.join(u'\n'));

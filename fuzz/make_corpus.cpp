@@ -3,6 +3,7 @@
 // Each target's folder gets the files of a few ordinary cases and of damaged ones. The seeds are
 // checked in; run this again when a file format or a target's input layout changes.
 
+#include "core/interchange/uddfwriter.h"
 #include "core/storage/diversfile.h"
 #include "core/storage/logfiles.h"
 #include "logfilesinput.h"
@@ -121,6 +122,21 @@ void logSeeds(const QString &root)
     writeSeed(root, t, "new-diver-sharing-lists", fuzz::JoinLogInput(shared));
 }
 
+// The UDDF target: a first byte for the diver's units (bit 0: metric), then the file.
+void uddfSeeds(const QString &root)
+{
+    const char *t = "fuzz_uddf";
+    AppState state;
+    static_cast<DiverLog &>(state) = smallLog();
+    const QByteArray file = WriteUddf(state, QDateTime(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC)).bytes;
+    writeSeed(root, t, "small-log-imperial", QByteArray(1, '\0') + file);
+    writeSeed(root, t, "small-log-metric", QByteArray(1, '\1') + file);
+    writeSeed(root, t, "cut-in-half", QByteArray(1, '\1') + file.left(file.size() / 2));
+    QByteArray notANumber = file;
+    notANumber.replace("<greatestdepth>", "<greatestdepth>x");
+    writeSeed(root, t, "depth-not-a-number", QByteArray(1, '\0') + notANumber);
+}
+
 // The settings target reads a 16-bit number and a position, then the text of a key.
 void settingsSeeds(const QString &root)
 {
@@ -168,6 +184,7 @@ int main(int argc, char **argv)
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
     logSeeds(root);
+    uddfSeeds(root);
     diversSeeds(root);
     settingsSeeds(root);
     textBoxSeeds(root);

@@ -394,7 +394,10 @@ QStringList UnstorableTexts(const DiverLog &log, int numberOffset)
     }
     const std::pair<const QList<ListRecord> *, const char *> lists[] = {
         {&log.DiveTypes, "dive type"}, {&log.Buddies, "buddy"}, {&log.GearList, "gear"}};
-    for (const auto &[list, label] : lists) {
+    for (const auto &entry : lists) {
+        // Named, not a structured binding: clang (the fuzz build) cannot capture one in a lambda.
+        const QList<ListRecord> *list = entry.first;
+        const char *label = entry.second;
         for (int i = 0; i < list->size(); ++i) {
             check((*list)[i].Name, [&] { return QStringLiteral("%1 %2: name").arg(QLatin1String(label)).arg(i + 1); });
             check((*list)[i].Notes, [&] { return QStringLiteral("%1 %2: notes").arg(QLatin1String(label)).arg(i + 1); });
