@@ -1,6 +1,6 @@
 #pragma once
 
-// Kept apart from exportfile.h: divetexts.h names a RunningTotals of its own, and the windows that
+// Kept apart from exportfile.h: divetexts.h names a DiveTotals of its own, and the windows that
 // write files include the log window's.
 
 #include "core/print/divetexts.h"
@@ -12,7 +12,7 @@ namespace pelorin {
 // (DiveLabel, written by WriteDiveLabel straight into the bytes).
 class DiveLineWriter {
 public:
-    DiveLineWriter(ExportWriter &out, const AppState &state, int k, RunningTotals totals)
+    DiveLineWriter(ExportWriter &out, const AppState &state, int k, DiveTotals totals)
         : m_out(out), m_state(state), m_k(k), m_totals(totals)
     {
     }
@@ -28,7 +28,7 @@ private:
     ExportWriter &m_out;
     const AppState &m_state;
     int m_k;
-    RunningTotals m_totals;
+    DiveTotals m_totals;
 };
 
 } // namespace pelorin

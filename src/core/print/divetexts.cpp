@@ -30,14 +30,14 @@ private:
     QString m_text;
 };
 
-QString labelText(const AppState &state, int k, RunningTotals totals, DiveLabel which)
+QString labelText(const AppState &state, int k, DiveTotals totals, DiveLabel which)
 {
     TextBuilder text(48);
     WriteDiveLabel(text, which, state, k, totals);
     return text.take();
 }
 
-void addDive(RunningTotals &totals, const DiveRecord &dive)
+void addDive(DiveTotals &totals, const DiveRecord &dive)
 {
     totals.BottomTime += dive.BData[BottomTime];
     totals.MaxDepth += dive.BData[MaxDepth];
@@ -45,20 +45,20 @@ void addDive(RunningTotals &totals, const DiveRecord &dive)
 
 } // namespace
 
-RunningTotals TotalsUpTo(const DiverLog &log, int k)
+DiveTotals TotalsUpTo(const DiverLog &log, int k)
 {
-    RunningTotals totals;
+    DiveTotals totals;
     const int last = qMin(k, log.TotalDives());
     for (int i = 1; i <= last; ++i)
         addDive(totals, log.Dives.at(i));
     return totals;
 }
 
-QList<RunningTotals> RunningTotalsTable(const DiverLog &log)
+QList<DiveTotals> DiveTotalsTable(const DiverLog &log)
 {
-    QList<RunningTotals> table;
+    QList<DiveTotals> table;
     table.reserve(log.Dives.size());
-    RunningTotals totals;
+    DiveTotals totals;
     table.append(totals);
     for (int i = 1; i <= log.TotalDives(); ++i) {
         addDive(totals, log.Dives.at(i));
@@ -125,7 +125,7 @@ DiveTexts MakeDiveTexts(const AppState &state, int k)
     return MakeDiveTexts(state, k, TotalsUpTo(state, k));
 }
 
-DiveTexts MakeDiveTexts(const AppState &state, int k, RunningTotals totals)
+DiveTexts MakeDiveTexts(const AppState &state, int k, DiveTotals totals)
 {
     const auto label = [&](DiveLabel which) { return labelText(state, k, totals, which); };
     DiveTexts t;

@@ -38,15 +38,15 @@ struct DiveTexts {
 };
 
 // Sums of the bottom times and maximum depths of dives 1..k: the running totals of dive k.
-struct RunningTotals {
+struct DiveTotals {
     qint32 BottomTime = 0;
     qint32 MaxDepth = 0;
 };
 
 // Totals of dives 1..k (k clamped to the log).
-RunningTotals TotalsUpTo(const DiverLog &log, int k);
+DiveTotals TotalsUpTo(const DiverLog &log, int k);
 // Entry k holds the totals of dives 1..k, entry 0 zeros: one pass for a whole export.
-QList<RunningTotals> RunningTotalsTable(const DiverLog &log);
+QList<DiveTotals> DiveTotalsTable(const DiverLog &log);
 
 // The labelled numbers among a dive's texts, each written by WriteDiveLabel.
 enum class DiveLabel {
@@ -73,7 +73,7 @@ inline QLatin1String DecimalDigits(qint64 n, char (&buffer)[24])
 // (add(const char *)), texts (add(QStringView)) and digits (add(QLatin1String)). The one place
 // these texts are made: MakeDiveTexts builds strings with it, the exports write with it directly.
 template <typename Out>
-void WriteDiveLabel(Out &out, DiveLabel which, const AppState &state, int k, RunningTotals totals)
+void WriteDiveLabel(Out &out, DiveLabel which, const AppState &state, int k, DiveTotals totals)
 {
     const DiveRecord &dive = state.Dives.at(k);
     const auto &a = dive.AData;
@@ -151,7 +151,7 @@ QString DiveListName(const AppState &state, int k, int slot);
 
 // The texts of dive k (1..TotalDives). The totals are those of dives 1..k, whichever dives are output.
 DiveTexts MakeDiveTexts(const AppState &state, int k);
-DiveTexts MakeDiveTexts(const AppState &state, int k, RunningTotals totals);
+DiveTexts MakeDiveTexts(const AppState &state, int k, DiveTotals totals);
 
 // The condition flags in the order every output lists them (Surge before Surf).
 inline constexpr std::array<int, EDataCount> ConditionOrder{Freshwater, Saltwater, Boat,  Shore,

@@ -18,7 +18,7 @@ void image(ExportWriter &out, const char *file)
     out.add("\">");
 }
 
-void writeHtmlDive(ExportWriter &out, const AppState &state, int k, RunningTotals totals, bool withComments)
+void writeHtmlDive(ExportWriter &out, const AppState &state, int k, DiveTotals totals, bool withComments)
 {
     const DiveRecord &dive = state.Dives.at(k);
     DiveLineWriter w(out, state, k, totals);
@@ -116,7 +116,7 @@ QStringList HtmlPictureNames()
 
 QByteArray HtmlExportBytes(const AppState &state, const QList<int> &dives, bool withComments, const QString &webPage)
 {
-    const QList<RunningTotals> totals = RunningTotalsTable(state);
+    const QList<DiveTotals> totals = DiveTotalsTable(state);
     // Room enough that the buffer never grows: untouched room costs no memory.
     qsizetype expected = 1024;
     for (int k : dives)

@@ -22,7 +22,7 @@ const char *ratingText(qint16 rating)
     }
 }
 
-void writeTextDive(ExportWriter &out, const AppState &state, int k, RunningTotals totals, bool withComments)
+void writeTextDive(ExportWriter &out, const AppState &state, int k, DiveTotals totals, bool withComments)
 {
     const DiveRecord &dive = state.Dives.at(k);
     DiveLineWriter w(out, state, k, totals);
@@ -53,7 +53,7 @@ void writeTextDive(ExportWriter &out, const AppState &state, int k, RunningTotal
 
 QByteArray TextExportBytes(const AppState &state, const QList<int> &dives, bool withComments)
 {
-    const QList<RunningTotals> totals = RunningTotalsTable(state);
+    const QList<DiveTotals> totals = DiveTotalsTable(state);
     // Room enough that the buffer never grows: untouched room costs no memory.
     qsizetype expected = 512;
     for (int k : dives)
