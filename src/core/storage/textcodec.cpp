@@ -39,6 +39,19 @@ qsizetype AsciiPrefix(const QChar *c, const QChar *end, char *out)
     const QChar *const start = c;
 #if defined(__SSE2__)
     const __m128i highBits = _mm_set1_epi16(short(0xFF80));
+    // Sixteen units a step while they last: one test for both halves, one store of 16 bytes.
+    while (end - c >= 16) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(c));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(c + 8));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(_mm_or_si128(low, high), highBits), _mm_setzero_si128()))
+            != 0xFFFF)
+            break; // the eight-unit steps below find where the ASCII run ends
+        if (out) {
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(low, high));
+            out += 16;
+        }
+        c += 16;
+    }
     while (end - c >= 8) {
         const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(c));
         if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, highBits), _mm_setzero_si128())) != 0xFFFF)
@@ -59,17 +72,23 @@ qsizetype AsciiPrefix(const QChar *c, const QChar *end, char *out)
 
 QString DecodeWindows1252(QByteArrayView bytes)
 {
-    // Latin-1 everywhere but 0x80..0x9F: convert fast, then mend the few bytes in that range.
-    QString text = QString::fromLatin1(bytes);
+    const qsizetype size = bytes.size();
+    if (size == 0)
+        return QString::fromLatin1(bytes); // null stays null, empty stays empty
+    // Latin-1 everywhere but 0x80..0x9F: widen each byte, mending those of that range, in one pass
+    // into a string of the known size.
+    QString text(size, Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
     const char *in = bytes.data();
-    const qsizetype size = bytes.size();
     qsizetype i = 0;
 #if defined(__SSE2__)
     const __m128i top3 = _mm_set1_epi8(char(0xE0));
     const __m128i c1 = _mm_set1_epi8(char(0x80));
+    const __m128i zero = _mm_setzero_si128();
     for (; i + 16 <= size; i += 16) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(chunk, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(chunk, zero));
         // Bytes 0x80..0x9F are those whose top three bits are 100.
         unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(chunk, top3), c1)));
         while (mask) {
@@ -81,8 +100,7 @@ QString DecodeWindows1252(QByteArrayView bytes)
 #endif
     for (; i < size; ++i) {
         const auto b = static_cast<unsigned char>(in[i]);
-        if (b >= 0x80 && b < 0xA0)
-            out[i] = HighTable[b - 0x80];
+        out[i] = (b >= 0x80 && b < 0xA0) ? HighTable[b - 0x80] : char16_t(b);
     }
     return text;
 }

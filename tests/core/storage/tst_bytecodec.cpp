@@ -66,7 +66,7 @@ private slots:
                                     {QString(QChar(0x81)), '\x81', true},       {QStringLiteral("é"), '\xE9', true},
                                     {QString(QChar(0x80)), '?', false},          {QStringLiteral("Ж"), '?', false},
                                     {QStringLiteral("\U0001F420"), '?', false}};
-        for (int length : {1, 5, 8, 9, 15, 16, 17, 24, 33}) {
+        for (int length : {1, 5, 8, 9, 15, 16, 17, 24, 31, 32, 33, 40, 47, 48}) {
             for (int at = 0; at < length; ++at) {
                 for (const Special &special : specials) {
                     const QString text = QString(at, u'a') + special.text + QString(length - at - 1, u'b');
