@@ -8,10 +8,11 @@ namespace pelorin {
 namespace {
 
 // A list position outside its list names the first entry; an empty list names nothing.
-template <typename Record> QString nameAt(const QList<Record> &list, int index)
+template <typename Record> const QString &nameAt(const QList<Record> &list, int index)
 {
+    static const QString none;
     if (list.isEmpty())
-        return {};
+        return none;
     if (index < 0 || index >= list.size())
         index = 0;
     return list.at(index).Name;
@@ -103,8 +104,9 @@ QString TwoDigitNumber(qint64 n)
     return n >= 0 && n < 10 ? QLatin1Char('0') + DecimalDigits(n, digits) : QString(DecimalDigits(n, digits));
 }
 
-QString DiveListName(const AppState &state, int k, int slot)
+const QString &DiveListName(const AppState &state, int k, int slot)
 {
+    static const QString none;
     const int index = state.Dives.at(k).CData[slot];
     switch (slot) {
     case LocationSlot:
@@ -116,7 +118,7 @@ QString DiveListName(const AppState &state, int k, int slot)
     case GearSlot:
         return nameAt(state.GearList, index);
     default:
-        return {};
+        return none;
     }
 }
 

@@ -147,7 +147,8 @@ void WriteDiveLabel(Out &out, DiveLabel which, const AppState &state, int k, Div
 
 // The name of dive k's entry in the reference list of CData slot `slot`; a position outside
 // the list names its first entry, an empty list nothing.
-QString DiveListName(const AppState &state, int k, int slot);
+// A reference into the log (no copy per dive of an export): valid while the log is unchanged.
+const QString &DiveListName(const AppState &state, int k, int slot);
 
 // The texts of dive k (1..TotalDives). The totals are those of dives 1..k, whichever dives are output.
 DiveTexts MakeDiveTexts(const AppState &state, int k);
