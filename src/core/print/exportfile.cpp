@@ -4,7 +4,46 @@
 #include "core/storage/filesetsave.h"
 #include "core/storage/textcodec.h"
 
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace pelorin {
+
+namespace {
+
+bool isEscaped(char16_t c) { return c == u'&' || c == u'<' || c == u'>' || c == u'"'; }
+
+// The position of the first character at or after `from` that the page writes as an entity, or
+// the size: comments are long and rarely hold one, so they are scanned eight units a step.
+qsizetype nextEscaped(QStringView text, qsizetype from)
+{
+    const char16_t *const p = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = from;
+#if defined(__SSE2__)
+    const __m128i amp = _mm_set1_epi16('&');
+    const __m128i lt = _mm_set1_epi16('<');
+    const __m128i gt = _mm_set1_epi16('>');
+    const __m128i quot = _mm_set1_epi16('"');
+    for (; i + 8 <= size; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, amp), _mm_cmpeq_epi16(v, lt)),
+                                         _mm_or_si128(_mm_cmpeq_epi16(v, gt), _mm_cmpeq_epi16(v, quot)));
+        if (const unsigned mask = unsigned(_mm_movemask_epi8(hit)))
+            return i + std::countr_zero(mask) / 2;
+    }
+#endif
+    for (; i < size; ++i) {
+        if (isEscaped(p[i]))
+            return i;
+    }
+    return size;
+}
+
+} // namespace
 
 QString CreditLine()
 {
@@ -50,26 +89,22 @@ void ExportWriter::add(QStringView text)
 void ExportWriter::addEscaped(QStringView text)
 {
     qsizetype from = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char *entity = nullptr;
+    for (qsizetype i = nextEscaped(text, 0); i < text.size(); i = nextEscaped(text, from)) {
+        add(text.mid(from, i - from));
         switch (text[i].unicode()) {
         case '&':
-            entity = "&amp;";
+            add("&amp;");
             break;
         case '<':
-            entity = "&lt;";
+            add("&lt;");
             break;
         case '>':
-            entity = "&gt;";
-            break;
-        case '"':
-            entity = "&quot;";
+            add("&gt;");
             break;
         default:
-            continue;
+            add("&quot;");
+            break;
         }
-        add(text.mid(from, i - from));
-        add(entity);
         from = i + 1;
     }
     add(text.mid(from));
@@ -78,9 +113,7 @@ void ExportWriter::addEscaped(QStringView text)
 void ExportWriter::addStored(QStringView text, bool escaped)
 {
     qsizetype from = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\n')
-            continue;
+    for (qsizetype i = text.indexOf(u'\n'); i >= 0; i = text.indexOf(u'\n', from)) {
         const qsizetype end = i > from && text[i - 1] == u'\r' ? i - 1 : i;
         escaped ? addEscaped(text.mid(from, end - from)) : add(text.mid(from, end - from));
         endLine();

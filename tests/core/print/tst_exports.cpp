@@ -238,6 +238,23 @@ private slots:
         QCOMPARE(out.take(), "[" + bytes + "]");
     }
 
+    // Long texts are scanned in blocks: an entity at every place of texts around the block size.
+    void writerEscapesAtEveryPlace()
+    {
+        const std::pair<QChar, QByteArray> entities[] = {
+            {u'&', "&amp;"}, {u'<', "&lt;"}, {u'>', "&gt;"}, {u'"', "&quot;"}};
+        for (int length : {1, 7, 8, 9, 15, 16, 17, 25}) {
+            for (int at = 0; at < length; ++at) {
+                for (const auto &[c, entity] : entities) {
+                    const QString text = QString(at, u'a') + c + QString(length - at - 1, u'b') + u'"';
+                    ExportWriter out;
+                    out.addEscaped(text);
+                    QCOMPARE(out.take(), QByteArray(at, 'a') + entity + QByteArray(length - at - 1, 'b') + "&quot;");
+                }
+            }
+        }
+    }
+
     void writeReplacesTheFileWhole()
     {
         QTemporaryDir dir;
