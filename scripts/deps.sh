@@ -15,10 +15,13 @@ for group in "$@"; do
     --ci)
       # The validators CI runs on the installed desktop files and manual page.
       packages+=(desktop-file-utils appstream groff-base man-db) ;;
+    --with-fuzz)
+      # For the libFuzzer targets (cmake --preset fuzz).
+      packages+=(clang libclang-rt-14-dev) ;;
     --debootstrap)
       # For scripts/check-package.sh, which installs the package into a clean Debian 12 root.
       packages+=(debootstrap) ;;
-    *) echo "unknown group $group (known: --with-x --ci --debootstrap)" >&2; exit 1 ;;
+    *) echo "unknown group $group (known: --with-x --ci --with-fuzz --debootstrap)" >&2; exit 1 ;;
   esac
 done
 

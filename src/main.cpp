@@ -16,15 +16,39 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSettings>
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <memory>
 
 using namespace pelorin;
+
+namespace {
+
+// Earlier versions kept the log one folder deeper: bring it to `folder` once, before anything of it
+// is read. The caller holds the lock of `folder`. Returns the status to end with, or nothing to go on.
+std::optional<int> BringOldLog(const DataFolder &folder, const SettingsStore &settings,
+                               const std::function<void(const QString &)> &tell)
+{
+    const LogMove move = MoveOldLog(DataFolder::OldDefaultPath(), folder, settings.DefaultDiver().diver.Files);
+    if (!move.message.isEmpty())
+        tell(move.message);
+    if (move.outcome == LogMove::Outcome::OldInUse)
+        return ExitFolderInUse;
+    if (move.outcome == LogMove::Outcome::Failed)
+        return ExitFailure;
+    return std::nullopt;
+}
+
+void PrintError(const QString &text) { std::fputs((text + u'\n').toLocal8Bit().constData(), stderr); }
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -51,6 +75,15 @@ int main(int argc, char *argv[])
         QSettings qsettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pelorin"),
                             QStringLiteral("Pelorin"));
         SettingsStore settings(qsettings);
+        // The exports read the log where the window would find it, so an old log moves first.
+        if (command.dataDir.isEmpty() && QFileInfo(DataFolder::OldDefaultPath()).isDir()) {
+            const DataFolder folder(DataFolder::DefaultPath());
+            InstanceLock lock;
+            if (lock.tryLock(folder.path())) {
+                if (const std::optional<int> stop = BringOldLog(folder, settings, PrintError))
+                    return *stop;
+            }
+        }
         const FileActionResult result = RunFileAction(command, settings);
         std::fputs(result.out.toLocal8Bit().constData(), stdout);
         std::fputs(result.err.toLocal8Bit().constData(), stderr);
@@ -71,16 +104,23 @@ int main(int argc, char *argv[])
     QtFileDialogs files;
     UiServices services{messages, files};
 
+    // What stops or troubles the start is said in a box and on standard error, for a start from a
+    // terminal and the desktop session's log.
+    const auto tell = [&messages](const QString &text) {
+        PrintError(text);
+        messages.show(nullptr, text, QStringLiteral("Pelorin"), MessageStyle::Exclamation);
+    };
+
     const DataFolder folder(command.dataDir.isEmpty() ? DataFolder::DefaultPath() : command.dataDir);
     QString error;
     if (!folder.ensureExists(&error)) {
-        messages.show(nullptr, error, QStringLiteral("Pelorin"), MessageStyle::Exclamation);
+        tell(error);
         return ExitFailure;
     }
     // Two copies on one folder would overwrite each other's edits at exit.
     InstanceLock lock;
     if (!lock.tryLock(folder.path())) {
-        messages.show(nullptr, lock.refusalText(), QStringLiteral("Pelorin"), MessageStyle::Exclamation);
+        tell(lock.refusalText());
         return ExitFolderInUse;
     }
 
@@ -88,15 +128,9 @@ int main(int argc, char *argv[])
                         QStringLiteral("Pelorin"));
     SettingsStore settings(qsettings);
 
-    // Earlier versions kept the log one folder deeper; bring it here once, before anything is read.
     if (command.dataDir.isEmpty()) {
-        const LogMove move = MoveOldLog(DataFolder::OldDefaultPath(), folder, settings.DefaultDiver().diver.Files);
-        if (!move.message.isEmpty())
-            messages.show(nullptr, move.message, QStringLiteral("Pelorin"), MessageStyle::Exclamation);
-        if (move.outcome == LogMove::Outcome::OldInUse)
-            return ExitFolderInUse;
-        if (move.outcome == LogMove::Outcome::Failed)
-            return ExitFailure;
+        if (const std::optional<int> stop = BringOldLog(folder, settings, tell))
+            return *stop;
     }
     AppState state;
     FormLog window(state, settings, folder, services);

@@ -1,19 +1,24 @@
-// LoadLog and SaveLog of a large log beside a plain read and an atomic write of the same bytes.
-// The last line printed is the ratio (load + save) / (read + write), measured in this run.
+// LoadLog and SaveLog of a large log beside a plain read of the same files and a write of the same
+// bytes the way SaveLog writes them (temporary files, syncs, journal, renames), on the disk and on
+// tmpfs. The last lines printed are the ratios (load + save) / (read + write) in wall and CPU time,
+// measured in this run.
 
+#include "core/storage/filesetsave.h"
 #include "core/storage/logfiles.h"
+#include "support/largelog.h"
+#include "support/ratioreporter.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
-#include <set>
+#include <memory>
 #include <string>
 
 using namespace pelorin;
@@ -24,77 +29,64 @@ const DiverFiles Files{"log1.pel", "loc1.pel", "type1.pel", "bud1.pel", "gear1.p
 
 QStringList names() { return {Files.LogFile, Files.LocationFile, Files.TypeFile, Files.BuddyFile, Files.GearFile, Files.ProfileFile}; }
 
-// 32,000 dives with 200-character comments, 1,000 entries per list, 5,000 profiles all in use.
-DiverLog generatedLog()
+// The same log with a text typed into in each of its six files, so that a save alternating
+// between the two writes all six every time.
+DiverLog changedLog(DiverLog log)
 {
-    DiverLog log;
-    auto text = [](int i, int length) {
-        QString s = QStringLiteral("Entry %1 é € ").arg(i);
-        while (s.size() < length)
-            s += QStringLiteral("lorem ipsum ");
-        return s.left(length);
-    };
-    for (int i = 0; i < 1000; ++i) {
-        log.Locations.append({text(i, 20), text(i, 60), QStringLiteral("map%1.bmp").arg(i)});
-        log.DiveTypes.append({text(i, 12), text(i, 40)});
-        log.Buddies.append({text(i, 12), text(i, 40)});
-        log.GearList.append({text(i, 12), text(i, 40)});
-    }
-    for (int p = 1; p <= 5000; ++p) {
-        ProfileRecord r;
-        for (int k = 0; k < 20; ++k) {
-            r.Times[k] = qint16(k * 3);
-            r.Depths[k] = qint16((k * 7 + p) % 40);
-        }
-        for (int t = 0; t < 5; ++t)
-            r.Texts[t] = text(p + t, 8);
-        log.Profiles.append(r);
-    }
-    for (int i = 1; i <= 32000; ++i) {
-        DiveRecord d;
-        for (int a = 0; a < ADataCount; ++a)
-            d.AData[a] = qint16(i + a);
-        for (int b = 0; b < BDataCount; ++b)
-            d.BData[b] = qint16(i * b);
-        d.CData = {qint16(i % 1000), qint16((i / 3) % 1000), qint16((i / 7) % 1000), qint16((i / 11) % 1000)};
-        d.Comments = text(i, 200);
-        d.EData[i % EDataCount] = 1;
-        d.Rating = qint16(i % 3);
-        d.ProfileIndex = qint16((i - 1) % 5000 + 1);
-        log.Dives.append(d);
-    }
+    log.Dives[1].Comments += u'x';
+    log.Locations[0].Name += u'x';
+    log.DiveTypes[0].Name += u'x';
+    log.Buddies[0].Name += u'x';
+    log.GearList[0].Name += u'x';
+    log.Profiles[1].Texts[0] += u'x';
     return log;
 }
 
+QList<FileToSave> encoded(DiverLog log)
+{
+    const LogFileBytes bytes = EncodeLog(log);
+    QList<FileToSave> files;
+    const QStringList n = names();
+    const auto all = bytes.all();
+    for (int i = 0; i < 6; ++i)
+        files.append({n[i], all[i]->bytes});
+    return files;
+}
+
+// A data folder in one place (the disk, or memory where no sync hides the coding cost), holding
+// the log as SaveLog wrote it.
 struct Fixture {
     QTemporaryDir dir;
-    DiverLog log = generatedLog();
-    QList<QByteArray> contents; // the six files as SaveLog wrote them
+    DiverLog logs[2];
+    QList<FileToSave> bytes[2]; // the six files of each log, as SaveLog writes them
     qint64 totalBytes = 0;
 
-    Fixture()
+    explicit Fixture(const QString &place) : dir(QDir(place).filePath(QStringLiteral("pelorin-bench-XXXXXX")))
     {
-        DiverLog copy = log;
-        if (SaveLog(DataFolder(dir.path()), Files, copy))
+        logs[0] = bench::LargeLog();
+        logs[1] = changedLog(logs[0]);
+        bytes[0] = encoded(logs[0]);
+        bytes[1] = encoded(logs[1]);
+        DiverLog copy = logs[0];
+        if (!dir.isValid() || SaveLog(DataFolder(dir.path()), Files, copy))
             std::abort();
-        for (const QString &name : names()) {
-            QFile f(dir.filePath(name));
-            f.open(QIODevice::ReadOnly);
-            contents.append(f.readAll());
-            totalBytes += contents.last().size();
-        }
+        for (const FileToSave &f : bytes[0])
+            totalBytes += f.bytes.size();
     }
 };
 
-Fixture &fixture()
+Fixture &fixture(const QString &place)
 {
-    static Fixture f;
-    return f;
+    static std::map<QString, std::unique_ptr<Fixture>> fixtures;
+    auto &f = fixtures[place];
+    if (!f)
+        f = std::make_unique<Fixture>(place);
+    return *f;
 }
 
-void BM_LoadLog(benchmark::State &state)
+void LoadLogBench(benchmark::State &state, const QString &place)
 {
-    Fixture &f = fixture();
+    Fixture &f = fixture(place);
     for (auto _ : state) {
         DiverLog log;
         benchmark::DoNotOptimize(LoadLog(DataFolder(f.dir.path()), Files, log));
@@ -102,37 +94,34 @@ void BM_LoadLog(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * f.totalBytes);
 }
 
-void BM_SaveLog(benchmark::State &state)
+// Each save changes all six files: the log alternates between its two versions.
+void SaveLogBench(benchmark::State &state, const QString &place)
 {
-    Fixture &f = fixture();
-    DiverLog log = f.log;
+    Fixture &f = fixture(place);
+    DiverLog logs[2] = {f.logs[1], f.logs[0]};
+    int next = 0;
+    for (auto _ : state) {
+        if (SaveLog(DataFolder(f.dir.path()), Files, logs[next]))
+            state.SkipWithError("SaveLog failed");
+        next = 1 - next;
+    }
+    state.SetBytesProcessed(state.iterations() * f.totalBytes);
+}
+
+// A save that finds every file as it is (an exit without edits): encoded, compared, not written.
+void UnchangedSaveBench(benchmark::State &state, const QString &place)
+{
+    Fixture &f = fixture(place);
+    DiverLog log = f.logs[0];
+    SaveLog(DataFolder(f.dir.path()), Files, log);
     for (auto _ : state)
         benchmark::DoNotOptimize(SaveLog(DataFolder(f.dir.path()), Files, log));
     state.SetBytesProcessed(state.iterations() * f.totalBytes);
 }
 
-// Every save changes all six files, as the first save of a day's edits might: alternates between the
-// log and a copy that differs in each file, so nothing is skipped as unchanged.
-void BM_SaveLogChanged(benchmark::State &state)
+void PlainReadBench(benchmark::State &state, const QString &place)
 {
-    Fixture &f = fixture();
-    DiverLog logs[2] = {f.log, f.log};
-    DiverLog &other = logs[1];
-    other.Dives[1].Comments += QStringLiteral("!");
-    other.Locations[0].Notes += QStringLiteral("!");
-    other.DiveTypes[0].Notes += QStringLiteral("!");
-    other.Buddies[0].Notes += QStringLiteral("!");
-    other.GearList[0].Notes += QStringLiteral("!");
-    other.Profiles[1].Texts[0] += QStringLiteral("!");
-    int turn = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(SaveLog(DataFolder(f.dir.path()), Files, logs[++turn % 2]));
-    state.SetBytesProcessed(state.iterations() * f.totalBytes);
-}
-
-void BM_PlainRead(benchmark::State &state)
-{
-    Fixture &f = fixture();
+    Fixture &f = fixture(place);
     for (auto _ : state) {
         for (const QString &name : names()) {
             QFile file(f.dir.filePath(name));
@@ -143,59 +132,52 @@ void BM_PlainRead(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * f.totalBytes);
 }
 
-void BM_AtomicWrite(benchmark::State &state)
+// The bytes SaveLog writes, saved the way it saves them, alternating as SaveLogBench does.
+void SameWriteBench(benchmark::State &state, const QString &place)
 {
-    Fixture &f = fixture();
-    const QStringList files = names();
+    Fixture &f = fixture(place);
+    int next = 1;
     for (auto _ : state) {
-        for (int i = 0; i < files.size(); ++i) {
-            QSaveFile file(f.dir.filePath(files[i] + ".plain"));
-            file.open(QIODevice::WriteOnly);
-            file.write(f.contents[i]);
-            benchmark::DoNotOptimize(file.commit());
-        }
+        if (SaveFilesTogether(DataFolder(f.dir.path()), f.bytes[next]))
+            state.SkipWithError("SaveFilesTogether failed");
+        next = 1 - next;
     }
     state.SetBytesProcessed(state.iterations() * f.totalBytes);
 }
-
-BENCHMARK(BM_LoadLog)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveLog)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveLogChanged)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AtomicWrite)->Unit(benchmark::kMillisecond);
-
-// Keeps each benchmark's mean real time so the ratio can be printed after the run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> seconds;
-    std::set<std::string> fromMean;
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        // The mean over repetitions when there are several, else the one run.
-        for (const Run &run : runs) {
-            const std::string &name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean")
-                seconds[name] = run.GetAdjustedRealTime(), fromMean.insert(name);
-            else if (run.run_type == Run::RT_Iteration && !fromMean.count(name))
-                seconds[name] = run.GetAdjustedRealTime();
-        }
-    }
-};
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    // The disk (the temporary folder), and memory (tmpfs), where a sync costs nothing.
+    const std::pair<const char *, QString> places[] = {{"disk", QDir::tempPath()},
+                                                       {"tmpfs", QStringLiteral("/dev/shm")}};
+    using Bench = void (*)(benchmark::State &, const QString &);
+    const std::pair<const char *, Bench> kinds[] = {
+        {"LoadLog", LoadLogBench}, {"SaveLog", SaveLogBench}, {"PlainRead", PlainReadBench}, {"SameWrite", SameWriteBench}};
+    for (const auto &[label, path] : places) {
+        if (!QFileInfo(path).isDir())
+            continue;
+        for (const auto &[kind, bench] : kinds) {
+            const std::string name = std::string(kind) + "/" + label;
+            benchmark::RegisterBenchmark(name.c_str(), bench, path)->Unit(benchmark::kMillisecond);
+        }
+        benchmark::RegisterBenchmark((std::string("UnchangedSave/") + label).c_str(), UnchangedSaveBench, path)
+            ->Unit(benchmark::kMillisecond);
+    }
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto &s = reporter.seconds;
-    if (s.count("BM_LoadLog") && s.count("BM_SaveLog") && s.count("BM_PlainRead") && s.count("BM_AtomicWrite")) {
-        std::printf("log of %lld bytes: (load + save) / (read + write) = %.2f\n",
-                    static_cast<long long>(fixture().totalBytes),
-                    (s["BM_LoadLog"] + s["BM_SaveLog"]) / (s["BM_PlainRead"] + s["BM_AtomicWrite"]));
+    for (const auto &[label, path] : places) {
+        const std::string at = std::string("/") + label;
+        const auto of = [&](const char *kind) { return reporter.of(kind + at); };
+        if (!(reporter.has("LoadLog" + at) && reporter.has("SaveLog" + at) && reporter.has("PlainRead" + at)
+              && reporter.has("SameWrite" + at)))
+            continue;
+        const double wall = (of("LoadLog").real + of("SaveLog").real) / (of("PlainRead").real + of("SameWrite").real);
+        const double cpu = (of("LoadLog").cpu + of("SaveLog").cpu) / (of("PlainRead").cpu + of("SameWrite").cpu);
+        std::printf("%s, log of %lld bytes: (load + save) / (read + same write) = %.2f wall, %.2f CPU\n", label,
+                    static_cast<long long>(fixture(path).totalBytes), wall, cpu);
     }
     benchmark::Shutdown();
     return 0;

@@ -5,6 +5,7 @@
 
 #include "ui/app/filedialogs.h"
 #include "ui/app/messageboxes.h"
+#include "ui/app/urlopener.h"
 
 #include <QList>
 #include <QQueue>
@@ -65,6 +66,18 @@ private:
     {
         asked.append({title, filters, suffix});
         return answers.isEmpty() ? QString() : answers.dequeue();
+    }
+};
+
+// Records the links a window would have handed to the desktop.
+class ScriptedUrlOpener final : public UrlOpener {
+public:
+    QList<QUrl> opened;
+
+    bool open(const QUrl &url) override
+    {
+        opened.append(url);
+        return true;
     }
 };
 

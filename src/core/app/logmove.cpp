@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace pelorin {
 
@@ -20,7 +23,8 @@ void addFiles(QStringList &names, const DiverFiles &f)
             names.append(name);
 }
 
-// The names of the old folder's log that exist there, each followed by its .bak copy when it has one.
+// The names of the old folder's log that exist there, each followed by its .bak copies (NAME.bak,
+// NAME.bak.1, ...: a backup never replaces an older one, so there may be several).
 QStringList logNames(const DataFolder &old, const DiverFiles &settingsFiles)
 {
     QStringList candidates{QString::fromLatin1(DiversFileName)};
@@ -30,11 +34,18 @@ QStringList logNames(const DataFolder &old, const DiverFiles &settingsFiles)
         addFiles(candidates, d.Files);
     addFiles(candidates, settingsFiles);
 
+    const QDir folder(old.path());
     QStringList present;
     for (const QString &name : candidates) {
-        for (const QString &n : {name, name + QStringLiteral(".bak")})
-            if (QFileInfo(old.filePath(n)).isFile())
-                present.append(n);
+        if (QFileInfo(old.filePath(name)).isFile())
+            present.append(name);
+        const QRegularExpression backup(QStringLiteral("^%1\\.bak(\\.[0-9]+)?$").arg(QRegularExpression::escape(name)));
+        QStringList copies = folder.entryList({name + QStringLiteral(".bak*")}, QDir::Files | QDir::Hidden);
+        copies.removeIf([&](const QString &n) { return !backup.match(n).hasMatch(); });
+        std::sort(copies.begin(), copies.end(), [](const QString &a, const QString &b) {
+            return a.size() != b.size() ? a.size() < b.size() : a < b; // NAME.bak, NAME.bak.1, ..., NAME.bak.10
+        });
+        present += copies;
     }
     return present;
 }

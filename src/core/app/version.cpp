@@ -10,4 +10,6 @@ QString VersionNumber() { return ShortVersion() + u'.' + QString::number(build::
 
 QString VersionLine() { return QStringLiteral("Version ") + VersionNumber(); }
 
+QString ProductWebPage() { return QString::fromUtf8(build::HomePageUrl); }
+
 } // namespace pelorin

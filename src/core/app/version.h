@@ -10,5 +10,7 @@ QString ShortVersion();
 QString VersionNumber();
 // "Version 1.5.1": the About box's line, each number in plain decimal.
 QString VersionLine();
+// The product's web page; empty when the build names none.
+QString ProductWebPage();
 
 } // namespace pelorin

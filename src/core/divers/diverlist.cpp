@@ -101,6 +101,9 @@ DeleteResult DeleteDiver(AppState &state, int n, const DataFolder &folder, Setti
         else
             result.failed.append(name + QStringLiteral(": ") + file.errorString());
     }
+    // A later diver given the same file name starts with the default units, not the deleted diver's.
+    if (const QString &log = state.Divers[n - 1].Files.LogFile; result.deleted.contains(log))
+        settings.RemoveUnits(log);
     state.Divers.removeAt(n - 1);
     if (n < state.DefaultDiver) {
         --state.DefaultDiver;

@@ -2,16 +2,17 @@
 
 #include "core/interchange/uddfformat.h"
 #include "core/logbook/entries.h"
-#include "core/logbook/fieldrules.h"
 #include "core/logbook/numbers.h"
 #include "core/print/divetexts.h"
 #include "core/units/units.h"
 
 #include <QDate>
+#include <QHash>
 #include <QMap>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 
 namespace pelorin {
 
@@ -199,27 +200,46 @@ struct Overflow {
     QString what;
 };
 
-// The position of `name` in the list of `slot`, appended (with its notes) when the list lacks it.
-// An empty name keeps the first entry, as a new dive has it.
-int listPosition(DiverLog &log, int slot, const QString &name, const QStringList &notes)
-{
-    if (name.isEmpty())
-        return 0;
-    const std::optional<int> p = MatchListEntry(name, -1, ListNames(log, slot));
-    if (p && *p >= 0)
-        return *p;
-    const std::optional<int> added = AppendListEntry(log, slot, name);
-    if (!added) {
-        static const char *const lists[CDataCount] = {"locations", "dive types", "buddies", "gear"};
-        throw Overflow{QStringLiteral("The import would pass %1 %2").arg(MaxTableEntries).arg(QLatin1String(lists[slot]))};
+// The positions of the names of the four lists, for matching each dive's names without going
+// through a whole list for every dive. The last of equal names wins, as when a name is typed.
+class ListIndex {
+public:
+    explicit ListIndex(const DiverLog &log)
+    {
+        for (int slot = 0; slot < CDataCount; ++slot) {
+            const QList<QString> names = ListNames(log, slot);
+            for (int i = 0; i < names.size(); ++i)
+                m_positions[slot].insert(names[i], i);
+        }
     }
-    const QString text = joinLines(notes);
-    if (slot == LocationSlot)
-        log.Locations[*added].Notes = text;
-    else
-        SimpleList(log, slot)[*added].Notes = text;
-    return *added;
-}
+
+    // The position of `name` in the list of `slot`, appended (with its notes) when the list lacks
+    // it. An empty name keeps the first entry, as a new dive has it.
+    int position(DiverLog &log, int slot, const QString &name, const QStringList &notes)
+    {
+        if (name.isEmpty())
+            return 0;
+        const auto it = m_positions[slot].constFind(name);
+        if (it != m_positions[slot].constEnd())
+            return *it;
+        const std::optional<int> added = AppendListEntry(log, slot, name);
+        if (!added) {
+            static const char *const lists[CDataCount] = {"locations", "dive types", "buddies", "gear"};
+            throw Overflow{
+                QStringLiteral("The import would pass %1 %2").arg(MaxTableEntries).arg(QLatin1String(lists[slot]))};
+        }
+        const QString text = joinLines(notes);
+        if (slot == LocationSlot)
+            log.Locations[*added].Notes = text;
+        else
+            SimpleList(log, slot)[*added].Notes = text;
+        m_positions[slot].insert(name, *added);
+        return *added;
+    }
+
+private:
+    std::array<QHash<QString, int>, CDataCount> m_positions;
+};
 
 bool isUntouchedDefault(const DiverLog &log)
 {
@@ -307,15 +327,16 @@ UddfImport ImportUddf(DiverLog &log, UnitSystem units, const UddfFile &file)
     if (!candidates.isEmpty() && isUntouchedDefault(work))
         work.Dives.resize(1);
     const int first = work.TotalDives() + 1;
+    ListIndex lists(work);
     for (const Candidate &c : candidates) {
         try {
             if (work.TotalDives() >= MaxTableEntries)
                 throw Overflow{QStringLiteral("The import would pass %1 dives").arg(MaxTableEntries)};
             DiveRecord dive = c.dive;
-            dive.CData[LocationSlot] = qint16(listPosition(work, LocationSlot, c.site, c.siteNotes));
-            dive.CData[TypeSlot] = qint16(listPosition(work, TypeSlot, c.type, {}));
-            dive.CData[BuddySlot] = qint16(listPosition(work, BuddySlot, c.buddy, c.buddyNotes));
-            dive.CData[GearSlot] = qint16(listPosition(work, GearSlot, c.gear, c.gearNotes));
+            dive.CData[LocationSlot] = qint16(lists.position(work, LocationSlot, c.site, c.siteNotes));
+            dive.CData[TypeSlot] = qint16(lists.position(work, TypeSlot, c.type, {}));
+            dive.CData[BuddySlot] = qint16(lists.position(work, BuddySlot, c.buddy, c.buddyNotes));
+            dive.CData[GearSlot] = qint16(lists.position(work, GearSlot, c.gear, c.gearNotes));
             if (c.profile) {
                 if (work.Profiles.size() > MaxTableEntries)
                     throw Overflow{QStringLiteral("The import would pass %1 profiles").arg(MaxTableEntries)};

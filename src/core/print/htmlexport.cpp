@@ -1,80 +1,95 @@
 #include "core/print/htmlexport.h"
 
 #include "core/print/divetexts.h"
+#include "core/print/divelinewriter.h"
 #include "core/print/exportfile.h"
 
-#include "pelorin_build.h"
+#include <optional>
 
 namespace pelorin {
 
 namespace {
 
-QString quoted(const QString &text)
+// "<img src="file">"
+void image(ExportWriter &out, const char *file)
 {
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    out.add("<img src=\"");
+    out.add(file);
+    out.add("\">");
 }
 
-QString image(const QString &file)
-{
-    return QStringLiteral("<img src=") + quoted(file) + QLatin1Char('>');
-}
-
-QString cell(const QString &text)
-{
-    return QStringLiteral("<td>") + text + QStringLiteral("</td>");
-}
-
-void row(QStringList &out, const QString &first, const QString &second, const QString &third)
-{
-    out << QStringLiteral("<tr>") << first << second << third << QStringLiteral("</tr>");
-}
-
-void writeHtmlDive(QStringList &out, const AppState &state, int k, RunningTotals totals, bool withComments)
+void writeHtmlDive(ExportWriter &out, const AppState &state, int k, RunningTotals totals, bool withComments)
 {
     const DiveRecord &dive = state.Dives.at(k);
-    DiveTexts t = MakeDiveTexts(state, k, totals);
-    for (QString *text : {&t.LocationName, &t.DiveTypeName, &t.BuddyName, &t.GearName})
-        *text = HtmlEscaped(*text);
-    const QString empty = QStringLiteral("<td></td>");
+    DiveLineWriter w(out, state, k, totals);
+    const char *empty = "<td></td>";
     const char *face = FacePicture(dive.Rating);
-    const QString f = face ? image(QLatin1String(face)) : QString();
 
-    out << QStringLiteral("<center>");
-    out << QStringLiteral("<h3><font color=") + quoted(QStringLiteral("#0000c0")) + QLatin1Char('>') + t.LocationName
-               + QStringLiteral("</font></h3>");
-    out << f + t.DiveTypeName + f + QStringLiteral("<br>");
-    out << QStringLiteral("<table border=1>") << QStringLiteral("<table width=600 border=0>");
-    row(out, QStringLiteral("<td width=150>") + t.DiveNumberText + QStringLiteral("</td>"),
-        QStringLiteral("<td width=300></td>"), cell(t.BottomTimeText));
-    row(out, cell(t.DateText), QStringLiteral("<td align=center>") + t.BuddyName + QStringLiteral("</td>"),
-        cell(t.TotalTimeText));
-    row(out, empty,
-        QStringLiteral("<td align=center>") + t.GearName + QStringLiteral(" -- ") + t.WeightText
-            + QStringLiteral("</td>"),
-        empty);
-    row(out, cell(t.PsiInText), empty, cell(t.TimeInText));
-    row(out, cell(t.PsiOutText), cell(t.TemperatureText), cell(t.TimeOutText));
-    row(out, cell(t.MaxDepthText), empty, empty);
-    row(out, cell(t.AvgTimeText), empty, cell(t.VisibilityText));
-    row(out, cell(t.AvgDepthText), empty, cell(t.TankSizeText));
-    out << QStringLiteral("<tr>") << QStringLiteral("</tr>");
-    out << QStringLiteral("</table>") << QStringLiteral("<br>") << QStringLiteral("<table width=600 border=1>")
-        << QStringLiteral("<tr>");
+    out.line("<center>");
+    out.add("<h3><font color=\"#0000c0\">");
+    out.addEscaped(DiveListName(state, k, LocationSlot));
+    out.line("</font></h3>");
+    if (face)
+        image(out, face);
+    out.addEscaped(DiveListName(state, k, TypeSlot));
+    if (face)
+        image(out, face);
+    out.line("<br>");
+    out.line("<table border=1>");
+    out.line("<table width=600 border=0>");
+    out.line("<tr>");
+    w.line("<td width=150>", DiveLabel::DiveNumber, "</td>");
+    out.line("<td width=300></td>");
+    w.line("<td>", DiveLabel::BottomTime, "</td>");
+    out.line("</tr>");
+    out.line("<tr>");
+    w.line("<td>", DiveLabel::Date, "</td>");
+    out.add("<td align=center>");
+    out.addEscaped(DiveListName(state, k, BuddySlot));
+    out.line("</td>");
+    w.line("<td>", DiveLabel::TotalTime, "</td>");
+    out.line("</tr>");
+    out.line("<tr>");
+    out.line(empty);
+    out.add("<td align=center>");
+    out.addEscaped(DiveListName(state, k, GearSlot));
+    w.line(" -- ", DiveLabel::Weight, "</td>");
+    out.line(empty);
+    out.line("</tr>");
+    // Rows of three cells; an empty cell where no label is given.
+    const auto row = [&](std::initializer_list<std::optional<DiveLabel>> cells) {
+        out.line("<tr>");
+        for (const std::optional<DiveLabel> &label : cells)
+            label ? w.line("<td>", *label, "</td>") : out.line(empty);
+        out.line("</tr>");
+    };
+    row({DiveLabel::PsiIn, std::nullopt, DiveLabel::TimeIn});
+    row({DiveLabel::PsiOut, DiveLabel::Temperature, DiveLabel::TimeOut});
+    row({DiveLabel::MaxDepth, std::nullopt, std::nullopt});
+    row({DiveLabel::AvgTime, std::nullopt, DiveLabel::Visibility});
+    row({DiveLabel::AvgDepth, std::nullopt, DiveLabel::TankSize});
+    out.line("<tr>");
+    out.line("</tr>");
+    out.line("</table>");
+    out.line("<br>");
+    out.line("<table width=600 border=1>");
+    out.line("<tr>");
     if (withComments) {
-        QStringList lines = StoredLines(HtmlEscaped(dive.Comments));
-        lines.first().prepend(QStringLiteral("<td width=450>"));
-        lines.last().append(QStringLiteral("</td>"));
-        out << lines;
+        out.add("<td width=450>");
+        out.addStored(dive.Comments, true);
+        out.line("</td>");
     } else {
-        out << QStringLiteral("<td width=450> </td>");
+        out.line("<td width=450> </td>");
     }
-    out << QStringLiteral("<td>");
+    out.line("<td>");
     for (int slot : ConditionOrder) {
-        const char *picture = dive.EData[slot] != 0 ? CheckedPicture : UncheckedPicture;
-        out << image(QLatin1String(picture)) + QLatin1Char(' ') + ConditionName(slot) + QStringLiteral("<br>");
+        image(out, dive.EData[slot] != 0 ? CheckedPicture : UncheckedPicture);
+        out.line(" ", ConditionName(slot), "<br>");
     }
-    out << QStringLiteral("</table>") << QStringLiteral("</table>") << QStringLiteral("</center>")
-        << QStringLiteral("<br>");
+    out.line("</table>");
+    out.line("</table>");
+    out.line("</center>");
+    out.line("<br>");
 }
 
 } // namespace
@@ -99,49 +114,39 @@ QStringList HtmlPictureNames()
             QLatin1String(FacePicture(RatingAverage)), QLatin1String(FacePicture(RatingGood))};
 }
 
-QString HtmlEscaped(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case '&':
-            out += QStringLiteral("&amp;");
-            break;
-        case '<':
-            out += QStringLiteral("&lt;");
-            break;
-        case '>':
-            out += QStringLiteral("&gt;");
-            break;
-        case '"':
-            out += QStringLiteral("&quot;");
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
-QStringList HtmlExportLines(const AppState &state, const QList<int> &dives, bool withComments)
+QByteArray HtmlExportBytes(const AppState &state, const QList<int> &dives, bool withComments, const QString &webPage)
 {
     const QList<RunningTotals> totals = RunningTotalsTable(state);
-    const QString name = HtmlEscaped(state.DiverName);
-    QStringList out;
-    out << QStringLiteral("<html>") << QStringLiteral("<head>")
-        << QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">")
-        << QStringLiteral("<title> Dive Log of ") + name + QStringLiteral("</title>") << QStringLiteral("</head>")
-        << QStringLiteral("<body bgcolor=\"#ffffff\">") << QStringLiteral("<center>")
-        << QStringLiteral("<h2>") + name + QStringLiteral("</h2>");
+    // Room enough that the buffer never grows: untouched room costs no memory.
+    qsizetype expected = 1024;
+    for (int k : dives)
+        expected += 1600 + (withComments ? 2 * state.Dives.at(k).Comments.size() : 0);
+    ExportWriter out(expected);
+    out.line("<html>");
+    out.line("<head>");
+    out.line("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
+    out.add("<title> Dive Log of ");
+    out.addEscaped(state.DiverName);
+    out.line("</title>");
+    out.line("</head>");
+    out.line("<body bgcolor=\"#ffffff\">");
+    out.line("<center>");
+    out.add("<h2>");
+    out.addEscaped(state.DiverName);
+    out.line("</h2>");
     for (int k : dives)
         writeHtmlDive(out, state, k, totals.at(k), withComments);
-    out << QStringLiteral("</center>");
-    out << QStringLiteral("<code>Created by <a href=") + quoted(HtmlEscaped(QLatin1String(build::HomePageUrl)))
-               + QStringLiteral(">Pelorin</a><br>");
-    out << CreditLine() + QStringLiteral("</code></body>");
-    out << QStringLiteral("</html>");
-    return out;
+    out.line("</center>");
+    if (webPage.isEmpty()) {
+        out.line("<code>Created by Pelorin<br>");
+    } else {
+        out.add("<code>Created by <a href=\"");
+        out.addEscaped(webPage);
+        out.line("\">Pelorin</a><br>");
+    }
+    out.line(CreditLine(), "</code></body>");
+    out.line("</html>");
+    return out.take();
 }
 
 } // namespace pelorin

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/app/version.h"
 #include "core/logbook/appstate.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QStringList>
 
@@ -15,11 +17,10 @@ const char *FacePicture(int rating);
 // All five, for writing them beside the page.
 QStringList HtmlPictureNames();
 
-// The text with &, <, > and " written as entities, so no text from the log can break the page.
-QString HtmlEscaped(const QString &text);
-
-// The lines of the HTML export of `dives` (indexes into the log, in output order), without their
-// line ends. The page says it is UTF-8, as ExportBytes writes it.
-QStringList HtmlExportLines(const AppState &state, const QList<int> &dives, bool withComments);
+// The bytes of the HTML export of `dives` (indexes into the log, in output order): UTF-8, as the
+// page says, every line ended by CR LF, and every text from the log escaped.
+// The credit line links the product's name to `webPage`, or names it as plain text when that is empty.
+QByteArray HtmlExportBytes(const AppState &state, const QList<int> &dives, bool withComments,
+                           const QString &webPage = ProductWebPage());
 
 } // namespace pelorin

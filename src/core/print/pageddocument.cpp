@@ -56,12 +56,45 @@ void PagedDocument::BeginDocument()
 {
     m_title.clear();
     m_pages = {Page{}};
+    m_firstPage = 1;
     m_complete = false;
     m_cursorX = Margin;
     m_cursorY = Margin;
     m_border = 0;
     m_picture = QRect();
     m_style = TextStyle{};
+}
+
+void PagedDocument::ResumeAt(int page, const Position &position)
+{
+    m_pages = {Page{}};
+    m_firstPage = std::max(1, page);
+    m_complete = false;
+    m_cursorX = position.cursorX;
+    m_cursorY = position.cursorY;
+    m_border = position.border;
+    m_picture = position.picture;
+    m_style = position.style;
+}
+
+QList<Page> PagedDocument::TakeFinishedPages(int *first)
+{
+    *first = m_firstPage;
+    const qsizetype finished = m_complete ? m_pages.size() : m_pages.size() - 1;
+    QList<Page> taken;
+    if (finished <= 0)
+        return taken;
+    if (m_complete) {
+        taken.swap(m_pages);
+        m_pages = {Page{}};
+    } else {
+        taken.reserve(finished);
+        for (qsizetype i = 0; i < finished; ++i)
+            taken.append(std::move(m_pages[i]));
+        m_pages.remove(0, finished);
+    }
+    m_firstPage += int(finished);
+    return taken;
 }
 
 void PagedDocument::BreakPage()
@@ -178,6 +211,41 @@ QStringList PagedDocument::wrapText(const QString &text, const TextStyle &style,
     return out;
 }
 
+QList<PagedDocument::LaidOutCell> PagedDocument::layOutRow(const Table &table, int r)
+{
+    QList<LaidOutCell> cells;
+    for (int c = 0; c < table.columns.size(); ++c) {
+        if (CellFormatting)
+            CellFormatting(r + 1, c + 1);
+        LaidOutCell cell;
+        cell.style = m_style;
+        cell.lineHeight = m_measure->lineHeight(m_style);
+        cell.lines = wrapText(table.rows.at(r).value(c), m_style, table.columns.at(c).width - 2 * CellPaddingX);
+        cells.append(cell);
+    }
+    return cells;
+}
+
+int PagedDocument::rowHeight(const QList<LaidOutCell> &cells)
+{
+    int height = 0;
+    for (const LaidOutCell &cell : cells)
+        height = std::max(height, int(cell.lines.size()) * cell.lineHeight);
+    return height + 2 * CellPaddingY;
+}
+
+void PagedDocument::KeepTableOnPage(const Table &table)
+{
+    int height = 0;
+    for (int r = 0; r < table.rows.size(); ++r)
+        height += rowHeight(layOutRow(table, r));
+    if (height > pageBottom() - m_cursorY && !atPageTop() && height <= pageBottom() - Margin) {
+        const int x = m_cursorX;
+        BreakPage();
+        m_cursorX = x;
+    }
+}
+
 void PagedDocument::DrawTable(const QString &tableText)
 {
     DrawTable(ParseTableText(tableText));
@@ -209,29 +277,11 @@ void PagedDocument::DrawTable(const Table &table)
         segmentTop = m_cursorY;
     };
 
-    struct PendingCell {
-        QStringList lines;
-        TextStyle style;
-        int lineHeight = 0;
-    };
-
     for (int r = 0; r < table.rows.size(); ++r) {
-        QList<PendingCell> cells;
-        for (int c = 0; c < table.columns.size(); ++c) {
-            if (CellFormatting)
-                CellFormatting(r + 1, c + 1);
-            PendingCell cell;
-            cell.style = m_style;
-            cell.lineHeight = m_measure->lineHeight(m_style);
-            cell.lines = wrapText(table.rows.at(r).value(c), m_style, table.columns.at(c).width - 2 * CellPaddingX);
-            cells.append(cell);
-        }
+        QList<LaidOutCell> cells = layOutRow(table, r);
         bool continued = false;
         while (true) {
-            int needed = 0;
-            for (const PendingCell &cell : cells)
-                needed = std::max(needed, int(cell.lines.size()) * cell.lineHeight);
-            needed += 2 * CellPaddingY;
+            const int needed = rowHeight(cells);
             const int available = pageBottom() - m_cursorY;
             if (needed > available && !atPageTop()) {
                 nextPage();
@@ -242,7 +292,7 @@ void PagedDocument::DrawTable(const Table &table)
             const int height = whole ? needed : available;
             int x = x0;
             for (int c = 0; c < cells.size(); ++c) {
-                PendingCell &cell = cells[c];
+                LaidOutCell &cell = cells[c];
                 const int fitting = whole ? int(cell.lines.size())
                                           : std::max(1, (available - 2 * CellPaddingY) / std::max(1, cell.lineHeight));
                 PageItem item;
@@ -262,10 +312,10 @@ void PagedDocument::DrawTable(const Table &table)
             }
             m_cursorY += height;
             segmentHasRows = true;
-            const bool rest = std::any_of(cells.cbegin(), cells.cend(), [](const PendingCell &c) { return !c.lines.isEmpty(); });
+            const bool rest = std::any_of(cells.cbegin(), cells.cend(), [](const LaidOutCell &c) { return !c.lines.isEmpty(); });
             if (!rest)
                 break;
-            for (PendingCell &cell : cells) {
+            for (LaidOutCell &cell : cells) {
                 if (cell.lines.isEmpty())
                     cell.lines = {QString()};
             }

@@ -37,10 +37,14 @@ struct PageItem {
     int row = 0;     // Cell: counted from 1, the first row after the formats being row 1
     int column = 0;  // Cell: counted from 1
     int picture = -1; // Picture: the key given to DrawPicture
+
+    friend bool operator==(const PageItem &, const PageItem &) = default;
 };
 
 struct Page {
     QList<PageItem> items;
+
+    friend bool operator==(const Page &, const Page &) = default;
 };
 
 // How wide a text is and how high its lines are, in twips. The windows measure with the fonts
@@ -92,6 +96,9 @@ public:
     // The same for a table given as cells, so "|" and ";" in a text are printed as they stand.
     void DrawTable(const Table &table);
     void TableBorderStyle(int style) { m_border = style; }
+    // Breaks the page first when the table would not fit on the rest of this page but would on a
+    // page of its own, so that DrawTable then lays it out whole (CellFormatting is raised for it).
+    void KeepTableOnPage(const Table &table);
 
     int CursorX() const { return m_cursorX; }
     int CursorY() const { return m_cursorY; }
@@ -117,14 +124,42 @@ public:
     // Raised before each table cell is laid out; text settings made in it apply to that cell.
     std::function<void(int row, int column)> CellFormatting;
 
+    // The pages held: all of them, unless finished pages were taken (below).
     const QList<Page> &pages() const { return m_pages; }
     int pageCount() const { return int(m_pages.size()); }
+
+    // What the layout of whatever follows depends on, so that a document can be laid out again
+    // from any point it was at.
+    struct Position {
+        int cursorX = Margin;
+        int cursorY = Margin;
+        int border = 0;
+        QRect picture;
+        TextStyle style;
+    };
+    Position position() const { return {m_cursorX, m_cursorY, m_border, m_picture, m_style}; }
+    // Goes on from `position` on page `page` (from 1), which starts empty; nothing else is held.
+    void ResumeAt(int page, const Position &position);
+    // The number (from 1) of the page being laid out: the last one held.
+    int currentPage() const { return m_firstPage + pageCount() - 1; }
+    // Hands over the pages before the current one, or all pages of an ended document, so that a
+    // long document need not be held whole; the first page handed over is `*first`.
+    QList<Page> TakeFinishedPages(int *first);
 
     // The lines of a text in a given width: carriage returns and line feeds break lines, and a
     // line too wide goes on at a blank, or mid-word when a word alone is too wide.
     QStringList wrapText(const QString &text, const TextStyle &style, int width) const;
 
 private:
+    struct LaidOutCell {
+        QStringList lines;
+        TextStyle style;
+        int lineHeight = 0;
+    };
+    // The cells of row r (from 0) in their lines, raising CellFormatting for each.
+    QList<LaidOutCell> layOutRow(const Table &table, int r);
+    static int rowHeight(const QList<LaidOutCell> &cells);
+
     int pageBottom() const { return PageHeight - Margin; }
     bool atPageTop() const { return m_cursorY <= Margin; }
 
@@ -132,6 +167,7 @@ private:
     TextMeasure m_defaultMeasure;
     QString m_title;
     QList<Page> m_pages;
+    int m_firstPage = 1; // the number of m_pages.first()
     bool m_complete = false;
     int m_cursorX = Margin;
     int m_cursorY = Margin;

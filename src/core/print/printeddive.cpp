@@ -26,11 +26,14 @@ void PrintDive(PagedDocument &doc, PrintDiveState &state, const AppState &log, i
 
     state.InHeadingTable = true;
     doc.TableBorderStyle(0);
+    // The tables go in as cells, not as table text, so a "|" or ";" in a name or comment prints as typed.
+    const Table heading = tableOf({{CellAlign::Left, 1440}, {CellAlign::Centre, 7870}, {CellAlign::Left, 1440}},
+                                  {{blank}, {blank, t.LocationName, blank}, {blank, t.DiveTypeName, blank}});
+    // A heading split over two pages would leave its face beside nothing.
+    doc.KeepTableOnPage(heading);
     const int x0 = doc.CursorX();
     const int y0 = doc.CursorY();
-    // The tables go in as cells, not as table text, so a "|" or ";" in a name or comment prints as typed.
-    doc.DrawTable(tableOf({{CellAlign::Left, 1440}, {CellAlign::Centre, 7870}, {CellAlign::Left, 1440}},
-                          {{blank}, {blank, t.LocationName, blank}, {blank, t.DiveTypeName, blank}}));
+    doc.DrawTable(heading);
     const int x1 = doc.CursorX();
     const int y1 = doc.CursorY();
 
@@ -68,17 +71,22 @@ void PrintDive(PagedDocument &doc, PrintDiveState &state, const AppState &log, i
     doc.DrawTable(tableOf({{CellAlign::Left, 8540}, {CellAlign::Left, 2210}}, {{comments, conditions}}));
 }
 
-void BuildPrintDocument(PagedDocument &doc, const AppState &log, const QList<int> &dives, bool withComments)
+void FormatPrintedCells(PagedDocument &doc, const PrintDiveState &state)
 {
-    PrintDiveState state;
-    doc.BeginDocument();
-    doc.DocumentTitle(QStringLiteral("Dive Log of ") + log.DiverName);
     doc.CellFormatting = [&doc, &state](int row, int column) {
         const bool location = state.InHeadingTable && row == 2 && column == 2;
         doc.TextPointSize(location ? 15 : 12);
         doc.TextColorRGB(location ? LocationColor : 0x000000);
         doc.TextBold(location);
     };
+}
+
+void BuildPrintDocument(PagedDocument &doc, const AppState &log, const QList<int> &dives, bool withComments)
+{
+    PrintDiveState state;
+    doc.BeginDocument();
+    doc.DocumentTitle(QStringLiteral("Dive Log of ") + log.DiverName);
+    FormatPrintedCells(doc, state);
     const QList<RunningTotals> totals = RunningTotalsTable(log);
     for (int k : dives)
         PrintDive(doc, state, log, k, totals.at(k), withComments);

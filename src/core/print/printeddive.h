@@ -26,6 +26,10 @@ inline constexpr quint32 LocationColor = 0x0000ff;
 void PrintDive(PagedDocument &doc, PrintDiveState &state, const AppState &log, int k, RunningTotals totals,
                bool withComments);
 
+// Sets the type of each table cell of the dives laid out into `doc`: the heading's location in
+// large bold blue, everything else in regular black. Both must outlive the layout.
+void FormatPrintedCells(PagedDocument &doc, const PrintDiveState &state);
+
 // Begins a new document titled "Dive Log of " + the diver's name, prints each of `dives` and ends it.
 void BuildPrintDocument(PagedDocument &doc, const AppState &log, const QList<int> &dives, bool withComments);
 

@@ -1,62 +1,70 @@
 #include "core/print/textexport.h"
 
 #include "core/print/divetexts.h"
+#include "core/print/divelinewriter.h"
 #include "core/print/exportfile.h"
 
 namespace pelorin {
 
 namespace {
 
-QString ratingText(qint16 rating)
+const char *ratingText(qint16 rating)
 {
     switch (rating) {
     case RatingPoor:
-        return QStringLiteral("[Poor Dive]");
+        return "[Poor Dive]";
     case RatingAverage:
-        return QStringLiteral("[Average Dive]");
+        return "[Average Dive]";
     case RatingGood:
-        return QStringLiteral("[Good Dive]");
+        return "[Good Dive]";
     default:
-        return {};
+        return "";
     }
 }
 
-void writeTextDive(QStringList &out, const AppState &state, int k, RunningTotals totals, bool withComments)
+void writeTextDive(ExportWriter &out, const AppState &state, int k, RunningTotals totals, bool withComments)
 {
     const DiveRecord &dive = state.Dives.at(k);
-    const DiveTexts t = MakeDiveTexts(state, k, totals);
-    const QChar tab = QLatin1Char('\t');
-    out << t.LocationName + tab + ratingText(dive.Rating);
-    out << t.DiveNumberText + tab + t.DiveTypeName + tab + t.BottomTimeText;
-    out << t.DateText + tab + t.BuddyName + tab + t.TotalTimeText;
-    out << QString(2, tab) + t.GearName + QStringLiteral("--") + t.WeightText;
-    out << t.PsiInText + QString(3, tab) + t.TimeInText;
-    out << t.PsiOutText + tab + t.TemperatureText + tab + t.TimeOutText;
-    out << QStringLiteral(" ");
-    out << t.MaxDepthText;
-    out << t.AvgTimeText + QString(3, tab) + t.VisibilityText;
-    out << t.AvgDepthText + QString(3, tab) + t.TankSizeText;
-    out << QStringLiteral(" ");
+    DiveLineWriter w(out, state, k, totals);
+    const char tab = '\t';
+    w.line(DiveListName(state, k, LocationSlot), tab, ratingText(dive.Rating));
+    w.line(DiveLabel::DiveNumber, tab, DiveListName(state, k, TypeSlot), tab, DiveLabel::BottomTime);
+    w.line(DiveLabel::Date, tab, DiveListName(state, k, BuddySlot), tab, DiveLabel::TotalTime);
+    w.line("\t\t", DiveListName(state, k, GearSlot), "--", DiveLabel::Weight);
+    w.line(DiveLabel::PsiIn, "\t\t\t", DiveLabel::TimeIn);
+    w.line(DiveLabel::PsiOut, tab, DiveLabel::Temperature, tab, DiveLabel::TimeOut);
+    w.line(" ");
+    w.line(DiveLabel::MaxDepth);
+    w.line(DiveLabel::AvgTime, "\t\t\t", DiveLabel::Visibility);
+    w.line(DiveLabel::AvgDepth, "\t\t\t", DiveLabel::TankSize);
+    w.line(" ");
     for (int slot : ConditionOrder) {
         if (dive.EData[slot] != 0)
-            out << ConditionName(slot);
+            w.line(ConditionName(slot));
     }
-    if (withComments)
-        out << StoredLines(dive.Comments);
-    out << QStringLiteral("\r\r");
+    if (withComments) {
+        out.addStored(dive.Comments, false);
+        out.endLine();
+    }
+    w.line("\r\r");
 }
 
 } // namespace
 
-QStringList TextExportLines(const AppState &state, const QList<int> &dives, bool withComments)
+QByteArray TextExportBytes(const AppState &state, const QList<int> &dives, bool withComments)
 {
     const QList<RunningTotals> totals = RunningTotalsTable(state);
-    QStringList out;
-    out << QStringLiteral("Dive Log of ") + state.DiverName;
+    // Room enough that the buffer never grows: untouched room costs no memory.
+    qsizetype expected = 512;
+    for (int k : dives)
+        expected += 640 + (withComments ? 2 * state.Dives.at(k).Comments.size() : 0);
+    ExportWriter out(expected);
+    out.line("Dive Log of ", state.DiverName);
     for (int k : dives)
         writeTextDive(out, state, k, totals.at(k), withComments);
-    out << QStringLiteral("Created by Pelorin") << CreditLine();
-    return out;
+    out.line("Created by Pelorin");
+    out.line(CreditLine());
+    return out.take();
 }
 
 } // namespace pelorin

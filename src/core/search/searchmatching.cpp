@@ -126,7 +126,9 @@ QString ExpandYear(const QString &text)
     if (!std::isfinite(v) || v >= 100)
         return text;
     const double year = v < 50 ? v + 2000 : v + 1900;
-    if (year == std::floor(year))
+    // Whole years print in plain decimal as long as a double holds them exactly (and a qint64
+    // holds them at all); a typed "-2E77" stays in exponent form.
+    if (year == std::floor(year) && std::fabs(year) <= 9007199254740992.0)
         return Decimal(qint64(year));
     return QString::number(year, 'g', 15);
 }

@@ -4,14 +4,19 @@
 #include "core/logbook/numbers.h"
 #include "core/units/units.h"
 
-#include <QHash>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
+#include <vector>
 
 namespace pelorin {
 
 namespace {
+
+// The years the log window accepts.
+constexpr int FirstYear = 1900;
+constexpr int LastYear = 2100;
 
 // Greatest (or smallest) value so far; the first dive in log order keeps a tie.
 void keepGreater(Extreme &e, int dive, qint16 value)
@@ -26,47 +31,84 @@ void keepSmaller(Extreme &e, int dive, qint16 value)
         e = {dive, value};
 }
 
-// Floor division, so that a bin holds its lower edge: 0..9 in bin 0, 10 in bin 10.
-int binKey(int value, int width) { return int(FloorDivide(value, width)) * width; }
+// Dives by bin of `width`, a bin holding its lower edge ([0, 10) for 10). Only values above 0
+// come here, so the bins are a table by bin number.
+class Bins {
+public:
+    explicit Bins(int width) : m_width(width) {}
 
-// Every bin from the lowest to the highest filled one, the empty ones between included.
-QList<DiveGroup> contiguousBins(const QHash<int, QList<int>> &bins, int width)
-{
-    if (bins.isEmpty())
-        return {};
-    const QList<int> keys = bins.keys();
-    const auto [lo, hi] = std::minmax_element(keys.begin(), keys.end());
-    QList<DiveGroup> out;
-    out.reserve((*hi - *lo) / width + 1);
-    for (int k = *lo; k <= *hi; k += width)
-        out.append({k, {}, bins.value(k)});
-    return out;
-}
+    void add(qint16 value, int dive)
+    {
+        const size_t bin = size_t(value / m_width);
+        if (bin >= m_bins.size())
+            m_bins.resize(bin + 1);
+        m_bins[bin].append(dive);
+    }
 
-// A list entry as the top-ten charts count it: how many dives, and when it was first reached.
-struct EntryCount {
-    int firstReached = 0; // position among the examined dives
-    QList<int> dives;
+    // Every bin from the lowest to the highest filled one, the empty ones between included.
+    QList<DiveGroup> groups() const
+    {
+        QList<DiveGroup> out;
+        size_t first = 0;
+        while (first < m_bins.size() && m_bins[first].isEmpty())
+            ++first;
+        for (size_t b = first; b < m_bins.size(); ++b)
+            out.append({int(b) * m_width, {}, m_bins[b]});
+        return out;
+    }
+
+private:
+    int m_width;
+    std::vector<QList<int>> m_bins;
 };
 
-QList<DiveGroup> topTen(const QHash<int, EntryCount> &entries, const QList<QString> &names)
-{
-    QList<int> order = entries.keys();
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-        const EntryCount &ea = entries[a];
-        const EntryCount &eb = entries[b];
-        if (ea.dives.size() != eb.dives.size())
-            return ea.dives.size() > eb.dives.size();
-        return ea.firstReached < eb.firstReached;
-    });
-    QList<DiveGroup> out;
-    for (int i = 0; i < order.size() && i < TopCount; ++i) {
-        const int entry = order[i];
-        const QString name = entry >= 0 && entry < names.size() ? names[entry] : QString();
-        out.append({entry, name, entries[entry].dives});
+// The dives of each entry of a reference list, and when each entry was first reached, for the
+// top-ten charts. A position outside the list (only a damaged log has one) still counts.
+class EntryCounts {
+public:
+    explicit EntryCounts(int listSize) : m_entries(size_t(std::max(listSize, 0))) {}
+
+    void add(int entry, int position, int dive)
+    {
+        Entry &e = entry >= 0 && size_t(entry) < m_entries.size() ? m_entries[size_t(entry)] : m_outside[entry];
+        if (e.dives.isEmpty())
+            e.firstReached = position;
+        e.dives.append(dive);
     }
-    return out;
-}
+
+    // The ten with the most dives; a tie goes to the entry reached first.
+    QList<DiveGroup> topTen(const QList<QString> &names) const
+    {
+        std::vector<std::pair<int, const Entry *>> used;
+        for (size_t i = 0; i < m_entries.size(); ++i)
+            if (!m_entries[i].dives.isEmpty())
+                used.emplace_back(int(i), &m_entries[i]);
+        for (const auto &[entry, e] : m_outside)
+            used.emplace_back(entry, &e);
+        const auto first = [](const auto &a, const auto &b) {
+            if (a.second->dives.size() != b.second->dives.size())
+                return a.second->dives.size() > b.second->dives.size();
+            return a.second->firstReached < b.second->firstReached;
+        };
+        const size_t n = std::min<size_t>(used.size(), TopCount);
+        std::partial_sort(used.begin(), used.begin() + qsizetype(n), used.end(), first);
+        QList<DiveGroup> out;
+        for (size_t i = 0; i < n; ++i) {
+            const int entry = used[i].first;
+            const QString name = entry >= 0 && entry < names.size() ? names[entry] : QString();
+            out.append({entry, name, used[i].second->dives});
+        }
+        return out;
+    }
+
+private:
+    struct Entry {
+        int firstReached = 0; // position among the examined dives
+        QList<int> dives;
+    };
+    std::vector<Entry> m_entries;
+    std::map<int, Entry> m_outside;
+};
 
 } // namespace
 
@@ -76,15 +118,27 @@ UnitLabels UnitLabelsFor(UnitSystem units)
             UnitLabel(Quantity::Pressure, units), units == UnitSystem::Metric ? 3 : 10};
 }
 
+std::optional<qint64> DiveJulianDay(const DiveRecord &dive)
+{
+    const int y = dive.AData[Year];
+    const int m = dive.AData[Month];
+    const int d = dive.AData[Day];
+    if (y < FirstYear || y > LastYear || m < 1 || m > 12 || d < 1)
+        return std::nullopt;
+    static constexpr int Days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (d > Days[m - 1] + (m == 2 && leap))
+        return std::nullopt;
+    // The Gregorian day count of QDate::toJulianDay, without a calendar object per dive.
+    const qint64 a = (m - 14) / 12;
+    return (1461 * (y + 4800 + a)) / 4 + (367 * (m - 2 - 12 * a)) / 12 - (3 * ((y + 4900 + a) / 100)) / 4 + d - 32075;
+}
+
 std::optional<QDate> DiveDate(const DiveRecord &dive)
 {
-    const int year = dive.AData[Year];
-    if (year < 1900 || year > 2100)
-        return std::nullopt;
-    const QDate date(year, dive.AData[Month], dive.AData[Day]);
-    if (!date.isValid())
-        return std::nullopt;
-    return date;
+    if (const std::optional<qint64> day = DiveJulianDay(dive))
+        return QDate::fromJulianDay(*day);
+    return std::nullopt;
 }
 
 QList<int> AllDives(const DiverLog &log)
@@ -101,23 +155,16 @@ Statistics ComputeStatistics(const DiverLog &log, const QList<int> &dives, int d
     for (int m = 0; m < 12; ++m)
         s.perMonth[m].key = m + 1;
 
-    QHash<int, QList<int>> years;
-    QHash<int, QList<int>> depthBins;
-    QHash<int, QList<int>> timeBins;
-    QHash<int, EntryCount> sites;
-    QHash<int, EntryCount> buddies;
-    QHash<int, EntryCount> types;
+    std::vector<QList<int>> years(LastYear - FirstYear + 1);
+    Bins depthBins(s.depthBinWidth);
+    Bins timeBins(s.bottomTimeBinWidth);
+    EntryCounts sites(ReferenceListSize(log, LocationSlot));
+    EntryCounts buddies(ReferenceListSize(log, BuddySlot));
+    EntryCounts types(ReferenceListSize(log, TypeSlot));
     // Dated dives with their bottom time, for the curve in date order.
     QList<DivePoint> dated;
     qint64 firstDay = 0;
     qint64 lastDay = 0;
-
-    const auto count = [](QHash<int, EntryCount> &entries, int entry, int position, int dive) {
-        auto it = entries.find(entry);
-        if (it == entries.end())
-            it = entries.insert(entry, {position, {}});
-        it->dives.append(dive);
-    };
 
     int position = 0;
     for (const int k : dives) {
@@ -131,11 +178,12 @@ Statistics ComputeStatistics(const DiverLog &log, const QList<int> &dives, int d
         s.bottomTimeSum += time;
         s.maxDepthSum += depth;
 
-        const std::optional<QDate> date = DiveDate(d);
-        const double day = date ? double(date->toJulianDay()) : 0;
+        const std::optional<qint64> date = DiveJulianDay(d);
+        const qint32 day = date ? qint32(*date) : 0;
+        const int month = d.AData[Month];
         if (date) {
             ++s.dated;
-            const qint64 jd = date->toJulianDay();
+            const qint64 jd = *date;
             if (s.firstDated == 0 || jd < firstDay) {
                 s.firstDated = k;
                 firstDay = jd;
@@ -144,24 +192,24 @@ Statistics ComputeStatistics(const DiverLog &log, const QList<int> &dives, int d
                 s.lastDated = k;
                 lastDay = jd;
             }
-            years[date->year()].append(k);
-            s.perMonth[date->month() - 1].dives.append(k);
-            dated.append({day, double(time), k});
+            years[d.AData[Year] - FirstYear].append(k);
+            s.perMonth[month - 1].dives.append(k);
+            dated.append({day, time, k});
         }
 
         if (depth > 0) {
             keepGreater(s.greatestDepth, k, depth);
-            depthBins[binKey(depth, s.depthBinWidth)].append(k);
+            depthBins.add(depth, k);
             if (date)
-                s.depthOverTime.append({day, double(depth), k});
+                s.depthOverTime.append({day, depth, k});
         } else {
             ++s.withoutDepth;
         }
         if (time > 0) {
             keepGreater(s.longestDive, k, time);
-            timeBins[binKey(time, s.bottomTimeBinWidth)].append(k);
+            timeBins.add(time, k);
             if (date)
-                s.bottomTimeOverTime.append({day, double(time), k});
+                s.bottomTimeOverTime.append({day, time, k});
         } else {
             ++s.withoutBottomTime;
         }
@@ -169,46 +217,48 @@ Statistics ComputeStatistics(const DiverLog &log, const QList<int> &dives, int d
             keepSmaller(s.coldest, k, temp);
             keepGreater(s.warmest, k, temp);
             if (date)
-                s.bottomTempByMonth.append({double(date->month()), double(temp), k});
+                s.bottomTempByMonth.append({month, temp, k});
         } else {
             ++s.withoutBottomTemp;
         }
         if (d.BData[PressureIn] != 0 && d.BData[PressureOut] != 0 && depth > 0)
-            s.airByDepth.append({double(depth), double(d.BData[PressureIn] - d.BData[PressureOut]), k});
+            s.airByDepth.append({depth, d.BData[PressureIn] - d.BData[PressureOut], k});
         else
             ++s.withoutAir;
 
         if (d.Rating >= RatingPoor && d.Rating <= RatingGood)
             ++s.ratings[d.Rating];
-        count(sites, d.CData[LocationSlot], position, k);
-        count(buddies, d.CData[BuddySlot], position, k);
-        count(types, d.CData[TypeSlot], position, k);
+        sites.add(d.CData[LocationSlot], position, k);
+        buddies.add(d.CData[BuddySlot], position, k);
+        types.add(d.CData[TypeSlot], position, k);
         ++position;
     }
 
     if (s.dives > 0)
         s.totals = MakeTotalsTexts(s.bottomTimeSum, s.maxDepthSum, s.dives);
-    if (!years.isEmpty()) {
-        const int first = DiveDate(log.Dives[s.firstDated])->year();
-        const int last = DiveDate(log.Dives[s.lastDated])->year();
+    if (s.dated > 0) {
+        const int first = log.Dives[s.firstDated].AData[Year];
+        const int last = log.Dives[s.lastDated].AData[Year];
         for (int y = first; y <= last; ++y)
-            s.perYear.append({y, {}, years.value(y)});
+            s.perYear.append({y, {}, years[y - FirstYear]});
     }
-    s.depthBins = contiguousBins(depthBins, s.depthBinWidth);
-    s.bottomTimeBins = contiguousBins(timeBins, s.bottomTimeBinWidth);
+    s.depthBins = depthBins.groups();
+    s.bottomTimeBins = timeBins.groups();
 
-    // Dives of one day keep their log order.
-    std::stable_sort(dated.begin(), dated.end(), [](const DivePoint &a, const DivePoint &b) { return a.x < b.x; });
+    // Dives of one day keep their log order. Most logs are kept in date order already.
+    const auto byDate = [](const DivePoint &a, const DivePoint &b) { return a.x < b.x; };
+    if (!std::is_sorted(dated.begin(), dated.end(), byDate))
+        std::stable_sort(dated.begin(), dated.end(), byDate);
     qint32 sum = 0;
     for (DivePoint &p : dated) {
-        sum += qint32(p.y);
+        sum += p.y;
         p.y = sum;
     }
     s.timeToDate = std::move(dated);
 
-    s.topSites = topTen(sites, ListNames(log, LocationSlot));
-    s.topBuddies = topTen(buddies, ListNames(log, BuddySlot));
-    s.topTypes = topTen(types, ListNames(log, TypeSlot));
+    s.topSites = sites.topTen(ListNames(log, LocationSlot));
+    s.topBuddies = buddies.topTen(ListNames(log, BuddySlot));
+    s.topTypes = types.topTen(ListNames(log, TypeSlot));
     return s;
 }
 

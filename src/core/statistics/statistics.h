@@ -26,11 +26,14 @@ UnitLabels UnitLabelsFor(UnitSystem units);
 // The dive's date, when it is a real calendar date with a year the log window accepts
 // (1900..2100); nullopt for an undated dive (month 0, 31 February, year 0, ...).
 std::optional<QDate> DiveDate(const DiveRecord &dive);
+// The same date as a Julian day (QDate::toJulianDay), for counting and ordering.
+std::optional<qint64> DiveJulianDay(const DiveRecord &dive);
 
-// One value of one dive, as a chart plots it. Over time, x is the date's Julian day.
+// One value of one dive, as a chart plots it. Over time, x is the date's Julian day. Every value
+// plotted is a whole number; 12 bytes a point keep the figures of a long log small.
 struct DivePoint {
-    double x = 0;
-    double y = 0;
+    qint32 x = 0;
+    qint32 y = 0;
     int dive = 0; // index in the log
 
     friend bool operator==(const DivePoint &, const DivePoint &) = default;

@@ -24,10 +24,10 @@ struct Range {
 
 template <typename Get> Range rangeOf(const QList<DivePoint> &points, Get get)
 {
-    Range r{get(points.first()), get(points.first())};
+    Range r{double(get(points.first())), double(get(points.first()))};
     for (const DivePoint &p : points) {
-        r.lo = std::min(r.lo, get(p));
-        r.hi = std::max(r.hi, get(p));
+        r.lo = std::min(r.lo, double(get(p)));
+        r.hi = std::max(r.hi, double(get(p)));
     }
     return r;
 }
@@ -55,7 +55,7 @@ QList<ShownPoint> ThinScatter(const QList<DivePoint> &points, int budget)
         auto it = std::find_if(extremes.begin(), extremes.end(),
                                [&](const ShownPoint &e) { return e.x == p.x && e.y == p.y; });
         if (it == extremes.end())
-            extremes.append({p.x, p.y, {p.dive}});
+            extremes.append({double(p.x), double(p.y), {p.dive}});
         else
             it->dives.append(p.dive);
     }
@@ -80,7 +80,7 @@ QList<ShownPoint> ThinScatter(const QList<DivePoint> &points, int budget)
                 break;
             }
             cells.insert(key, shown.size());
-            shown.append({p.x, p.y, {p.dive}});
+            shown.append({double(p.x), double(p.y), {p.dive}});
         }
         if (fits) {
             // Left to right, as the points are drawn and read.

@@ -16,7 +16,7 @@ struct ShownPoint {
     friend bool operator==(const ShownPoint &, const ShownPoint &) = default;
 };
 
-inline constexpr int ShownPointBudget = 3000;
+inline constexpr int ShownPointBudget = 1500;
 
 // The points of a scatter chart grouped by the cells of a grid over their range, so that no more
 // than `budget` are drawn however long the log: the grid starts fine (coinciding dives always

@@ -12,7 +12,7 @@ ByteReader::ByteReader(QByteArray data) : m_data(std::move(data)) {}
 
 ByteReader::ByteReader(QIODevice &device) : m_data(device.readAll()) {}
 
-QByteArrayView ByteReader::take(qsizetype count)
+QByteArrayView ByteReader::takeShort(qsizetype count)
 {
     const qsizetype left = m_data.size() - m_pos;
     if (count > left) {
@@ -31,7 +31,7 @@ qint16 ByteReader::readInt16Short()
     return 0;
 }
 
-void ByteReader::readInt16s(qint16 *dest, qsizetype count)
+void ByteReader::readInt16sShort(qint16 *dest, qsizetype count)
 {
     const QByteArrayView bytes = take(2 * count);
     const qsizetype whole = bytes.size() / 2;

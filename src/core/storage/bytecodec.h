@@ -32,7 +32,15 @@ public:
         return readInt16Short();
     }
     // `count` numbers in a row into `dest`.
-    void readInt16s(qint16 *dest, qsizetype count);
+    void readInt16s(qint16 *dest, qsizetype count)
+    {
+        if (m_data.size() - m_pos >= 2 * count) {
+            qFromLittleEndian<qint16>(m_data.constData() + m_pos, count, dest);
+            m_pos += 2 * count;
+            return;
+        }
+        readInt16sShort(dest, count);
+    }
     QString readString(); // a length past the end gives the bytes that are there
     void skipString();
 
@@ -42,8 +50,18 @@ public:
 
 private:
     qint16 readInt16Short();
+    void readInt16sShort(qint16 *dest, qsizetype count);
     // The next `count` bytes, or as many as are left (marking the data short).
-    QByteArrayView take(qsizetype count);
+    QByteArrayView take(qsizetype count)
+    {
+        if (count <= m_data.size() - m_pos) {
+            const QByteArrayView bytes(m_data.constData() + m_pos, count);
+            m_pos += count;
+            return bytes;
+        }
+        return takeShort(count);
+    }
+    QByteArrayView takeShort(qsizetype count);
 
     QByteArray m_data;
     qsizetype m_pos = 0;

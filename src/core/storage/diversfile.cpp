@@ -28,13 +28,10 @@ QString refusalLine(int number, const DiverRecord &diver, const QString &name)
 
 } // namespace
 
-std::optional<StorageError> LoadDivers(const DataFolder &folder, QList<DiverRecord> &divers)
+QStringList DecodeDivers(const QByteArray &bytes, QList<DiverRecord> &divers)
 {
     divers.clear();
-    FileBytes file;
-    if (auto failed = ReadDataFile(folder, diversFile(), file))
-        return failed;
-    ByteReader in(file.bytes);
+    ByteReader in(bytes);
     const qint16 count = in.readInt16();
     QStringList refused;
     if (count < 0)
@@ -56,6 +53,25 @@ std::optional<StorageError> LoadDivers(const DataFolder &folder, QList<DiverReco
         }
         divers.append(std::move(diver));
     }
+    return refused;
+}
+
+QByteArray EncodeDivers(const QList<DiverRecord> &divers)
+{
+    ByteWriter out;
+    out.writeInt16(qint16(divers.size()));
+    for (const DiverRecord &diver : divers)
+        WriteDiver(out, diver);
+    return out.data();
+}
+
+std::optional<StorageError> LoadDivers(const DataFolder &folder, QList<DiverRecord> &divers)
+{
+    divers.clear();
+    FileBytes file;
+    if (auto failed = ReadDataFile(folder, diversFile(), file))
+        return failed;
+    const QStringList refused = DecodeDivers(file.bytes, divers);
     if (refused.isEmpty())
         return std::nullopt;
     return StorageError{diversFile(), refused.join(u'\n')};
@@ -72,11 +88,7 @@ std::optional<StorageError> SaveDivers(const DataFolder &folder, const QList<Div
     QString folderError;
     if (!folder.ensureExists(&folderError))
         return StorageError{diversFile(), folderError};
-    ByteWriter out;
-    out.writeInt16(qint16(divers.size()));
-    for (const DiverRecord &diver : divers)
-        WriteDiver(out, diver);
-    return WriteDataFile(folder, diversFile(), out.data());
+    return WriteDataFile(folder, diversFile(), EncodeDivers(divers));
 }
 
 QStringList UnstorableTexts(const QList<DiverRecord> &divers)

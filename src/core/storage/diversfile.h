@@ -13,6 +13,13 @@ namespace pelorin {
 
 inline constexpr const char *DiversFileName = "divers.pel";
 
+// The bytes of a divers file read into `divers`, as LoadDivers does without the disk. Returns
+// the refusals (one line per record left out), empty when every record was kept.
+QStringList DecodeDivers(const QByteArray &bytes, QList<DiverRecord> &divers);
+
+// The bytes of a divers file for `divers`, with no checks: SaveDivers refuses first.
+QByteArray EncodeDivers(const QList<DiverRecord> &divers);
+
 // Reads "divers.pel" into `divers`. A missing or empty file, or a count of 0 or less, gives an
 // empty list; a count larger than the file gives the records that are there, and bytes after
 // the last record are ignored. Records whose file names are not plain names are left out and

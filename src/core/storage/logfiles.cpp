@@ -4,6 +4,7 @@
 #include "core/storage/recordcodec.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 #include <type_traits>
@@ -23,7 +24,20 @@ QSet<QString> &pendingBackups()
     return paths;
 }
 
+// The fewest bytes each record takes in its file: all numbers, empty strings.
+constexpr qsizetype MinDiveBytes = 64;
+constexpr qsizetype MinLocationBytes = 6;
+constexpr qsizetype MinListBytes = 6;
+constexpr qsizetype MinProfileBytes = 618;
+
 QString fullPath(const DataFolder &folder, const QString &name) { return QDir::cleanPath(folder.filePath(name)); }
+
+// Room for the records a file can still hold, at least `minBytes` each (plus one cut short), so
+// that a header claiming 32767 records in a two-byte file does not reserve them all.
+qsizetype roomFor(qsizetype claimed, const QByteArray &bytes, const ByteReader &in, qsizetype minBytes)
+{
+    return std::min(claimed, 1 + (bytes.size() - in.position()) / minBytes + 1);
+}
 
 // What a reader found wrong with a file, and what it kept of it.
 struct Damage {
@@ -34,7 +48,7 @@ struct Damage {
 // Reads a file that starts with the highest index n and holds entries 0..n. Entry 0 always exists,
 // so a missing file gives one empty entry; a negative n reads the same way.
 template <typename Record, typename ReadFn>
-QList<Record> readIndexedTable(const QByteArray &bytes, ReadFn read, const char *what, Damage &damage)
+QList<Record> readIndexedTable(const QByteArray &bytes, ReadFn read, qsizetype minBytes, const char *what, Damage &damage)
 {
     ByteReader in(bytes);
     const qint16 highest = in.readInt16();
@@ -42,15 +56,14 @@ QList<Record> readIndexedTable(const QByteArray &bytes, ReadFn read, const char 
         damage = {true, QStringLiteral("its count is negative, so none of its %1 could be read").arg(QLatin1String(what))};
         return QList<Record>(1);
     }
-    QList<Record> table(highest + 1);
-    read(in, table[0]);
+    QList<Record> table;
+    table.reserve(roomFor(qsizetype(highest) + 1, bytes, in, minBytes));
+    read(in, table.emplace_back());
     for (int i = 1; i <= highest; ++i) {
         // A count larger than the file keeps only the records that are there.
-        if (in.atEnd()) {
-            table.resize(i);
+        if (in.atEnd())
             break;
-        }
-        read(in, table[i]);
+        read(in, table.emplace_back());
     }
     if ((in.ranShort() && !bytes.isEmpty()) || table.size() < highest + 1)
         damage = {true, QStringLiteral("it is cut short: %1 of its %2 %3 could be read, the last one perhaps incomplete")
@@ -84,13 +97,13 @@ QList<DiveRecord> readDives(const QByteArray &bytes, Damage &damage)
             damage = {true, QStringLiteral("its count of dives is negative, so no dive could be read")};
         return QList<DiveRecord>(1);
     }
-    QList<DiveRecord> dives(count + 1);
+    QList<DiveRecord> dives;
+    dives.reserve(1 + roomFor(count, bytes, in, MinDiveBytes));
+    dives.emplace_back();
     for (int i = 1; i <= count; ++i) {
-        if (in.atEnd()) {
-            dives.resize(i);
+        if (in.atEnd())
             break;
-        }
-        ReadDive(in, dives[i]);
+        ReadDive(in, dives.emplace_back());
     }
     if (in.ranShort() || dives.size() < count + 1)
         damage = {true, QStringLiteral("it is cut short: %1 of its %2 dives could be read, the last one perhaps incomplete")
@@ -170,18 +183,18 @@ LoadReport DecodeLog(const LogFileBytes &in, const DiverFiles &files, DiverLog &
     report.createdDefault = noDives;
     if (!noDives)
         loaded.Dives = std::move(dives);
-    auto readList = [&](const FileBytes &file, const QString &name, auto &table, auto readFn, const char *what) {
+    auto readList = [&](const FileBytes &file, const QString &name, auto &table, auto readFn, qsizetype minBytes, const char *what) {
         if (noDives && !file.exists)
             return;
         Damage damage;
-        table = readIndexedTable<typename std::decay_t<decltype(table)>::value_type>(file.bytes, readFn, what, damage);
+        table = readIndexedTable<typename std::decay_t<decltype(table)>::value_type>(file.bytes, readFn, minBytes, what, damage);
         note(name, damage);
     };
-    readList(in.Locations, files.LocationFile, loaded.Locations, ReadLocation, "locations");
-    readList(in.Types, files.TypeFile, loaded.DiveTypes, ReadListEntry, "dive types");
-    readList(in.Buddies, files.BuddyFile, loaded.Buddies, ReadListEntry, "buddies");
-    readList(in.Gear, files.GearFile, loaded.GearList, ReadListEntry, "gear entries");
-    readList(in.Profiles, files.ProfileFile, loaded.Profiles, ReadProfile, "profiles");
+    readList(in.Locations, files.LocationFile, loaded.Locations, ReadLocation, MinLocationBytes, "locations");
+    readList(in.Types, files.TypeFile, loaded.DiveTypes, ReadListEntry, MinListBytes, "dive types");
+    readList(in.Buddies, files.BuddyFile, loaded.Buddies, ReadListEntry, MinListBytes, "buddies");
+    readList(in.Gear, files.GearFile, loaded.GearList, ReadListEntry, MinListBytes, "gear entries");
+    readList(in.Profiles, files.ProfileFile, loaded.Profiles, ReadProfile, MinProfileBytes, "profiles");
 
     // The dive file is listed first, as it is read first.
     const bool mended = !noDives && clampReferences(loaded);
@@ -344,11 +357,15 @@ std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &
     // Only what changes is written, and what is in doubt is copied whole before it changes.
     QList<FileToSave> changed;
     for (const FileToSave &file : contents) {
-        FileBytes old;
-        const bool readable = !ReadDataFile(folder, file.name, old);
-        if (readable && old.exists && old.bytes == file.bytes)
-            continue;
         const QString path = fullPath(folder, file.name);
+        // A file of another size has changed for certain: only one of the same size is read back.
+        const QFileInfo info(path);
+        if (info.isFile() && info.size() == file.bytes.size()) {
+            FileBytes old;
+            const bool readable = !ReadDataFile(folder, file.name, old);
+            if (readable && old.exists && old.bytes == file.bytes)
+                continue;
+        }
         if (pendingBackups().contains(path)) {
             if (auto failed = KeepBackup(folder, file.name))
                 return failed;
@@ -365,25 +382,28 @@ std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &
 QStringList UnstorableTexts(const DiverLog &log, int numberOffset)
 {
     QStringList found;
-    auto check = [&found](const QString &text, const QString &where) {
+    // Almost every text passes: its label is made only for one that does not.
+    auto check = [&found](const QString &text, const auto &label) {
         if (!IsStorableText(text))
-            found.append(where);
+            found.append(label());
     };
     for (int i = 1; i < log.Dives.size(); ++i)
-        check(log.Dives[i].Comments, QStringLiteral("dive %1: comments").arg(i + numberOffset));
+        check(log.Dives[i].Comments, [&] { return QStringLiteral("dive %1: comments").arg(i + numberOffset); });
     for (int i = 0; i < log.Locations.size(); ++i) {
         const LocationRecord &l = log.Locations[i];
-        check(l.Name, QStringLiteral("location %1: name").arg(i + 1));
-        check(l.Notes, QStringLiteral("location %1: notes").arg(i + 1));
-        check(l.PictureFile, QStringLiteral("location %1: picture file").arg(i + 1));
+        check(l.Name, [&] { return QStringLiteral("location %1: name").arg(i + 1); });
+        check(l.Notes, [&] { return QStringLiteral("location %1: notes").arg(i + 1); });
+        check(l.PictureFile, [&] { return QStringLiteral("location %1: picture file").arg(i + 1); });
     }
-    const std::pair<const QList<ListRecord> *, QString> lists[] = {{&log.DiveTypes, QStringLiteral("dive type")},
-                                                                   {&log.Buddies, QStringLiteral("buddy")},
-                                                                   {&log.GearList, QStringLiteral("gear")}};
-    for (const auto &[list, label] : lists) {
+    const std::pair<const QList<ListRecord> *, const char *> lists[] = {
+        {&log.DiveTypes, "dive type"}, {&log.Buddies, "buddy"}, {&log.GearList, "gear"}};
+    for (const auto &entry : lists) {
+        // Named, not a structured binding: clang (the fuzz build) cannot capture one in a lambda.
+        const QList<ListRecord> *list = entry.first;
+        const char *label = entry.second;
         for (int i = 0; i < list->size(); ++i) {
-            check((*list)[i].Name, QStringLiteral("%1 %2: name").arg(label).arg(i + 1));
-            check((*list)[i].Notes, QStringLiteral("%1 %2: notes").arg(label).arg(i + 1));
+            check((*list)[i].Name, [&] { return QStringLiteral("%1 %2: name").arg(QLatin1String(label)).arg(i + 1); });
+            check((*list)[i].Notes, [&] { return QStringLiteral("%1 %2: notes").arg(QLatin1String(label)).arg(i + 1); });
         }
     }
     // A profile is named by the first dive that shows it; one that no dive shows is not saved.
@@ -399,7 +419,7 @@ QStringList UnstorableTexts(const DiverLog &log, int numberOffset)
                                                              "text 6", "text 7"};
         for (int t = 0; t < ProfileTextCount; ++t)
             check(log.Profiles[k].Texts[t],
-                  QStringLiteral("profile of dive %1: %2").arg(i + numberOffset).arg(QLatin1String(boxes[t])));
+                  [&] { return QStringLiteral("profile of dive %1: %2").arg(i + numberOffset).arg(QLatin1String(boxes[t])); });
     }
     return found;
 }

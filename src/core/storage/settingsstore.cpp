@@ -11,15 +11,23 @@ const QString Multi = QStringLiteral("Multi");
 const QString UnitsSection = QStringLiteral("Units");
 
 // A stored number: decimal text in [low, high]; anything else gives the default.
-qint16 readNumber(const SettingsStore &store, const QString &section, const QString &key, qint16 low, qint16 high,
-                  qint16 defaultValue)
+qint16 storedNumber(const QString &text, qint16 low, qint16 high, qint16 defaultValue)
 {
+    // QString::toInt stops at a NUL and takes "1\0x" for 1.
+    if (text.contains(QChar(0)))
+        return defaultValue;
     bool ok = false;
-    const int v = store.read(section, key, QString::number(defaultValue)).trimmed().toInt(&ok);
+    const int v = text.trimmed().toInt(&ok);
     return ok && v >= low && v <= high ? qint16(v) : defaultValue;
 }
 
 } // namespace
+
+quint8 MultiFlagFromText(const QString &text) { return text == u"1" ? 1 : 0; }
+
+qint16 OffsetFromText(const QString &text) { return storedNumber(text, 0, 30000, 0); }
+
+qint16 DefNumberFromText(const QString &text) { return storedNumber(text, 1, 32767, 1); }
 
 SettingsStore::SettingsStore(QSettings &settings) : m_settings(settings) {}
 
@@ -42,9 +50,9 @@ void SettingsStore::write(const QString &section, const QString &key, const QStr
         m_observer(section, key, value);
 }
 
-quint8 SettingsStore::MultiFlag() const { return read(Startup, QStringLiteral("MultiFlag"), QStringLiteral("0")) == u"1" ? 1 : 0; }
+quint8 SettingsStore::MultiFlag() const { return MultiFlagFromText(read(Startup, QStringLiteral("MultiFlag"), QStringLiteral("0"))); }
 
-qint16 SettingsStore::Offset() const { return readNumber(*this, Startup, QStringLiteral("Offset"), 0, 30000, 0); }
+qint16 SettingsStore::Offset() const { return OffsetFromText(read(Startup, QStringLiteral("Offset"), QStringLiteral("0"))); }
 
 QString SettingsStore::DefName() const { return read(Multi, QStringLiteral("DefName"), QStringLiteral("Default")); }
 
@@ -58,7 +66,7 @@ DefaultDiverSettings SettingsStore::DefaultDiver() const
     f.BuddyFile = read(Multi, QStringLiteral("DefBud"), QStringLiteral("bud1.pel"));
     f.GearFile = read(Multi, QStringLiteral("DefGear"), QStringLiteral("gear1.pel"));
     s.diver.DiverName = DefName();
-    s.number = readNumber(*this, Multi, QStringLiteral("DefNumber"), 1, 32767, 1);
+    s.number = DefNumberFromText(read(Multi, QStringLiteral("DefNumber"), QStringLiteral("1")));
     f.ProfileFile = read(Multi, QStringLiteral("DefProf"), QStringLiteral("prof1.pel"));
     return s;
 }
@@ -72,6 +80,8 @@ void SettingsStore::WriteUnits(const QString &logFile, quint8 units)
 {
     write(UnitsSection, logFile, units == 1 ? QStringLiteral("1") : QStringLiteral("0"));
 }
+
+void SettingsStore::RemoveUnits(const QString &logFile) { m_settings.remove(UnitsSection + u'/' + logFile); }
 
 void SettingsStore::WriteOptions(qint16 offset, quint8 multiDiver)
 {

@@ -16,6 +16,12 @@ struct DefaultDiverSettings {
     qint16 number = 1; // DefNumber
 };
 
+// The conversions of the numeric keys from their stored text: the value, or the key's default
+// when the text is not a decimal number in range.
+quint8 MultiFlagFromText(const QString &text);  // 1 only for "1", else 0
+qint16 OffsetFromText(const QString &text);     // 0..30000, default 0
+qint16 DefNumberFromText(const QString &text);  // 1..32767, default 1
+
 // Every key of the settings store, its default and its conversion. Values that are missing,
 // not numbers or out of range read as their defaults.
 class SettingsStore {
@@ -38,6 +44,7 @@ public:
     void WriteDefaultDiver(const DiverRecord &diver, qint16 number); // Set Default's eight keys
     void WriteDefNumber(qint16 number);                              // "Multi"/"DefNumber" alone
     void WriteUnits(const QString &logFile, quint8 units);           // "Units"/<dive file name>, "0" or "1"
+    void RemoveUnits(const QString &logFile);                        // when that dive file is deleted
 
     bool sync(QString *error = nullptr); // flushes to disk; false with a reason when that fails
 

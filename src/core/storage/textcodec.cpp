@@ -1,7 +1,12 @@
 #include "core/storage/textcodec.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace pelorin {
 
@@ -29,25 +34,51 @@ int byteOf(char16_t c)
 
 } // namespace
 
+qsizetype AsciiPrefix(const QChar *c, const QChar *end, char *out)
+{
+    const QChar *const start = c;
+#if defined(__SSE2__)
+    const __m128i highBits = _mm_set1_epi16(short(0xFF80));
+    while (end - c >= 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(c));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, highBits), _mm_setzero_si128())) != 0xFFFF)
+            break;
+        if (out) {
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(units, units));
+            out += 8;
+        }
+        c += 8;
+    }
+#endif
+    for (; c < end && c->unicode() < 0x80; ++c) {
+        if (out)
+            *out++ = char(c->unicode());
+    }
+    return c - start;
+}
+
 QString DecodeWindows1252(QByteArrayView bytes)
 {
-    // Latin-1 everywhere but 0x80..0x9F: convert fast, then mend the few bytes with the high bit.
+    // Latin-1 everywhere but 0x80..0x9F: convert fast, then mend the few bytes in that range.
     QString text = QString::fromLatin1(bytes);
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
     const char *in = bytes.data();
     const qsizetype size = bytes.size();
     qsizetype i = 0;
-    for (; i + 8 <= size; i += 8) {
-        quint64 chunk;
-        std::memcpy(&chunk, in + i, 8);
-        if ((chunk & 0x8080808080808080ULL) == 0)
-            continue;
-        for (qsizetype k = i; k < i + 8; ++k) {
-            const auto b = static_cast<unsigned char>(in[k]);
-            if (b >= 0x80 && b < 0xA0)
-                out[k] = HighTable[b - 0x80];
+#if defined(__SSE2__)
+    const __m128i top3 = _mm_set1_epi8(char(0xE0));
+    const __m128i c1 = _mm_set1_epi8(char(0x80));
+    for (; i + 16 <= size; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
+        // Bytes 0x80..0x9F are those whose top three bits are 100.
+        unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(chunk, top3), c1)));
+        while (mask) {
+            const int k = std::countr_zero(mask);
+            out[i + k] = HighTable[static_cast<unsigned char>(in[i + k]) - 0x80];
+            mask &= mask - 1;
         }
     }
+#endif
     for (; i < size; ++i) {
         const auto b = static_cast<unsigned char>(in[i]);
         if (b >= 0x80 && b < 0xA0)
@@ -62,24 +93,15 @@ qsizetype EncodeWindows1252Into(QStringView text, char *out, bool *lossless)
     bool allKept = true;
     const QChar *c = text.data();
     const QChar *const end = c + text.size();
-    for (; c < end; ++c) {
-        // Four plain ASCII characters at a time: the common case in a log.
-        while (end - c >= 4) {
-            quint64 units;
-            std::memcpy(&units, c, 8);
-            if (units & 0xFF80FF80FF80FF80ULL)
-                break;
-            out[0] = char(c[0].unicode());
-            out[1] = char(c[1].unicode());
-            out[2] = char(c[2].unicode());
-            out[3] = char(c[3].unicode());
-            out += 4;
-            c += 4;
-        }
+    while (c < end) {
+        const qsizetype ascii = AsciiPrefix(c, end, out);
+        out += ascii;
+        c += ascii;
         if (c == end)
             break;
         const char16_t u = c->unicode();
         const int b = byteOf(u);
+        ++c;
         if (b >= 0) {
             *out++ = char(b);
             continue;
@@ -87,7 +109,7 @@ qsizetype EncodeWindows1252Into(QStringView text, char *out, bool *lossless)
         allKept = false;
         *out++ = '?';
         // One '?' per character, not per half of a surrogate pair.
-        if (QChar::isHighSurrogate(u) && c + 1 < end && c[1].isLowSurrogate())
+        if (QChar::isHighSurrogate(u) && c < end && c->isLowSurrogate())
             ++c;
     }
     if (lossless)
@@ -104,8 +126,11 @@ QByteArray EncodeWindows1252(QStringView text, bool *lossless)
 
 bool IsWindows1252(QStringView text)
 {
-    for (QChar c : text) {
-        if (byteOf(c.unicode()) < 0)
+    const QChar *c = text.data();
+    const QChar *const end = c + text.size();
+    while (c < end) {
+        c += AsciiPrefix(c, end, nullptr);
+        if (c < end && byteOf((c++)->unicode()) < 0)
             return false;
     }
     return true;

@@ -81,6 +81,9 @@ MessageAnswer QtMessageBoxes::show(QWidget *parent, const QString &text, const Q
                : box.clickedButton() == relabel ? MessageAnswer::Relabel
                                                 : MessageAnswer::Cancel;
     }
+    case MessageStyle::Information:
+        QMessageBox::information(parent, title, text, QMessageBox::Ok, QMessageBox::Ok);
+        return MessageAnswer::Ok;
     case MessageStyle::Exclamation:
         break;
     }

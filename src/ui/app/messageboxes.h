@@ -10,6 +10,7 @@ namespace pelorin {
 // script the answers instead of clicking real boxes.
 enum class MessageStyle {
     Exclamation = 48, // warning icon, OK
+    Information = 64, // information icon, OK: a report of what was done
     YesNoStop = 276,  // critical icon, Yes and No, No the default
     RetryOrQuit = 53, // warning icon, "Retry" (the default) and "Quit without saving"
     ConvertOrRelabel = 35, // question icon, "Convert", "Relabel" and "Cancel" (the default, also Esc)

@@ -1,5 +1,6 @@
 #include "ui/logwindow/formlog.h"
 
+#include "core/app/version.h"
 #include "core/logbook/appstate.h"
 #include "core/logbook/entries.h"
 #include "core/logbook/fieldrules.h"
@@ -33,7 +34,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLayout>
@@ -149,7 +149,8 @@ void FormLog::connectControls()
     });
     connect(m_ui.mnuEmail, &QAction::triggered, this,
             [this] { OpenUrl(QStringLiteral("mailto:") + QLatin1String(build::SupportAddress)); });
-    connect(m_ui.mnuWebPage, &QAction::triggered, this, [this] { OpenUrl(QLatin1String(build::HomePageUrl)); });
+    m_ui.mnuWebPage->setEnabled(!ProductWebPage().isEmpty());
+    connect(m_ui.mnuWebPage, &QAction::triggered, this, [this] { OpenUrl(ProductWebPage()); });
 }
 
 // --- Start-up -----------------------------------------------------------------------------
@@ -599,7 +600,7 @@ void FormLog::OptionsClosed()
 void FormLog::OpenUrl(const QString &url)
 {
     if (StorePendingEdit())
-        QDesktopServices::openUrl(QUrl(url));
+        m_services.urls.open(QUrl(url));
 }
 
 // --- Ending and changing the diver --------------------------------------------------------

@@ -38,7 +38,7 @@ void FormLog::ExportUddf()
     if (out.leftOut > 0)
         text += out.leftOut == 1 ? QStringLiteral(" 1 dive without a date was left out.")
                                  : QStringLiteral(" %1 dives without a date were left out.").arg(out.leftOut);
-    m_services.messages.show(this, text, title, MessageStyle::Exclamation);
+    m_services.messages.show(this, text, title, MessageStyle::Information);
 }
 
 void FormLog::ImportUddf()
@@ -71,7 +71,8 @@ void FormLog::ImportUddf()
         SaveLog();
         GoToDive(result.firstAdded);
     }
-    m_services.messages.show(this, ImportReport(result), title, MessageStyle::Exclamation);
+    m_services.messages.show(this, ImportReport(result), title,
+                             result.error ? MessageStyle::Exclamation : MessageStyle::Information);
 }
 
 } // namespace pelorin

@@ -12,9 +12,9 @@ namespace pelorin {
 std::optional<QString> WriteDiveExport(const AppState &state, const QList<int> &dives, bool html, bool withComments,
                                        const QString &path)
 {
-    const QStringList lines =
-        html ? HtmlExportLines(state, dives, withComments) : TextExportLines(state, dives, withComments);
-    if (std::optional<QString> error = WriteExportFile(path, ExportBytes(lines)))
+    const QByteArray bytes =
+        html ? HtmlExportBytes(state, dives, withComments) : TextExportBytes(state, dives, withComments);
+    if (std::optional<QString> error = WriteExportFile(path, bytes))
         return error;
     return html ? WriteMissingHtmlPictures(QFileInfo(path).absolutePath()) : std::nullopt;
 }

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -53,6 +54,12 @@ QString suggestedFolder()
     return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
+// The page count goes with the page number, as "at least" while the pages are still laid out.
+QString pageCountText(int count, bool exact)
+{
+    return (exact ? QString() : QStringLiteral("at least ")) + Decimal(count);
+}
+
 // The hourglass while a document is built or a file written.
 struct WaitCursor {
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -64,9 +71,8 @@ struct WaitCursor {
 } // namespace
 
 FrmPrint::FrmPrint(AppState &state, UiServices &services, QWidget *parent)
-    : FrmPrint(state, services, *new QtPrintDialogs, parent)
+    : FrmPrint(state, services, services.printing, parent)
 {
-    m_ownDialogs.reset(&m_dialogs);
 }
 
 FrmPrint::FrmPrint(AppState &state, UiServices &services, PrintDialogs &dialogs, QWidget *parent)
@@ -229,6 +235,7 @@ void FrmPrint::createControls()
         vsp->setShownPage(vsp->ShownPage() + 1);
         showPageNumber();
     });
+    connect(vsp, &PrintPreviewEngine::pagesLaidOut, this, &FrmPrint::showPageNumber);
 }
 
 void FrmPrint::placeControls()
@@ -286,6 +293,7 @@ void FrmPrint::setWide(bool wide)
 void FrmPrint::choiceChanged()
 {
     m_documentReady = false;
+    vsp->ClearDocument();
     if (cmdPreview->text() == ClosePreviewCaption)
         togglePreview();
 }
@@ -312,7 +320,11 @@ void FrmPrint::togglePreview()
 
 void FrmPrint::showPageNumber()
 {
+    if (!m_documentReady)
+        return;
     lblPageNum->setText(Decimal(vsp->ShownPage()));
+    lblPageNum->setToolTip(QStringLiteral("Page %1 of %2")
+                               .arg(Decimal(vsp->ShownPage()), pageCountText(vsp->pageCount(), vsp->isLayoutComplete())));
 }
 
 double FrmPrint::startNumber() const
@@ -365,11 +377,9 @@ QList<int> FrmPrint::ChosenDives(RangeCount count) const
 void FrmPrint::BuildPrintDocument()
 {
     WaitCursor wait;
-    pelorin::BuildPrintDocument(vsp->document(), m_state, ChosenDives(RangeCount::StepsFromStart),
-                                chkComments->isChecked());
-    vsp->ShowDocument();
-    showPageNumber();
+    vsp->ShowDives(m_state, ChosenDives(RangeCount::StepsFromStart), chkComments->isChecked());
     m_documentReady = true;
+    showPageNumber();
 }
 
 void FrmPrint::SetTitle(const QString &text)
@@ -407,23 +417,38 @@ void FrmPrint::SetNormal()
 
 bool FrmPrint::print()
 {
-    if (!m_documentReady)
-        BuildPrintDocument();
+    // The printer first: the pages are laid out as they are printed, not before the question.
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::Letter));
-    printer.setDocName(vsp->document().documentTitle());
+    printer.setDocName(QStringLiteral("Dive Log of ") + m_state.DiverName);
     if (!m_dialogs.setUpPrinter(this, printer))
         return false;
-    bool printed = false;
-    {
-        WaitCursor wait;
-        printed = vsp->PrintDocument(printer);
-    }
-    if (!printed) {
+    if (!m_documentReady)
+        BuildPrintDocument();
+
+    QProgressDialog progress(this);
+    progress.setWindowTitle(PrintCaption);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(m_progressDelay);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    progress.setCancelButtonText(QStringLiteral("Cancel"));
+    const PrintResult result = vsp->PrintDocument(printer, [&progress](int done, int total, bool exact) {
+        progress.setLabelText(QStringLiteral("Printing: %1 of %2 pages").arg(Decimal(done), pageCountText(total, exact)));
+        progress.setMaximum(total);
+        progress.setValue(done);
+        return !progress.wasCanceled();
+    });
+    progress.close();
+
+    if (result == PrintResult::Cancelled) {
+        m_services.messages.show(this, QStringLiteral("Printing was cancelled. Nothing in your log is lost."),
+                                 PrintCaption, MessageStyle::Exclamation);
+    } else if (result == PrintResult::Failed) {
         m_services.messages.show(this, QStringLiteral("The document could not be printed."), QStringLiteral("Error"),
                                  MessageStyle::Exclamation);
     }
-    return printed;
+    return result == PrintResult::Printed;
 }
 
 bool FrmPrint::exportFile(bool html)

@@ -49,6 +49,9 @@ public:
     // The dive indexes the "Select Dives" option stands for, in output order.
     QList<int> ChosenDives(RangeCount count = RangeCount::WholeNumbers) const;
 
+    // How long printing runs before its progress shows, in milliseconds (tests show it at once).
+    void setProgressDelay(int ms) { m_progressDelay = ms; }
+
     // Styled paragraphs for the document; the window's own building does not use them.
     void SetTitle(const QString &text);
     void SetSubTitle(const QString &text);
@@ -76,10 +79,10 @@ private:
 
     AppState &m_state;
     UiServices &m_services;
-    std::unique_ptr<PrintDialogs> m_ownDialogs;
     PrintDialogs &m_dialogs;
     bool m_documentReady = false;
     QString m_exportName;
+    int m_progressDelay = 1000;
 
     QGroupBox *fraSelectDive = nullptr;
     QRadioButton *optAll = nullptr;

@@ -50,25 +50,36 @@ QFont PageFont(const TextStyle &style)
     return font;
 }
 
-const QFontMetricsF &FontTextMeasure::metrics(const TextStyle &style) const
+FontTextMeasure::Style &FontTextMeasure::style(const TextStyle &style) const
 {
     // The colour does not change the metrics.
     const quint64 key = quint64(quint32(style.PointSize)) << 3 | quint64(style.Bold) << 2 | quint64(style.Italic) << 1
                         | quint64(style.Underline);
-    auto it = m_metrics.find(key);
-    if (it == m_metrics.end())
-        it = m_metrics.insert(key, QFontMetricsF(PageFont(style)));
+    auto it = m_styles.find(key);
+    if (it == m_styles.end())
+        it = m_styles.insert(key, Style{QFontMetricsF(PageFont(style)), {}});
     return *it;
 }
 
-double FontTextMeasure::textWidth(const QString &text, const TextStyle &style) const
+double FontTextMeasure::textWidth(const QString &text, const TextStyle &textStyle) const
 {
-    return metrics(style).horizontalAdvance(text);
+    constexpr qsizetype ShortText = 48;
+    constexpr qsizetype MostWidths = 50000;
+    Style &s = style(textStyle);
+    if (text.size() > ShortText)
+        return s.metrics.horizontalAdvance(text);
+    if (const auto it = s.widths.constFind(text); it != s.widths.cend())
+        return *it;
+    if (s.widths.size() >= MostWidths)
+        s.widths.clear();
+    const double width = s.metrics.horizontalAdvance(text);
+    s.widths.insert(text, width);
+    return width;
 }
 
-int FontTextMeasure::lineHeight(const TextStyle &style) const
+int FontTextMeasure::lineHeight(const TextStyle &textStyle) const
 {
-    return int(std::ceil(metrics(style).height()));
+    return int(std::ceil(style(textStyle).metrics.height()));
 }
 
 QRectF FitPage(const QRectF &area)

@@ -23,9 +23,15 @@ public:
     int lineHeight(const TextStyle &style) const override;
 
 private:
+    struct Style {
+        QFontMetricsF metrics;
+        // Widths of the short texts measured so far: a document repeats its labels, blanks and
+        // words over and over, and shaping a text costs far more than looking it up.
+        QHash<QString, double> widths;
+    };
     // A document uses few styles; making the font and its metrics anew for each text is slow.
-    const QFontMetricsF &metrics(const TextStyle &style) const;
-    mutable QHash<quint64, QFontMetricsF> m_metrics;
+    Style &style(const TextStyle &style) const;
+    mutable QHash<quint64, Style> m_styles;
 };
 
 // The pictures of a document by their DrawPicture key.

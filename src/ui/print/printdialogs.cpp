@@ -30,4 +30,10 @@ QString QtPrintDialogs::chooseExportFile(QWidget *parent, const QString &title, 
     return dialog.selectedFiles().constFirst();
 }
 
+PrintDialogs &DesktopPrintDialogs()
+{
+    static QtPrintDialogs dialogs;
+    return dialogs;
+}
+
 } // namespace pelorin

@@ -28,4 +28,7 @@ public:
                              const QString &suggestedPath) override;
 };
 
+// One QtPrintDialogs for the whole program.
+PrintDialogs &DesktopPrintDialogs();
+
 } // namespace pelorin

@@ -1,16 +1,26 @@
 #include "ui/print/printpreviewengine.h"
 
+#include "core/print/printlayout.h"
+
+#include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
 
 namespace pelorin {
 
+using namespace std::chrono_literals;
+
 namespace {
 constexpr int PreviewGap = 6; // pixels of grey around the page
-}
+// Laid out before the first page is shown: a small document is then whole at once.
+constexpr auto FirstLayout = 25ms;
+// One slice of the layout in the background, short enough not to be felt.
+constexpr auto LayoutSlice = 15ms;
+} // namespace
 
-PrintPreviewEngine::PrintPreviewEngine(QWidget *parent) : QAbstractScrollArea(parent)
+PrintPreviewEngine::PrintPreviewEngine(QWidget *parent)
+    : QAbstractScrollArea(parent), m_layout(std::make_unique<PrintLayout>(&m_measure))
 {
     setObjectName(QStringLiteral("vsp"));
     setAccessibleName(QStringLiteral("Print preview"));
@@ -18,9 +28,13 @@ PrintPreviewEngine::PrintPreviewEngine(QWidget *parent) : QAbstractScrollArea(pa
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setBackgroundRole(QPalette::Dark);
     viewport()->setAutoFillBackground(true);
+    m_slices.setInterval(0);
+    connect(&m_slices, &QTimer::timeout, this, &PrintPreviewEngine::layOutSlice);
 }
 
-void PrintPreviewEngine::ShowDocument()
+PrintPreviewEngine::~PrintPreviewEngine() = default;
+
+void PrintPreviewEngine::showFirstPage()
 {
     m_shownPage = 1;
     updateScrollBars();
@@ -29,9 +43,66 @@ void PrintPreviewEngine::ShowDocument()
     viewport()->update();
 }
 
+void PrintPreviewEngine::ShowDocument()
+{
+    ClearDocument();
+    showFirstPage();
+}
+
+void PrintPreviewEngine::ShowDives(const AppState &log, const QList<int> &dives, bool withComments)
+{
+    ClearDocument();
+    m_showsDives = true;
+    m_layout->Begin(log, dives, withComments);
+    m_layout->page(1);
+    if (!m_layout->isComplete() && !m_layout->LayOutMore(FirstLayout))
+        m_slices.start();
+    showFirstPage();
+    emit pagesLaidOut();
+}
+
+void PrintPreviewEngine::ClearDocument()
+{
+    m_slices.stop();
+    m_layout->Clear();
+    m_showsDives = false;
+}
+
+void PrintPreviewEngine::layOutSlice()
+{
+    if (m_layout->LayOutMore(LayoutSlice))
+        m_slices.stop();
+    emit pagesLaidOut();
+}
+
+QString PrintPreviewEngine::documentTitle() const
+{
+    return m_showsDives ? m_layout->title() : m_document.documentTitle();
+}
+
+int PrintPreviewEngine::pageCount() const
+{
+    return m_showsDives ? m_layout->leastPages() : m_document.pageCount();
+}
+
+bool PrintPreviewEngine::isLayoutComplete() const
+{
+    return m_showsDives ? m_layout->isComplete() : m_document.isComplete();
+}
+
+const Page *PrintPreviewEngine::page(int n)
+{
+    if (m_showsDives)
+        return m_layout->page(n);
+    return n >= 1 && n <= m_document.pageCount() ? &m_document.pages().at(n - 1) : nullptr;
+}
+
 void PrintPreviewEngine::setShownPage(int page)
 {
-    m_shownPage = std::clamp(page, 1, std::max(1, m_document.pageCount()));
+    page = std::max(1, page);
+    if (!this->page(page)) // past the end, which is now known
+        page = std::max(1, m_showsDives ? m_layout->finishedPages() : m_document.pageCount());
+    m_shownPage = page;
     viewport()->update();
 }
 
@@ -67,42 +138,58 @@ void PrintPreviewEngine::resizeEvent(QResizeEvent *event)
 
 void PrintPreviewEngine::paintEvent(QPaintEvent *)
 {
-    if (m_document.pageCount() < m_shownPage || !m_document.isComplete())
+    // A document being built whole is shown once it is ended.
+    if (!m_showsDives && !m_document.isComplete())
+        return;
+    const Page *shown = page(m_shownPage);
+    if (!shown)
         return;
     QPainter painter(viewport());
-    const QSize page = pageSizeInPixels();
+    const QSize size = pageSizeInPixels();
     // A page narrower than the area stands in its middle.
-    const int x = std::max(PreviewGap, (viewport()->width() - page.width()) / 2) - horizontalScrollBar()->value();
+    const int x = std::max(PreviewGap, (viewport()->width() - size.width()) / 2) - horizontalScrollBar()->value();
     const int y = PreviewGap - verticalScrollBar()->value();
-    PaintPage(painter, m_document.pages().at(m_shownPage - 1), QRectF(QPointF(x, y), QSizeF(page)), m_pictures);
+    PaintPage(painter, *shown, QRectF(QPointF(x, y), QSizeF(size)), m_pictures);
 }
 
-bool PrintPreviewEngine::PrintDocument(QPrinter &printer) const
+PrintResult PrintPreviewEngine::PrintDocument(QPrinter &printer, const PrintProgress &progress)
 {
-    if (m_document.pageCount() == 0)
-        return false;
-    printer.setDocName(m_document.documentTitle());
+    if (!page(1))
+        return PrintResult::Failed;
+    printer.setDocName(documentTitle());
     // Our own margins are part of the page layout, so paint on the whole sheet.
     printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer))
-        return false;
+        return PrintResult::Failed;
     const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-    for (int i = 0; i < m_document.pageCount(); ++i) {
-        if (i > 0)
+    for (int n = 1;; ++n) {
+        const Page *next = page(n);
+        if (!next)
+            break;
+        if (n > 1)
             printer.newPage();
-        PaintPage(painter, m_document.pages().at(i), QRectF(QPointF(0, 0), paper.size()), m_pictures);
+        PaintPage(painter, *next, QRectF(QPointF(0, 0), paper.size()), m_pictures);
+        if (progress && !progress(n, pageCount(), isLayoutComplete())) {
+            printer.abort();
+            if (painter.isActive())
+                painter.end();
+            // Half a document in a file would pass for the whole one.
+            if (!printer.outputFileName().isEmpty())
+                QFile::remove(printer.outputFileName());
+            return PrintResult::Cancelled;
+        }
     }
-    return painter.end();
+    return painter.end() ? PrintResult::Printed : PrintResult::Failed;
 }
 
-QImage PrintPreviewEngine::renderPage(int page, const QSize &size) const
+QImage PrintPreviewEngine::renderPage(int n, const QSize &size)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::darkGray);
-    if (page >= 1 && page <= m_document.pageCount()) {
+    if (const Page *shown = page(n)) {
         QPainter painter(&image);
-        PaintPage(painter, m_document.pages().at(page - 1), QRectF(QPointF(0, 0), QSizeF(size)), m_pictures);
+        PaintPage(painter, *shown, QRectF(QPointF(0, 0), QSizeF(size)), m_pictures);
     }
     return image;
 }

@@ -1,13 +1,27 @@
 #pragma once
 
+#include "core/logbook/appstate.h"
 #include "core/print/pageddocument.h"
 #include "ui/print/pagepainter.h"
 
 #include <QAbstractScrollArea>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
 
 class QPrinter;
 
 namespace pelorin {
+
+// Known here by name only: its header's RunningTotals is not the log window's.
+class PrintLayout;
+
+// Told after each printed page: pages printed so far, the page count (a lower bound until
+// `exact`). Returns false to stop printing.
+using PrintProgress = std::function<bool(int done, int total, bool exact)>;
+
+enum class PrintResult { Printed, Failed, Cancelled };
 
 // The print-preview engine: holds the document laid out into pages, shows one page at a zoom in
 // its area, and prints the pages with the same painting.
@@ -20,14 +34,28 @@ public:
     static constexpr int MaxZoom = 500;
 
     explicit PrintPreviewEngine(QWidget *parent = nullptr);
+    ~PrintPreviewEngine() override;
 
-    // The document to build into; call ShowDocument once it is ended.
+    // A document to build into whole (tables, paragraphs); call ShowDocument once it is ended.
     PagedDocument &document() { return m_document; }
     const PagedDocument &document() const { return m_document; }
     void setPictures(const PagePictures &pictures) { m_pictures = pictures; }
 
     // Shows the first page of the document just built.
     void ShowDocument();
+    // Shows the printed document of `dives` (indexes into `log`, which must stay as it is): the
+    // first page as soon as it is laid out; the pages after it are laid out in short slices
+    // while the window goes on answering, or when they are shown or printed.
+    void ShowDives(const AppState &log, const QList<int> &dives, bool withComments);
+    // Drops the document and stops laying it out.
+    void ClearDocument();
+
+    QString documentTitle() const;
+    // The page count as far as it is known: a lower bound until the layout is complete.
+    int pageCount() const;
+    bool isLayoutComplete() const;
+    // Page n (from 1), laid out if need be; nullptr beyond the end. Valid until the next call.
+    const Page *page(int n);
 
     // Counted from 1; set beyond the document, it stays on the first or last page.
     int ShownPage() const { return m_shownPage; }
@@ -36,12 +64,17 @@ public:
     int ZoomPercent() const { return m_zoom; }
     void setZoomPercent(int percent);
 
-    // Paints every page onto the printer (or its PDF file), a page of paper each. False when the
-    // printer could not be started, or the document has no page.
-    bool PrintDocument(QPrinter &printer) const;
+    // Paints every page onto the printer (or its PDF file), a page of paper each, laying out
+    // what is not laid out yet. Failed when the printer could not be started or the document has
+    // no page; Cancelled when `progress` said stop, and then a PDF file begun is removed.
+    PrintResult PrintDocument(QPrinter &printer, const PrintProgress &progress = {});
 
     // Page `page` (from 1) painted into an image of `size` pixels: what the preview shows.
-    QImage renderPage(int page, const QSize &size) const;
+    QImage renderPage(int page, const QSize &size);
+
+signals:
+    // More of the document was laid out: pageCount() grew or became exact.
+    void pagesLaidOut();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -50,9 +83,14 @@ protected:
 private:
     QSize pageSizeInPixels() const;
     void updateScrollBars();
+    void showFirstPage();
+    void layOutSlice();
 
     FontTextMeasure m_measure;
     PagedDocument m_document{&m_measure};
+    std::unique_ptr<PrintLayout> m_layout;
+    bool m_showsDives = false; // the layout, not m_document, is shown
+    QTimer m_slices;
     PagePictures m_pictures;
     int m_shownPage = 1;
     int m_zoom = DefaultZoom;

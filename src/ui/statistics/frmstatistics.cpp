@@ -170,6 +170,9 @@ QWidget *FrmStatistics::MakeChartTab(ChartTab &tab)
     tab.view->setAccessibleName(ChartTabText(tab.kind));
     tab.view->setRenderHint(QPainter::Antialiasing);
     tab.view->setMouseTracking(true);
+    // Hidden until its chart is drawn: laying out the view's own empty chart costs time and, in
+    // this Qt, memory that deleting the chart does not give back.
+    tab.view->hide();
     tab.lblLeftOut = new QLabel(page);
     tab.lblLeftOut->setObjectName(QStringLiteral("lblLeftOut"));
     auto *layout = new QVBoxLayout(page);
@@ -220,6 +223,7 @@ void FrmStatistics::Refresh()
     }
     // Another diver (Change Diver) may keep his log in other units.
     const UnitLabels units = UnitLabelsFor(m_state.Units);
+    ++m_refreshes;
     Statistics stats = ComputeStatistics(m_state, ChosenDives(), units.depthBin);
     // Most refreshes follow a step through the log that changed nothing.
     if (m_computed && stats == m_stats && m_shownOffset == m_state.NumberOffset && units.depth == m_units.depth)
@@ -258,9 +262,11 @@ void FrmStatistics::EnsureDrawn(int tabIndex)
 void FrmStatistics::Draw(ChartTab &tab)
 {
     tab.stale = false;
-    QChart *old = tab.built.chart;
+    // The view hands back its chart (at first the empty one it made itself) without deleting it.
+    QChart *old = tab.view->chart();
     tab.built = BuildChart(tab.kind, m_stats, m_state, m_units);
     tab.view->setChart(tab.built.chart);
+    tab.view->show();
     delete old;
     tab.lblLeftOut->setText(tab.built.leftOut);
     tab.lblLeftOut->setVisible(!tab.built.leftOut.isEmpty());

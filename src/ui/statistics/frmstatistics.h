@@ -49,6 +49,8 @@ public:
     void Refresh();
 
     const Statistics &statistics() const { return m_stats; }
+    // How often the figures were computed since the window opened.
+    int refreshes() const { return m_refreshes; }
     // The chart view of `kind` (drawn only once its tab has been shown).
     QChartView *chartView(ChartKind kind) const;
     const BuiltChart &builtChart(ChartKind kind) const;
@@ -91,6 +93,7 @@ private:
     bool m_placed = false;
     Statistics m_stats;
     bool m_computed = false;
+    int m_refreshes = 0;
     int m_shownOffset = 0;
     UnitLabels m_units;
 

@@ -11,6 +11,8 @@
 #include <QChart>
 #include <QDateTimeAxis>
 #include <QHorizontalBarSeries>
+#include <QImage>
+#include <QPainter>
 #include <QLineSeries>
 #include <QLocale>
 #include <QScatterSeries>
@@ -130,6 +132,20 @@ BuiltChart topChart(ChartKind kind, const QList<DiveGroup> &top, const QString &
 
 enum class XAxis { Date, Value, Month };
 
+constexpr int MarkerSize = 8;
+
+QImage markerPicture(const QColor &colour)
+{
+    QImage image(MarkerSize, MarkerSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(0.5, 0.5, MarkerSize - 1, MarkerSize - 1));
+    return image;
+}
+
 // A scatter chart (or, with `line`, a curve) of the points as drawn after thinning.
 BuiltChart pointChart(ChartKind kind, QList<ShownPoint> shown, XAxis x, const QString &xTitle, const QString &yTitle,
                       bool line = false)
@@ -142,8 +158,7 @@ BuiltChart pointChart(ChartKind kind, QList<ShownPoint> shown, XAxis x, const QS
         series->setPointsVisible(false);
     } else {
         auto *scatter = new QScatterSeries;
-        scatter->setMarkerSize(8);
-        scatter->setBorderColor(Qt::transparent);
+        scatter->setMarkerSize(MarkerSize);
         series = scatter;
     }
     QList<QPointF> points;
@@ -159,6 +174,11 @@ BuiltChart pointChart(ChartKind kind, QList<ShownPoint> shown, XAxis x, const QS
     }
     series->replace(points);
     built.chart->addSeries(series);
+    if (!line) {
+        // One picture stamped per point, painted faster than a shape per point; hover and click
+        // still find the points. In the theme's colour, which the chart gave the series just now.
+        series->setLightMarker(markerPicture(series->color()));
+    }
 
     QAbstractAxis *xAxis = nullptr;
     if (x == XAxis::Date) {
@@ -212,8 +232,6 @@ QString leftOut(int dives, qsizetype shownDives, const QString &why)
     return LeftOutText(dives - int(shownDives), why);
 }
 
-qsizetype diveCount(const QList<DivePoint> &points) { return points.size(); }
-
 } // namespace
 
 QString ChartTabText(ChartKind kind) { return QLatin1String(ChartNames[int(kind)].tab); }
@@ -251,12 +269,12 @@ BuiltChart BuildChart(ChartKind kind, const Statistics &s, const DiverLog &log, 
     case ChartKind::DepthOverTime:
         built = pointChart(kind, ThinScatter(s.depthOverTime), XAxis::Date, dateTitle, depthTitle);
         built.valueText = field(MaxDepth, units.depth);
-        built.leftOut = leftOut(s.dives, diveCount(s.depthOverTime), QStringLiteral("no date or no depth"));
+        built.leftOut = leftOut(s.dives, s.depthOverTime.size(), QStringLiteral("no date or no depth"));
         break;
     case ChartKind::BottomTimeOverTime:
         built = pointChart(kind, ThinScatter(s.bottomTimeOverTime), XAxis::Date, dateTitle, timeTitle);
         built.valueText = field(BottomTime, QStringLiteral("min"));
-        built.leftOut = leftOut(s.dives, diveCount(s.bottomTimeOverTime), QStringLiteral("no date or no bottom time"));
+        built.leftOut = leftOut(s.dives, s.bottomTimeOverTime.size(), QStringLiteral("no date or no bottom time"));
         break;
     case ChartKind::DepthBins:
         built = binChart(kind, s.depthBins, s.depthBinWidth, depthTitle);
@@ -270,13 +288,13 @@ BuiltChart BuildChart(ChartKind kind, const Statistics &s, const DiverLog &log, 
         // The axis counts hours; the hover text tells the minutes as the log window does.
         QList<ShownPoint> shown;
         for (const DivePoint &p : ThinLine(s.timeToDate))
-            shown.append({p.x, p.y / 60, {p.dive}});
+            shown.append({double(p.x), p.y / 60.0, {p.dive}});
         built = pointChart(kind, shown, XAxis::Date, dateTitle, QStringLiteral("Bottom time to date (h)"), true);
         const QList<DivePoint> curve = s.timeToDate;
         built.valueText = [curve](int dive) {
             for (const DivePoint &p : curve)
                 if (p.dive == dive)
-                    return TimeToDateText(qint32(p.y)) + QStringLiteral(" to date");
+                    return TimeToDateText(p.y) + QStringLiteral(" to date");
             return QString();
         };
         built.leftOut = LeftOutText(s.dives - s.dated, QStringLiteral("no date"));
@@ -286,7 +304,7 @@ BuiltChart BuildChart(ChartKind kind, const Statistics &s, const DiverLog &log, 
         built = pointChart(kind, ThinScatter(s.bottomTempByMonth), XAxis::Month, QStringLiteral("Month"),
                            withUnit(QStringLiteral("Bottom temperature"), units.temperature));
         built.valueText = field(BottomTemp, units.temperature);
-        built.leftOut = leftOut(s.dives, diveCount(s.bottomTempByMonth), QStringLiteral("no date or no bottom temperature"));
+        built.leftOut = leftOut(s.dives, s.bottomTempByMonth.size(), QStringLiteral("no date or no bottom temperature"));
         break;
     case ChartKind::TopSites:
         built = topChart(kind, s.topSites, QStringLiteral("Site"));

@@ -3,7 +3,9 @@
 #include "core/storage/diversfile.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,6 +50,7 @@ private slots:
     void divers_fileNamesEveryDiversFiles();
     void oldFolderInUse();
     void interruptedMoveResumes();
+    void foldersAreTheReadmesAndTheOldOne();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -80,6 +83,10 @@ void TstLogMove::move_data()
     QTest::newRow("six files, backups and a stranger")
         << FirstFiles + QStringList{"log1.pel.bak", "prof1.pel.bak", "holiday.bmp"} << QStringList{} << Outcome::Moved
         << FirstFiles + QStringList{"log1.pel.bak", "prof1.pel.bak"} << QStringList{"holiday.bmp"};
+    QTest::newRow("numbered backups move with the first one")
+        << FirstFiles + QStringList{"log1.pel.bak", "log1.pel.bak.1", "log1.pel.bak.2", "log1.pel.bakery"}
+        << QStringList{} << Outcome::Moved << FirstFiles + QStringList{"log1.pel.bak", "log1.pel.bak.1", "log1.pel.bak.2"}
+        << QStringList{"log1.pel.bakery"};
     QTest::newRow("a save cut off before its journal is undone first")
         << FirstFiles + QStringList{".pelorin-log1.pel.tmp"} << QStringList{} << Outcome::Moved << FirstFiles
         << QStringList{};
@@ -188,6 +195,17 @@ void TstLogMove::interruptedMoveResumes()
 
     // Once done, a later start finds nothing to move.
     QCOMPARE(MoveOldLog(m_old, DataFolder(m_new), FirstDiver).outcome, Outcome::NothingToMove);
+}
+
+void TstLogMove::foldersAreTheReadmesAndTheOldOne()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("Pelorin"));
+    QCoreApplication::setApplicationName(QStringLiteral("Pelorin"));
+    const QString generic = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QCOMPARE(DataFolder::DefaultPath(), generic + "/Pelorin");
+    // The old folder is the new one's "Pelorin" subfolder, as the program's names made it.
+    QCOMPARE(DataFolder::OldDefaultPath(), generic + "/Pelorin/Pelorin");
 }
 
 QTEST_GUILESS_MAIN(TstLogMove)

@@ -26,6 +26,7 @@ private slots:
     void deleteDiver_data();
     void deleteDiver();
     void deleteNeverLeavesTheFolder();
+    void deleteForgetsTheUnits();
 };
 
 void TstDiverList::listTexts_data()
@@ -295,6 +296,22 @@ void TstDiverList::deleteNeverLeavesTheFolder()
     QVERIFY(QFileInfo::exists(fx.dir.filePath("loc2.pel")));
     QVERIFY(QFileInfo::exists(fx.dir.filePath("type2.pel")));
     QCOMPARE(fx.filesOnDisk(), (QStringList{"loc2.pel", "type2.pel"}));
+}
+
+// A deleted diver's units go with his dive file: a later diver given the same name starts imperial.
+void TstDiverList::deleteForgetsTheUnits()
+{
+    DiversFixture fx;
+    AppState state;
+    state.Divers = numberedDivers(2);
+    state.Files = state.Divers[0].Files;
+    fx.createFiles(allFileNames(state.Divers[1]));
+    fx.store.WriteUnits("log1.pel", 1);
+    fx.store.WriteUnits("log2.pel", 1);
+    DeleteDiver(state, 2, fx.folder, fx.store);
+    QCOMPARE(int(fx.store.Units("log2.pel")), 0);
+    QVERIFY(!fx.settings.contains("Units/log2.pel"));
+    QCOMPARE(int(fx.store.Units("log1.pel")), 1);
 }
 
 QTEST_GUILESS_MAIN(TstDiverList)

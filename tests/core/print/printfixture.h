@@ -4,6 +4,8 @@
 
 #include "core/logbook/appstate.h"
 
+#include <QStringList>
+
 namespace pelorin::test {
 
 inline AppState SmallLog()
@@ -38,6 +40,35 @@ inline AppState SmallLog()
     s.Dives = {DiveRecord{}, d1, d2, d3};
     s.CurrentDive = 2;
     return s;
+}
+
+// `dives` dives of the small log, one after the other.
+inline AppState RepeatedLog(int dives)
+{
+    const AppState small = SmallLog();
+    AppState log = small;
+    log.Dives = {DiveRecord{}};
+    for (int i = 1; i <= dives; ++i)
+        log.Dives.append(small.Dives.at(1 + i % 3));
+    return log;
+}
+
+// An export file's lines without their line ends.
+inline QStringList LinesOf(const QByteArray &bytes)
+{
+    QStringList out = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+    if (!out.isEmpty() && out.last().isEmpty())
+        out.removeLast();
+    return out;
+}
+
+// Indexes 1 to the last dive.
+inline QList<int> AllDives(const AppState &log)
+{
+    QList<int> dives;
+    for (int k = 1; k <= log.TotalDives(); ++k)
+        dives.append(k);
+    return dives;
 }
 
 } // namespace pelorin::test

@@ -5,8 +5,6 @@
 #include "core/print/printfixture.h"
 #include "support/faultydisk.h"
 
-#include "pelorin_build.h"
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,6 +12,7 @@
 
 using namespace pelorin;
 using pelorin::test::FaultyDisk;
+using test::LinesOf;
 
 class TestExports : public QObject {
     Q_OBJECT
@@ -22,7 +21,7 @@ private slots:
     void textFileBytes()
     {
         const AppState state = test::SmallLog();
-        const QByteArray bytes = ExportBytes(TextExportLines(state, {1, 3}, true));
+        const QByteArray bytes = TextExportBytes(state, {1, 3}, true);
         const QByteArray expected = "Dive Log of Reef Diver\r\n"
                                     "Wreck Bay\t[Good Dive]\r\n"
                                     "Dive: 1\tNight\tBottom Time: 30\r\n"
@@ -77,7 +76,7 @@ private slots:
         QFETCH(int, lines);
         AppState state = test::SmallLog();
         state.Dives[2].Comments = comments;
-        const QStringList all = TextExportLines(state, {2}, withComments);
+        const QStringList all = LinesOf(TextExportBytes(state, {2}, withComments));
         QCOMPARE(all.size(), 1 + lines + 2);
         QCOMPARE(all.at(lines), QStringLiteral("\r\r"));
     }
@@ -86,7 +85,7 @@ private slots:
     {
         AppState state = test::SmallLog();
         state.DiverName = QStringLiteral("Søren €");
-        const QByteArray bytes = ExportBytes(TextExportLines(state, {}, false));
+        const QByteArray bytes = TextExportBytes(state, {}, false);
         QVERIFY(bytes.startsWith("Dive Log of S\xc3\xb8ren \xe2\x82\xac\r\n"));
     }
 
@@ -95,7 +94,7 @@ private slots:
         AppState state = test::SmallLog();
         state.Dives[2].EData[Current] = 1;
         state.Dives[2].Comments = QStringLiteral("Calm");
-        const QStringList lines = HtmlExportLines(state, {2}, true);
+        const QStringList lines = LinesOf(HtmlExportBytes(state, {2}, true, QStringLiteral("https://example.net/a?b&c")));
         const QStringList expected{
             "<html>",
             "<head>",
@@ -139,10 +138,18 @@ private slots:
             "</center>",
             "<br>",
             "</center>",
-            QStringLiteral("<code>Created by <a href=\"%1\">Pelorin</a><br>").arg(QLatin1String(build::HomePageUrl)),
+            "<code>Created by <a href=\"https://example.net/a?b&amp;c\">Pelorin</a><br>",
             "Written by the Pelorin developers</code></body>",
             "</html>"};
         QCOMPARE(lines, expected);
+    }
+
+    // A build that names no web page credits the product as plain text where the link stood.
+    void htmlCreditWithoutAWebPage()
+    {
+        const QStringList lines = LinesOf(HtmlExportBytes(test::SmallLog(), {1}, false, QString()));
+        QCOMPARE(lines.mid(lines.size() - 3), (QStringList{"<code>Created by Pelorin<br>",
+                                                           "Written by the Pelorin developers</code></body>", "</html>"}));
     }
 
     void htmlFaces_data()
@@ -161,12 +168,12 @@ private slots:
         QFETCH(QString, typeLine);
         AppState state = test::SmallLog();
         state.Dives[2].Rating = qint16(rating);
-        QCOMPARE(HtmlExportLines(state, {2}, false).at(10), typeLine);
+        QCOMPARE(LinesOf(HtmlExportBytes(state, {2}, false)).at(10), typeLine);
     }
 
     void htmlWithoutCommentsHasABlankCell()
     {
-        const QStringList lines = HtmlExportLines(test::SmallLog(), {1}, false);
+        const QStringList lines = LinesOf(HtmlExportBytes(test::SmallLog(), {1}, false));
         QVERIFY(lines.contains(QStringLiteral("<td width=450> </td>")));
         QVERIFY(!lines.join(QString()).contains(QStringLiteral("Turtle")));
     }
@@ -180,7 +187,7 @@ private slots:
         state.Buddies[0].Name = QStringLiteral("Tom & Jerry");
         state.GearList[0].Name = QStringLiteral("5>3");
         state.Dives[2].Comments = QStringLiteral("<b>&\"</b>\r\nsecond line");
-        const QStringList lines = HtmlExportLines(state, {2}, true);
+        const QStringList lines = LinesOf(HtmlExportBytes(state, {2}, true));
         const QString page = lines.join(QLatin1Char('\n'));
         QVERIFY(lines.contains(QStringLiteral("<title> Dive Log of A&amp;B &lt;x&gt;</title>")));
         QVERIFY(lines.contains(QStringLiteral("<h2>A&amp;B &lt;x&gt;</h2>")));
@@ -198,6 +205,37 @@ private slots:
     {
         QCOMPARE(HtmlPictureNames(),
                  (QStringList{"check.jpg", "uncheck.jpg", "sface.jpg", "aface.jpg", "hface.jpg"}));
+    }
+
+    void writerStoredText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("escaped");
+        QTest::addColumn<QByteArray>("bytes");
+
+        QTest::newRow("both line breaks") << "a\r\nb\nc" << false << QByteArray("a\r\nb\r\nc");
+        QTest::newRow("a lone carriage return stays") << "a\r\rb" << false << QByteArray("a\r\rb");
+        QTest::newRow("carriage return before a break") << "a\r\r\nb" << false << QByteArray("a\r\r\nb");
+        QTest::newRow("break at the end") << "x\n" << false << QByteArray("x\r\n");
+        QTest::newRow("empty lines") << "\n\r\n" << false << QByteArray("\r\n\r\n");
+        QTest::newRow("escaped, not ASCII") << "<\u00e9&>\n\"" << true << QByteArray("&lt;\xc3\xa9&amp;&gt;\r\n&quot;");
+        QTest::newRow("a lone half of a pair") << QString(QChar(0xD800)) + u'x' << false
+                                               << (QString(QChar(0xD800)) + u'x').toUtf8();
+        QTest::newRow("three-byte characters") << QStringLiteral("\u20ac\u2603") << false
+                                               << QByteArray("\xe2\x82\xac\xe2\x98\x83");
+        QTest::newRow("outside the basic plane") << QString::fromUtf8("a\xf0\x9f\x98\x80" "b") << false
+                                                 << QByteArray("a\xf0\x9f\x98\x80" "b");
+    }
+    void writerStoredText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, escaped);
+        QFETCH(QByteArray, bytes);
+        ExportWriter out;
+        out.add("[");
+        out.addStored(text, escaped);
+        out.add(']');
+        QCOMPARE(out.take(), "[" + bytes + "]");
     }
 
     void writeReplacesTheFileWhole()

@@ -282,6 +282,36 @@ private slots:
         QVERIFY(pageOfText(doc, QStringLiteral("Dive: 2")) >= 2);
     }
 
+    // Whatever the comment before it, a dive's heading stands whole on one page with its face
+    // beside the location.
+    void headingIsNeverSplit()
+    {
+        for (int lines = 0; lines <= 60; ++lines) {
+            AppState log = test::SmallLog();
+            log.Dives[2].Rating = RatingGood;
+            log.Dives[1].Comments = QStringList(lines, QStringLiteral("short")).join(QStringLiteral("\r\n"));
+            const PagedDocument doc = built(log, {1, 2});
+            for (int p = 0; p < doc.pageCount(); ++p) {
+                const QList<PageItem> faces = itemsOf(doc, PageItem::Picture, p);
+                QList<PageItem> headings;
+                for (const PageItem &cell : itemsOf(doc, PageItem::Cell, p)) {
+                    if (cell.border == 0)
+                        headings.append(cell);
+                }
+                const QString where = QStringLiteral("%1 lines, page %2").arg(lines).arg(p + 1);
+                // Three rows of three cells for each face.
+                QVERIFY2(headings.size() == 9 * faces.size(), qPrintable(where));
+                for (const PageItem &face : faces) {
+                    const auto location = std::find_if(headings.cbegin(), headings.cend(), [&](const PageItem &c) {
+                        return c.row == 2 && c.column == 2 && c.rect.top() <= face.rect.center().y()
+                               && face.rect.center().y() <= c.rect.bottom();
+                    });
+                    QVERIFY2(location != headings.cend(), qPrintable(where));
+                }
+            }
+        }
+    }
+
     void tableText_data()
     {
         QTest::addColumn<QString>("text");

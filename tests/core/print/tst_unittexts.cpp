@@ -42,10 +42,10 @@ private slots:
         QCOMPARE(t.TankSizeText, QStringLiteral("Tank Sz.: 80"));
         QCOMPARE(t.MaxDepthText, QStringLiteral("Max. Depth: 10"));
 
-        const QStringList text = TextExportLines(state, {1}, false);
+        const QStringList text = test::LinesOf(TextExportBytes(state, {1}, false));
         QCOMPARE(text.at(5), psiIn + QStringLiteral("\t\t\tTime In:9:05"));
         QVERIFY(text.at(6).startsWith(psiOut + u'\t'));
-        const QStringList html = HtmlExportLines(state, {1}, false);
+        const QStringList html = test::LinesOf(HtmlExportBytes(state, {1}, false));
         QVERIFY(html.contains(QStringLiteral("<td>") + psiIn + QStringLiteral("</td>")));
         QVERIFY(html.contains(QStringLiteral("<td>") + psiOut + QStringLiteral("</td>")));
     }
@@ -56,12 +56,12 @@ private slots:
         AppState fresh = test::SmallLog();
         AppState set = test::SmallLog();
         set.Units = UnitSystem::Imperial;
-        QCOMPARE(ExportBytes(TextExportLines(set, {1, 2, 3}, true)),
-                 ExportBytes(TextExportLines(fresh, {1, 2, 3}, true)));
+        QCOMPARE(TextExportBytes(set, {1, 2, 3}, true),
+                 TextExportBytes(fresh, {1, 2, 3}, true));
         set.Units = UnitSystem::Metric;
-        QByteArray metric = ExportBytes(TextExportLines(set, {1, 2, 3}, true));
-        QVERIFY(metric != ExportBytes(TextExportLines(fresh, {1, 2, 3}, true)));
-        QCOMPARE(metric.replace("Bar ", "PSI "), ExportBytes(TextExportLines(fresh, {1, 2, 3}, true)));
+        QByteArray metric = TextExportBytes(set, {1, 2, 3}, true);
+        QVERIFY(metric != TextExportBytes(fresh, {1, 2, 3}, true));
+        QCOMPARE(metric.replace("Bar ", "PSI "), TextExportBytes(fresh, {1, 2, 3}, true));
     }
 };
 

@@ -161,6 +161,8 @@ private slots:
         QTest::newRow("negative") << "-3" << "1997";
         QTest::newRow("fraction kept") << "7.5" << "2007.5";
         QTest::newRow("100 as typed") << "100" << "100";
+        QTest::newRow("large negative, whole") << "-1E15" << "-999999999998000";
+        QTest::newRow("beyond 64 bits") << "-2E77" << "-2e+77";
         QTest::newRow("four digits as typed") << " 1997x" << " 1997x";
     }
     void expandYear()

@@ -161,6 +161,8 @@ private slots:
         QTest::newRow("1899") << 12 << 31 << 1899 << false;
         QTest::newRow("2101") << 1 << 1 << 2101 << false;
         QTest::newRow("negative year") << 1 << 1 << -1997 << false;
+        QTest::newRow("1900 was no leap year") << 2 << 29 << 1900 << false;
+        QTest::newRow("31 December") << 12 << 31 << 1999 << true;
     }
 
     void realDates()
@@ -171,6 +173,8 @@ private slots:
         QFETCH(bool, dated);
         const DiverLog log = logOf({{month, day, year, 30, 40, 50, 0, 0, 0, 0, 0, 0}});
         QCOMPARE(DiveDate(log.Dives[1]).has_value(), dated);
+        if (dated)
+            QCOMPARE(*DiveJulianDay(log.Dives[1]), QDate(year, month, day).toJulianDay());
         const Statistics s = statsOf(log);
         QCOMPARE(s.dated, dated ? 1 : 0);
         QCOMPARE(s.perYear.size(), dated ? 1 : 0);
@@ -268,9 +272,9 @@ private slots:
         QCOMPARE(s.perMonth[5].dives, (QList<int>{2, 4}));
         QVERIFY(s.perMonth[1].dives.isEmpty()); // 31 February is no date
 
-        const double mar15 = QDate(1997, 3, 15).toJulianDay();
-        const double jun1 = QDate(1997, 6, 1).toJulianDay();
-        const double jan10 = QDate(1999, 1, 10).toJulianDay();
+        const qint32 mar15 = qint32(QDate(1997, 3, 15).toJulianDay());
+        const qint32 jun1 = qint32(QDate(1997, 6, 1).toJulianDay());
+        const qint32 jan10 = qint32(QDate(1999, 1, 10).toJulianDay());
         QCOMPARE(s.depthOverTime, (QList<DivePoint>{{mar15, 60, 1}, {jun1, 41, 2}, {jan10, 100, 5}}));
         QCOMPARE(s.bottomTimeOverTime, (QList<DivePoint>{{mar15, 45, 1}, {jun1, 50, 2}, {jan10, 65, 5}}));
         // In date order, a day's dives in log order; the undated dive 3 is left out.
@@ -295,13 +299,13 @@ private slots:
                                     {3, 1, 2010, 10, 10, 0, 0, 0, 0, 0, 0, 0}});
         const Statistics s = statsOf(log);
         QList<int> order;
-        QList<double> sums;
+        QList<qint32> sums;
         for (const DivePoint &p : s.timeToDate) {
             order << p.dive;
             sums << p.y;
         }
         QCOMPARE(order, (QList<int>{2, 4, 1}));
-        QCOMPARE(sums, (QList<double>{20, 30, 60}));
+        QCOMPARE(sums, (QList<qint32>{20, 30, 60}));
         QCOMPARE(s.firstDated, 2);
         QCOMPARE(s.lastDated, 1);
     }

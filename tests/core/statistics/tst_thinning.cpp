@@ -55,7 +55,7 @@ private slots:
         QList<DivePoint> points;
         QRandomGenerator random(7);
         for (int dive = 1; dive <= 32000; ++dive)
-            points.append({double(729000 + random.bounded(11000)), double(5 + random.bounded(130)), dive});
+            points.append({729000 + qint32(random.bounded(11000)), 5 + qint32(random.bounded(130)), dive});
         // The extremes sit apart from the crowd: they must stay exactly where they are.
         points[100] = {729000 - 500, 60, 101};
         points[200] = {740500, 60, 201};
@@ -77,18 +77,18 @@ private slots:
         // Every drawn point sits on one of its own dives, the first of them.
         for (const ShownPoint &p : shown) {
             const DivePoint &first = points[p.dives.first() - 1];
-            QCOMPARE(first.x, p.x);
-            QCOMPARE(first.y, p.y);
+            QCOMPARE(double(first.x), p.x);
+            QCOMPARE(double(first.y), p.y);
         }
     }
 
     void aLongCurveKeepsItsShape()
     {
         QList<DivePoint> curve;
-        double sum = 0;
+        qint32 sum = 0;
         for (int dive = 1; dive <= 20000; ++dive) {
             sum += dive == 12345 ? -4000 : 40; // one dip that must survive
-            curve.append({double(dive), sum, dive});
+            curve.append({dive, sum, dive});
         }
         const QList<DivePoint> thin = ThinLine(curve, 500);
         QVERIFY(thin.size() <= 2000);

@@ -53,6 +53,39 @@ private slots:
         QVERIFY(lossless);
     }
 
+    // Long texts go through in blocks: a special character at every place of texts of lengths
+    // around the block sizes is coded as it is alone.
+    void specialCharacterAtEveryPlace()
+    {
+        struct Special {
+            QString text;
+            char byte;
+            bool storable;
+        };
+        const Special specials[] = {{QStringLiteral("€"), '\x80', true},        {QStringLiteral("Ÿ"), '\x9F', true},
+                                    {QString(QChar(0x81)), '\x81', true},       {QStringLiteral("é"), '\xE9', true},
+                                    {QString(QChar(0x80)), '?', false},          {QStringLiteral("Ж"), '?', false},
+                                    {QStringLiteral("\U0001F420"), '?', false}};
+        for (int length : {1, 5, 8, 9, 15, 16, 17, 24, 33}) {
+            for (int at = 0; at < length; ++at) {
+                for (const Special &special : specials) {
+                    const QString text = QString(at, u'a') + special.text + QString(length - at - 1, u'b');
+                    const QByteArray bytes = QByteArray(at, 'a') + special.byte + QByteArray(length - at - 1, 'b');
+                    const QString where = QStringLiteral("length %1, at %2, U+%3")
+                                              .arg(length)
+                                              .arg(at)
+                                              .arg(special.text.at(0).unicode(), 4, 16, QLatin1Char('0'));
+                    bool lossless = !special.storable;
+                    QVERIFY2(EncodeWindows1252(text, &lossless) == bytes, qPrintable(where));
+                    QVERIFY2(lossless == special.storable, qPrintable(where));
+                    QVERIFY2(IsWindows1252(text) == special.storable, qPrintable(where));
+                    if (special.storable)
+                        QVERIFY2(DecodeWindows1252(bytes) == text, qPrintable(where));
+                }
+            }
+        }
+    }
+
     void encode_data()
     {
         QTest::addColumn<QString>("text");

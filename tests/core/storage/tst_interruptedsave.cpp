@@ -298,6 +298,30 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"log1.pel", "other.tmp"}));
     }
 
+    // A rename that fails during the recovery keeps the journal, so the next start tries again.
+    void failedRecoveryTriesAgain()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("log1.pel"), "old"));
+        QVERIFY(writeFile(dir.filePath(QLatin1String(SaveJournalName)),
+                          R"({"version":1,"renames":[[".pelorin-save-1.tmp","log1.pel"]]})"));
+        QVERIFY(writeFile(dir.filePath(".pelorin-save-1.tmp"), "new"));
+        FaultyDisk disk;
+        disk.fault = FaultyDisk::Fault::FailStep;
+        disk.at = 0;
+        const RecoveryReport failed = RecoverInterruptedSave(DataFolder(dir.path(), &disk));
+        QVERIFY(failed.error);
+        QCOMPARE(failed.error->file, QStringLiteral("log1.pel"));
+        QCOMPARE(readFile(dir.filePath("log1.pel")), QByteArray("old"));
+        QVERIFY(QFileInfo::exists(dir.filePath(QLatin1String(SaveJournalName))));
+
+        const RecoveryReport again = RecoverInterruptedSave(DataFolder(dir.path()));
+        QVERIFY(!again.error);
+        QCOMPARE(int(again.outcome), int(RecoveryReport::Completed));
+        QCOMPARE(readFile(dir.filePath("log1.pel")), QByteArray("new"));
+        QCOMPARE(leftovers(dir.path()), QStringList());
+    }
+
     // A damaged file is kept whole before it is replaced; a copy that cannot be made stops the save.
     void failedBackupStopsTheSave()
     {

@@ -93,6 +93,8 @@ private slots:
         QTest::newRow("offset with blanks") << QByteArray("[Startup]\nOffset=\" 12 \"") << 12 << 0 << 1 << dflt;
         QTest::newRow("offset not a number") << QByteArray("[Startup]\nOffset=abc") << 0 << 0 << 1 << dflt;
         QTest::newRow("offset with trailing text") << QByteArray("[Startup]\nOffset=12abc") << 0 << 0 << 1 << dflt;
+        // INI's octal escape \0 puts a NUL into the value; the number before it is no number.
+        QTest::newRow("offset with a NUL inside") << QByteArray("[Startup]\nOffset=12\\0x") << 0 << 0 << 1 << dflt;
         QTest::newRow("offset empty") << QByteArray("[Startup]\nOffset=") << 0 << 0 << 1 << dflt;
         QTest::newRow("offset negative") << QByteArray("[Startup]\nOffset=-1") << 0 << 0 << 1 << dflt;
         QTest::newRow("offset too large") << QByteArray("[Startup]\nOffset=30001") << 0 << 0 << 1 << dflt;
@@ -105,6 +107,7 @@ private slots:
         QTest::newRow("default number 0") << QByteArray("[Multi]\nDefNumber=0") << 0 << 0 << 1 << dflt;
         QTest::newRow("default number negative") << QByteArray("[Multi]\nDefNumber=-2") << 0 << 0 << 1 << dflt;
         QTest::newRow("default number past 16 bits") << QByteArray("[Multi]\nDefNumber=40000") << 0 << 0 << 1 << dflt;
+        QTest::newRow("default number with a NUL inside") << QByteArray("[Multi]\nDefNumber=3\\0") << 0 << 0 << 1 << dflt;
         QTest::newRow("default number not a number") << QByteArray("[Multi]\nDefNumber=two") << 0 << 0 << 1 << dflt;
         QTest::newRow("name with an unquoted comma")
             << QByteArray("[Multi]\nDefName=Smith, John") << 0 << 0 << 1 << QStringLiteral("Smith, John");

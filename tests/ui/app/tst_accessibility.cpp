@@ -3,6 +3,10 @@
 #include "support/scripted.h"
 #include "ui/app/messageboxes.h"
 #include "ui/logwindow/logwindowfixture.h"
+#include "ui/help/frmabout.h"
+#include "ui/help/frmsplash.h"
+#include "ui/lists/frmlocation.h"
+#include "ui/profile/frmprofile.h"
 #include "ui/search/frmchart.h"
 #include "ui/search/frmresults.h"
 #include "ui/search/searchfixture.h"
@@ -60,6 +64,8 @@ template <typename T> void whenModal(std::function<void(T *)> work)
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::function<QWidget *(pelorin::test::LogWindowFixture &)>)
+
 class TstAccessibility : public QObject {
     Q_OBJECT
 
@@ -69,6 +75,7 @@ private slots:
     void initTestCase() { RedirectSettings(m_settingsDir); }
     void logWindowFiguresFollowTheDive();
     void resultsFiguresFollowTheSearch();
+    void picturesHaveNameAndDescription_data();
     void picturesHaveNameAndDescription();
     void messageWhileBuildingIsCentredOnItsWindow_data();
     void messageWhileBuildingIsCentredOnItsWindow();
@@ -141,16 +148,49 @@ void TstAccessibility::resultsFiguresFollowTheSearch()
     check("6", "6", "100");
 }
 
+void TstAccessibility::picturesHaveNameAndDescription_data()
+{
+    QTest::addColumn<std::function<QWidget *(LogWindowFixture &)>>("make");
+    QTest::addColumn<QStringList>("pictures"); // object names; empty: the window itself
+    using Make = std::function<QWidget *(LogWindowFixture &)>;
+    QTest::newRow("log window") << Make([](LogWindowFixture &f) -> QWidget * { return f.form.get(); })
+                                << QStringList{"picProfile", "imgRate(0)", "imgRate(1)", "imgRate(2)"};
+    QTest::newRow("profile editor") << Make([](LogWindowFixture &f) -> QWidget * {
+        return new FrmProfile(f.state, f.services, f.form.get());
+    }) << QStringList{"picProfile"};
+    QTest::newRow("locations") << Make([](LogWindowFixture &f) -> QWidget * {
+        return new FrmLocation(f.state, f.services, f.form.get());
+    }) << QStringList{"picMap"};
+    QTest::newRow("search") << Make([](LogWindowFixture &f) -> QWidget * {
+        return new FrmChart(f.state, f.services, f.form.get());
+    }) << QStringList{"imgGood", "imgAvg", "imgBad"};
+    QTest::newRow("about") << Make([](LogWindowFixture &f) -> QWidget * {
+        return new FrmAbout(f.state, f.services, f.form.get());
+    }) << QStringList{"Image1"};
+    QTest::newRow("splash") << Make([](LogWindowFixture &f) -> QWidget * { return new FrmSplash(f.form.get()); })
+                            << QStringList{};
+}
+
 void TstAccessibility::picturesHaveNameAndDescription()
 {
+    QFETCH(std::function<QWidget *(LogWindowFixture &)>, make);
+    QFETCH(QStringList, pictures);
     LogWindowFixture f;
     f.useDives({dive(45, 60)});
+    QWidget *window = make(f);
     QStringList unnamed;
-    for (const char *name : {"picProfile", "imgRate(0)", "imgRate(1)", "imgRate(2)"}) {
-        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(f.form->findChild<QWidget *>(QLatin1String(name)));
-        QVERIFY2(a, name);
+    const QList<QWidget *> widgets = [&] {
+        QList<QWidget *> found;
+        for (const QString &name : pictures)
+            found << window->findChild<QWidget *>(name);
+        return pictures.isEmpty() ? QList<QWidget *>{window} : found;
+    }();
+    for (qsizetype i = 0; i < widgets.size(); ++i) {
+        QVERIFY2(widgets[i], qPrintable(pictures.value(i)));
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(widgets[i]);
+        QVERIFY(a);
         if (a->text(QAccessible::Name).isEmpty() || a->text(QAccessible::Description).isEmpty())
-            unnamed << QLatin1String(name);
+            unnamed << widgets[i]->objectName();
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
 }

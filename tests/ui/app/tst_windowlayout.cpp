@@ -21,13 +21,17 @@
 #include "ui/search/frmchart.h"
 #include "ui/search/frmresults.h"
 #include "ui/search/searchfixture.h"
+#include "ui/statistics/frmstatistics.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QSettings>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -130,6 +134,12 @@ void TstWindowLayout::everyControlFits_data()
     add("search", [](Workbench &b) { return std::make_unique<FrmChart>(b.state, b.services); });
     add("results", [](Workbench &b) { return std::make_unique<FrmResults>(b.state, b.services, ResultsHooks{}); });
     add("print", [](Workbench &b) { return std::make_unique<FrmPrint>(b.state, b.services); });
+    add("print-previewing", [](Workbench &b) {
+        auto w = std::make_unique<FrmPrint>(b.state, b.services);
+        w->show();
+        QTest::mouseClick(w->findChild<QPushButton *>("cmdPreview"), Qt::LeftButton);
+        return w;
+    });
     add("divers", [](Workbench &b) {
         return std::make_unique<FrmMulti>(b.state, b.settings, b.folder, b.services);
     });
@@ -138,6 +148,11 @@ void TstWindowLayout::everyControlFits_data()
     add("options", [](Workbench &b) { return std::make_unique<FrmOptions>(b.state, b.settings, b.services); });
     add("about", [](Workbench &b) { return std::make_unique<FrmAbout>(b.state, b.services); });
     add("splash", [](Workbench &) { return std::make_unique<FrmSplash>(); });
+    add("statistics", [](Workbench &b) {
+        auto w = std::make_unique<FrmStatistics>(b.state, b.services, StatisticsHooks{});
+        w->Refresh();
+        return w;
+    });
     add("help", [](Workbench &) {
         auto w = std::make_unique<HelpWindow>();
         w->ShowContents(QStringLiteral(":/help/Pelorin.html"));
@@ -159,8 +174,11 @@ void TstWindowLayout::everyControlFits()
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (w->isWindow() || !w->isVisibleTo(window.get()) || insideScrolledContent(w, window.get()))
             continue;
-        // A combo box or spin box sizes its own line edit; the box itself is checked.
-        if (qobject_cast<QComboBox *>(w->parentWidget()) || qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
+        // A control sizes its own parts (a combo box's line edit, a tab bar's scroll arrows, a
+        // table's header); the control itself is checked.
+        QWidget *parent = w->parentWidget();
+        if (qobject_cast<QComboBox *>(parent) || qobject_cast<QAbstractSpinBox *>(parent) || qobject_cast<QTabBar *>(parent)
+            || qobject_cast<QAbstractItemView *>(parent))
             continue;
         const QSize wanted = w->minimumSizeHint();
         if (wanted.isValid() && (w->width() < wanted.width() || w->height() < wanted.height()))

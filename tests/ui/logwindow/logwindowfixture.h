@@ -46,7 +46,8 @@ struct LogWindowFixture {
     DataFolder folder{dataDir.path(), &disk};
     ScriptedMessageBoxes messages;
     ScriptedFileDialogs files;
-    UiServices services{messages, files};
+    ScriptedUrlOpener urls;
+    UiServices services{messages, files, DesktopPrintDialogs(), urls};
     AppState state;
     std::unique_ptr<FormLog> form;
 

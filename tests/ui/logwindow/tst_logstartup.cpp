@@ -3,14 +3,16 @@
 #include "core/logbook/entries.h"
 #include "core/storage/filebytes.h"
 #include "core/storage/filesetsave.h"
+#include "core/storage/diversfile.h"
 #include "core/storage/logfiles.h"
 #include "ui/divers/frmnewname.h"
+#include "pelorin_build.h"
 #include "ui/help/frmsplash.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -56,14 +58,6 @@ public:
             ++shown;
         return false;
     }
-};
-
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
 };
 
 } // namespace
@@ -240,7 +234,7 @@ private slots:
         f.form->show();
         QVERIFY(QDir().mkpath(f.dataDir.filePath("log1.pel") + "/inside"));
         f.messages.answers.enqueue(MessageAnswer::Quit);
-        f.form->Exit(); // saves, then closes, which would save again
+        f.form->Exit(); // the one close sequence: one save, one question
         QCOMPARE(f.messages.shown.size(), 1);
         QCOMPARE(f.messages.shown[0].title, QString("Error"));
         QVERIFY(!f.form->isVisible());
@@ -311,6 +305,43 @@ private slots:
         QVERIFY(!data.exists("loc1.pel.bak"));
     }
 
+    // Cid was added with Ann's locations and buddies and was never opened: choosing him reads
+    // her lists, and his first save leaves her files as they were.
+    void newDiverWhoSharesListsKeepsThem()
+    {
+        LogWindowFixture f;
+        const DataFolder &folder = f.folder;
+        const DiverFiles ann{"log1.pel", "loc1.pel", "type1.pel", "bud1.pel", "gear1.pel", "prof1.pel"};
+        const DiverFiles cid{"log3.pel", "loc1.pel", "type3.pel", "bud1.pel", "gear3.pel", "prof3.pel"};
+        DiverLog annLog;
+        CreateDefaultLog(annLog);
+        annLog.Locations = {{"Reef", "", ""}, {"Cave", "", ""}, {"Wreck", "", ""}};
+        annLog.Buddies = {{"Bea", ""}, {"Dan", ""}};
+        QVERIFY(!SaveLog(folder, ann, annLog));
+        QVERIFY(!SaveDivers(folder, {{"Ann", ann}, {"Cid", cid}}));
+        const QByteArray locations = readFile(QDir(f.dataDir.path()).filePath("loc1.pel"));
+        const QByteArray buddies = readFile(QDir(f.dataDir.path()).filePath("bud1.pel"));
+        f.settings.write("Startup", "MultiFlag", "1");
+        ModalAnswerer answerer([](QWidget *w) {
+            auto *list = w->findChild<QListWidget *>("lstDivers");
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+            QTest::mouseClick(w->findChild<QPushButton *>("cmdOkay"), Qt::LeftButton);
+        });
+        f.form->Load();
+        QCOMPARE(f.state.DiverName, QStringLiteral("Cid"));
+        QCOMPARE(f.ui().cboCData[LocationSlot]->count(), 3);
+        QCOMPARE(f.ui().cboCData[BuddySlot]->currentText(), QStringLiteral("Bea"));
+        QVERIFY(f.messages.shown.isEmpty());
+
+        f.ui().mnuExit->trigger();
+        const QDir data(f.dataDir.path());
+        QCOMPARE(readFile(data.filePath("loc1.pel")), locations);
+        QCOMPARE(readFile(data.filePath("bud1.pel")), buddies);
+        QCOMPARE(readFile(data.filePath("log3.pel")), le16(1) + zeros(64));
+        QCOMPARE(readFile(data.filePath("gear3.pel")), le16(0) + str("Standard") + str("") + str(""));
+        QVERIFY(!data.exists("loc1.pel.bak") && !data.exists("bud1.pel.bak"));
+    }
+
     void unusableFileNameEndsTheStart_data()
     {
         QTest::addColumn<QString>("key");
@@ -339,17 +370,16 @@ private slots:
     void internetEntries()
     {
         LogWindowFixture f;
-        UrlRecorder recorder;
-        QDesktopServices::setUrlHandler("mailto", &recorder, "open");
-        QDesktopServices::setUrlHandler("https", &recorder, "open");
         f.ui().mnuEmail->trigger();
         f.ui().mnuWebPage->trigger();
-        QDesktopServices::unsetUrlHandler("mailto");
-        QDesktopServices::unsetUrlHandler("https");
-        QCOMPARE(recorder.opened.size(), 2);
-        QCOMPARE(recorder.opened[0].scheme(), QString("mailto"));
-        QVERIFY(!recorder.opened[0].path().isEmpty());
-        QCOMPARE(recorder.opened[1].scheme(), QString("https"));
+        QCOMPARE(f.urls.opened.value(0).scheme(), QString("mailto"));
+        QVERIFY(!f.urls.opened[0].path().isEmpty());
+        // Without a web page named by the build, its entry is disabled and opens nothing.
+        const QString webPage = QString::fromUtf8(build::HomePageUrl);
+        QCOMPARE(f.ui().mnuWebPage->isEnabled(), !webPage.isEmpty());
+        QCOMPARE(f.urls.opened.size(), webPage.isEmpty() ? 1 : 2);
+        if (!webPage.isEmpty())
+            QCOMPARE(f.urls.opened[1], QUrl(webPage));
     }
 };
 

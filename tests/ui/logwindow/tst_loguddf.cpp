@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 using namespace pelorin;
 using namespace pelorin::test;
@@ -86,6 +87,26 @@ private slots:
         f.ui().mnuExportUddf->trigger();
         QVERIFY(QFile::exists(path));
         QCOMPARE(f.messages.shown.last().text, QStringLiteral("2 dives were exported. 1 dive without a date was left out."));
+    }
+
+    // Converting to metric in Options: the log window shows the new caption and the converted dive.
+    void optionsConvertShowsTheDiveAfresh()
+    {
+        LogWindowFixture f;
+        f.useDives({Dive(40, 100)});
+        f.show();
+        f.messages.answers.enqueue(MessageAnswer::Convert);
+        ModalAnswerer answerer([](QWidget *w) {
+            QTest::mouseClick(w->findChild<QRadioButton *>("optMetric"), Qt::LeftButton);
+            QTest::mouseClick(w->findChild<QPushButton *>("cmdClose"), Qt::LeftButton);
+        });
+        f.ui().mnuOptions->trigger();
+        QCOMPARE(answerer.seen, QStringList{"pelorin::FrmOptions"});
+        QCOMPARE(f.state.Units, UnitSystem::Metric);
+        QCOMPARE(f.form->findChild<QLabel *>("lblData(4)")->text(), QStringLiteral("Bar In"));
+        QCOMPARE(f.ui().txtBData[MaxDepth]->text(), QStringLiteral("30"));
+        QCOMPARE(f.ui().txtBData[BottomTime]->text(), QStringLiteral("40"));
+        QCOMPARE(f.settings.Units(f.state.Files.LogFile), quint8(1));
     }
 
 private:

@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <functional>
+
 namespace pelorin::test {
 
 class StubPrintDialogs final : public PrintDialogs {
@@ -19,10 +21,13 @@ public:
     int printerQuestions = 0;
     QStringList suggested;   // the paths offered for export files
     QQueue<QString> answers; // the chosen export paths; empty: cancelled
+    std::function<void()> whenAskedForThePrinter;
 
     bool setUpPrinter(QWidget *, QPrinter &printer) override
     {
         ++printerQuestions;
+        if (whenAskedForThePrinter)
+            whenAskedForThePrinter();
         if (pdfPath.isEmpty())
             return false;
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -17,11 +17,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace pelorin;
 
@@ -203,8 +205,8 @@ private slots:
         QVERIFY(!get<QLineEdit>("txtStart")->isEnabled());
         QCOMPARE(m_window->ChosenDives(), QList<int>{2});
         get<QPushButton>("cmdPreview")->click();
-        const PagedDocument &doc = m_window->engine()->document();
-        QCOMPARE(doc.pageCount(), 1);
+        QVERIFY(m_window->engine()->isLayoutComplete());
+        QCOMPARE(m_window->engine()->pageCount(), 1);
     }
 
     void zoomStaysBetween5And200()
@@ -227,7 +229,9 @@ private slots:
         QCOMPARE(m_window->width(), TwipsToPixelsX(m_window.get(), FrmPrint::WideWidth));
         QCOMPARE(m_window->height(), TwipsToPixelsY(m_window.get(), FrmPrint::WindowHeight));
         QVERIFY(m_window->documentReady());
-        QCOMPARE(m_window->engine()->document().pageCount(), 3);
+        QVERIFY(m_window->engine()->isLayoutComplete()); // a short log is laid out at once
+        QCOMPARE(m_window->engine()->pageCount(), 3);
+        QCOMPARE(get<QLabel>("lblPageNum")->toolTip(), QStringLiteral("Page 1 of 3"));
         QCOMPARE(get<QLabel>("lblPageNum")->text(), QStringLiteral("1"));
         get<QPushButton>("cmdNextPage")->click();
         get<QPushButton>("cmdNextPage")->click();
@@ -291,7 +295,7 @@ private slots:
         get<QRadioButton>("optFile")->click();
         get<QPushButton>("cmdGo")->click();
         QCOMPARE(m_window->result(), int(QDialog::Accepted));
-        QCOMPARE(readAll(path), ExportBytes(TextExportLines(m_state, {2, 3}, false)));
+        QCOMPARE(readAll(path), TextExportBytes(m_state, {2, 3}, false));
         QVERIFY(readAll(path).contains("Dive: 102\t"));
         QVERIFY(!QFile::exists(inDir(QStringLiteral("check.jpg"))));
     }
@@ -308,7 +312,7 @@ private slots:
         get<QPushButton>("cmdGo")->click();
         QCOMPARE(m_window->result(), int(QDialog::Accepted));
         QCOMPARE(QFileInfo(m_dialogs.suggested.value(0)).fileName(), QStringLiteral("reef_div.htm"));
-        QCOMPARE(readAll(path), ExportBytes(HtmlExportLines(m_state, {1, 2, 3, 4, 5}, true)));
+        QCOMPARE(readAll(path), HtmlExportBytes(m_state, {1, 2, 3, 4, 5}, true));
         for (const QString &picture : HtmlPictureNames()) {
             const QByteArray bytes = readAll(inDir(picture));
             if (picture == QLatin1String("check.jpg"))
@@ -387,12 +391,51 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("Renamed")));
     }
 
+    // The print dialog comes first; nothing is laid out for a print the user then cancels.
     void cancelledPrintDialogKeepsTheWindow()
     {
+        bool readyWhenAsked = true;
+        m_dialogs.whenAskedForThePrinter = [&] { readyWhenAsked = m_window->documentReady(); };
         get<QPushButton>("cmdGo")->click();
         QCOMPARE(m_dialogs.printerQuestions, 1);
+        QVERIFY(!readyWhenAsked);
         QCOMPARE(m_window->result(), int(QDialog::Rejected));
-        QVERIFY(m_window->documentReady());
+        QVERIFY(!m_window->documentReady());
+        QVERIFY(m_messages.shown.isEmpty());
+    }
+
+    // Cancel in the progress stops the print, says nothing is lost and leaves the window open;
+    // printing again then works.
+    void cancelPrinting()
+    {
+        AppState log = m_state;
+        for (int i = 0; i < 100; ++i)
+            log.Dives.append(m_state.Dives.at(1 + i % 5));
+        m_state = log;
+        open();
+        m_window->setProgressDelay(0);
+        m_dialogs.pdfPath = inDir(QStringLiteral("log.pdf"));
+        QString shownProgress;
+        QTimer::singleShot(0, m_window.get(), [&] {
+            auto *progress = m_window->findChild<QProgressDialog *>();
+            if (!progress || !progress->isVisible())
+                return;
+            shownProgress = progress->labelText();
+            QPushButton *cancel = progress->findChild<QPushButton *>();
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        get<QPushButton>("cmdGo")->click();
+        QVERIFY2(shownProgress.startsWith(QStringLiteral("Printing: ")), qPrintable(shownProgress));
+        QVERIFY2(shownProgress.endsWith(QStringLiteral(" pages")), qPrintable(shownProgress));
+        QCOMPARE(m_window->result(), int(QDialog::Rejected));
+        QCOMPARE(m_messages.shown.size(), 1);
+        QCOMPARE(m_messages.shown.first().text, QStringLiteral("Printing was cancelled. Nothing in your log is lost."));
+        QVERIFY(!QFile::exists(m_dialogs.pdfPath));
+
+        get<QPushButton>("cmdGo")->click();
+        QCOMPARE(m_window->result(), int(QDialog::Accepted));
+        QVERIFY(readAll(m_dialogs.pdfPath).startsWith("%PDF"));
+        QCOMPARE(m_messages.shown.size(), 1);
     }
 
     void closeAndEscape()

@@ -6,6 +6,7 @@
 #include "ui/print/exportpictures.h"
 #include "ui/print/printdialogsstub.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -23,6 +24,17 @@ int countPixels(const QImage &image, const std::function<bool(QColor)> &match)
             n += match(image.pixelColor(x, y)) ? 1 : 0;
     }
     return n;
+}
+
+using test::AllDives;
+
+// A PDF printer writing `name` in `dir`.
+std::unique_ptr<QPrinter> pdfPrinter(const QTemporaryDir &dir, const char *name)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(dir.filePath(QLatin1String(name)));
+    return printer;
 }
 
 PagePictures faces()
@@ -95,7 +107,7 @@ private slots:
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(QStringLiteral("three.pdf")));
-        QVERIFY(engine.PrintDocument(printer));
+        QCOMPARE(engine.PrintDocument(printer), PrintResult::Printed);
         const QString text = test::PdfText(printer.outputFileName());
         if (text.isNull())
             QSKIP("pdftotext is not installed");
@@ -115,12 +127,73 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setOutputFileName(dir.filePath(QStringLiteral("a4.pdf")));
-        QVERIFY(engine.PrintDocument(printer));
+        QCOMPARE(engine.PrintDocument(printer), PrintResult::Printed);
         const QString text = test::PdfText(printer.outputFileName());
         if (text.isNull())
             QSKIP("pdftotext is not installed");
         for (const char *edge : {"Dive: 1", "Bottom Time: 30", "Tank Sz.: 80", "Surf"})
             QVERIFY2(text.contains(QLatin1String(edge)), edge);
+    }
+
+    // A long log shows its first page before the rest is laid out; the rest follows in the
+    // background, and a page far ahead is laid out when it is shown.
+    void longDocumentIsLaidOutLazily()
+    {
+        const AppState log = test::RepeatedLog(3000);
+        const FontTextMeasure measure;
+        PagedDocument whole(&measure);
+        BuildPrintDocument(whole, log, AllDives(log), true);
+
+        PrintPreviewEngine engine;
+        engine.ShowDives(log, AllDives(log), true);
+        QVERIFY(!engine.isLayoutComplete());
+        QCOMPARE(engine.ShownPage(), 1);
+        QVERIFY(engine.pageCount() >= 1500 && engine.pageCount() <= whole.pageCount());
+        QVERIFY(*engine.page(1) == whole.pages().first());
+
+        engine.setShownPage(1200);
+        QCOMPARE(engine.ShownPage(), 1200);
+        QVERIFY(*engine.page(1200) == whole.pages().at(1199));
+
+        QTRY_VERIFY_WITH_TIMEOUT(engine.isLayoutComplete(), 60000);
+        QCOMPARE(engine.pageCount(), whole.pageCount());
+        engine.setShownPage(whole.pageCount() + 5);
+        QCOMPARE(engine.ShownPage(), whole.pageCount());
+        QVERIFY(*engine.page(7) == whole.pages().at(6));
+    }
+
+    void printReportsEachPage()
+    {
+        QTemporaryDir dir;
+        PrintPreviewEngine engine;
+        const AppState log = test::RepeatedLog(6);
+        engine.ShowDives(log, AllDives(log), true);
+        const auto printer = pdfPrinter(dir, "six.pdf");
+        QList<QList<int>> told;
+        const PrintResult result = engine.PrintDocument(*printer, [&](int done, int total, bool exact) {
+            told.append({done, total, exact});
+            return true;
+        });
+        QCOMPARE(result, PrintResult::Printed);
+        QCOMPARE(told, (QList<QList<int>>{{1, 3, 1}, {2, 3, 1}, {3, 3, 1}}));
+        QVERIFY(QFile::exists(printer->outputFileName()));
+    }
+
+    void cancelledPrintLeavesNoFile()
+    {
+        QTemporaryDir dir;
+        PrintPreviewEngine engine;
+        const AppState log = test::RepeatedLog(400);
+        engine.ShowDives(log, AllDives(log), true);
+        const auto printer = pdfPrinter(dir, "cancelled.pdf");
+        int last = 0;
+        const PrintResult result = engine.PrintDocument(*printer, [&](int done, int, bool) {
+            last = done;
+            return done < 3;
+        });
+        QCOMPARE(result, PrintResult::Cancelled);
+        QCOMPARE(last, 3);
+        QVERIFY(!QFile::exists(printer->outputFileName()));
     }
 
     void htmlPictures_data()

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 
@@ -141,6 +142,17 @@ private slots:
         QTRY_COMPARE(f.state.SearchMatches, (QList<qint16>{0, 1, 3}));
         QTRY_VERIFY(f.form->search().Results() && f.form->search().Results() != results);
         QCOMPARE(listed(f.form->search().Results()), (QStringList{"1", "3"}));
+
+        // Looking at the results, then closing them: back to every dive.
+        QTRY_VERIFY(choice->isEnabled());
+        QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(6, choice->height() / 2));
+        QTRY_COMPARE(w->statistics().dives, 2);
+        auto *close = f.form->search().Results()->findChild<QPushButton *>("cmdClose");
+        QTest::mouseClick(close, Qt::LeftButton);
+        QTRY_VERIFY(!f.form->search().Results());
+        QTRY_COMPARE(w->statistics().dives, 5);
+        QVERIFY(!choice->isEnabled());
+        QVERIFY(all->isChecked());
     }
 
     void followsTheLogAfterADelete()
@@ -163,6 +175,27 @@ private slots:
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("4"));
         QCOMPARE(w->statistics().greatestDepth.dive, 1);
         QCOMPARE(table->item(2, 1)->text(), QStringLiteral("2:13"));
+    }
+
+    void severalCommandsRefreshOnce()
+    {
+        LogWindowFixture f;
+        useSmallLog(f);
+        FrmStatistics *w = openWithF5(f);
+        QVERIFY(w);
+        f.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        QTest::qWait(50);
+        const int before = w->refreshes();
+        // New Entry, Clear and two steps back, as fast as the keyboard gives them.
+        QTest::keyClick(f.form.get(), Qt::Key_F2);
+        f.ui().mnuClear->trigger();
+        f.ui().vsbDNum->setValue(5);
+        f.ui().vsbDNum->setValue(4);
+        QCOMPARE(w->refreshes(), before);
+        QTRY_COMPARE(w->statistics().dives, 6);
+        QTest::qWait(50);
+        QCOMPARE(w->refreshes(), before + 1);
     }
 
     void typedValuesShowWhenTheWindowIsNextActive()

@@ -1,0 +1,52 @@
+// The UDDF import: read a file, add its dives to a small log, then check the log as the windows
+// need it, that it saves and reads back undamaged, and that its UDDF export reads back as UDDF.
+
+#include "fuzzsupport.h"
+#include "loginvariants.h"
+
+#include "core/interchange/uddfimport.h"
+#include "core/interchange/uddfreader.h"
+#include "core/interchange/uddfwriter.h"
+#include "core/storage/logfiles.h"
+
+#include <QBuffer>
+
+using namespace pelorin;
+using namespace pelorin::fuzz;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const AllocationBound bound(size);
+    if (size < 1)
+        return 0;
+    const UnitSystem units = data[0] & 1 ? UnitSystem::Metric : UnitSystem::Imperial;
+    QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    const auto read = ReadUddf(device);
+    const UddfFile *file = std::get_if<UddfFile>(&read);
+    if (!file)
+        return 0;
+
+    AppState state;
+    CreateDefaultLog(state);
+    state.Units = units;
+    const UddfImport imported = ImportUddf(state, units, *file);
+    RequireSoundLog(state);
+    if (imported.error)
+        Require(imported.added == 0, "a refused import added dives");
+
+    DiverLog saved = state;
+    const LogFileBytes written = EncodeLog(saved);
+    DiverLog loaded;
+    const LoadReport report = DecodeLog(written, {"log1.pel", "loc1.pel", "type1.pel", "bud1.pel", "gear1.pel", "prof1.pel"}, loaded);
+    Require(report.damagedFiles.isEmpty(), "an imported log reads back as damaged", report.damageNotes.join(u'\n'));
+
+    QByteArray exported = WriteUddf(state, QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC)).bytes;
+    QBuffer again(&exported);
+    again.open(QIODevice::ReadOnly);
+    const auto reread = ReadUddf(again);
+    if (const UddfError *error = std::get_if<UddfError>(&reread))
+        Require(false, "the export does not read back", error->message());
+    return 0;
+}
