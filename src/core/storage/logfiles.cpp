@@ -74,7 +74,7 @@ QList<Record> readIndexedTable(const QByteArray &bytes, ReadFn read, qsizetype m
 }
 
 template <typename Record, typename WriteFn>
-QByteArray writeIndexedTable(const QList<Record> &table, WriteFn write, qsizetype reserveBytes)
+QByteArray writeIndexedTable(const QList<Record> &table, WriteFn write, qsizetype reserveBytes, bool &textsStored)
 {
     ByteWriter out;
     out.reserve(reserveBytes);
@@ -84,6 +84,7 @@ QByteArray writeIndexedTable(const QList<Record> &table, WriteFn write, qsizetyp
     out.writeInt16(qint16(records.size() - 1));
     for (const Record &r : records)
         write(out, r);
+    textsStored = textsStored && out.textsStoredAsTyped();
     return out.data();
 }
 
@@ -288,7 +289,7 @@ void CompactProfiles(DiverLog &log)
     log.Profiles = std::move(kept);
 }
 
-QByteArray EncodeDives(const QList<DiveRecord> &dives)
+QByteArray EncodeDives(const QList<DiveRecord> &dives, bool *textsStored)
 {
     const int totalDives = int(std::max<qsizetype>(dives.size() - 1, 0));
     ByteWriter out;
@@ -299,6 +300,8 @@ QByteArray EncodeDives(const QList<DiveRecord> &dives)
     out.writeInt16(qint16(totalDives));
     for (int i = 1; i <= totalDives; ++i)
         WriteDive(out, dives[i]);
+    if (textsStored)
+        *textsStored = *textsStored && out.textsStoredAsTyped();
     return out.data();
 }
 
@@ -307,17 +310,18 @@ LogFileBytes EncodeLog(DiverLog &log)
     CompactProfiles(log);
     LogFileBytes out;
     auto set = [](FileBytes &file, QByteArray bytes) { file = FileBytes{true, std::move(bytes)}; };
-    set(out.Log, EncodeDives(log.Dives));
-    set(out.Locations, writeIndexedTable(log.Locations, WriteLocation, log.Locations.size() * 32));
-    set(out.Types, writeIndexedTable(log.DiveTypes, WriteListEntry, log.DiveTypes.size() * 32));
-    set(out.Buddies, writeIndexedTable(log.Buddies, WriteListEntry, log.Buddies.size() * 32));
-    set(out.Gear, writeIndexedTable(log.GearList, WriteListEntry, log.GearList.size() * 32));
-    set(out.Profiles, writeIndexedTable(log.Profiles, WriteProfile, log.Profiles.size() * 640));
+    bool &stored = out.TextsStoredAsTyped;
+    set(out.Log, EncodeDives(log.Dives, &stored));
+    set(out.Locations, writeIndexedTable(log.Locations, WriteLocation, log.Locations.size() * 32, stored));
+    set(out.Types, writeIndexedTable(log.DiveTypes, WriteListEntry, log.DiveTypes.size() * 32, stored));
+    set(out.Buddies, writeIndexedTable(log.Buddies, WriteListEntry, log.Buddies.size() * 32, stored));
+    set(out.Gear, writeIndexedTable(log.GearList, WriteListEntry, log.GearList.size() * 32, stored));
+    set(out.Profiles, writeIndexedTable(log.Profiles, WriteProfile, log.Profiles.size() * 640, stored));
     return out;
 }
 
 std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &files, DiverLog &log,
-                                    const SaveStepHook &hook)
+                                    const SaveStepHook &hook, const std::function<void()> &textsNotStored)
 {
     if (auto refused = refuseNames(files))
         return refused;
@@ -340,6 +344,8 @@ std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &
         return StorageError{files.LogFile, folderError};
 
     const LogFileBytes encoded = EncodeLog(log);
+    if (!encoded.TextsStoredAsTyped && textsNotStored)
+        textsNotStored();
     QList<FileToSave> contents;
     const auto names = FileNames(files);
     const auto bytes = encoded.all();
