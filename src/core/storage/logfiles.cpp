@@ -241,10 +241,13 @@ LoadReport LoadLog(const DataFolder &folder, const DiverFiles &files, DiverLog &
     report = DecodeLog(in, files, log);
     report.error = readError;
     // One damaged file puts the whole set in doubt: each file the next save changes is copied first.
-    // So do list or profile files beside a dive file without dives, which only damage or a hand
-    // leaves behind.
+    // So does a dive file without dives beside other files, which only damage or a hand leaves
+    // behind; but a new diver's missing dive file beside the lists he shares is no damage, and
+    // only his own profile file would then be out of place.
     const bool companionsWithoutDives =
-        report.createdDefault && std::any_of(targets.begin() + 1, targets.end(), [](const FileBytes *f) { return f->exists; });
+        report.createdDefault
+        && (in.Log.exists ? std::any_of(targets.begin() + 1, targets.end(), [](const FileBytes *f) { return f->exists; })
+                          : in.Profiles.exists);
     if (unreadable || !report.damagedFiles.isEmpty() || companionsWithoutDives) {
         for (const QString *name : names)
             pendingBackups().insert(fullPath(folder, *name));

@@ -453,6 +453,27 @@ private slots:
         QCOMPARE(folderBytes(dir.path()), annFiles);
         QCOMPARE(readFile(dir.filePath("gear3.pel")), le16(0) + str("Standard") + le16(0) + le16(0));
         QVERIFY(!QFileInfo::exists(dir.filePath("loc1.pel.bak")));
+
+        // Sharing is no damage: a change to a shared list is saved without a stray copy.
+        log.Buddies.append(ListRecord{QStringLiteral("Kim"), {}});
+        QVERIFY(!SaveLog(DataFolder(dir.path()), cid, log));
+        QVERIFY(!QFileInfo::exists(dir.filePath("bud1.pel.bak")));
+    }
+
+    // A dive file without dives beside its own profile file is left only by damage or a hand:
+    // the next save keeps copies of what it changes.
+    void emptyDiveFileBesideProfilesKeepsCopies()
+    {
+        QTemporaryDir dir;
+        DiverLog ann = fullLog();
+        QVERIFY(!SaveLog(DataFolder(dir.path()), DefaultFiles, ann));
+        const QByteArray profiles = readFile(dir.filePath("prof1.pel"));
+        QVERIFY(QFile::remove(dir.filePath("log1.pel")));
+
+        DiverLog log;
+        QVERIFY(LoadLog(DataFolder(dir.path()), DefaultFiles, log).createdDefault);
+        QVERIFY(!SaveLog(DataFolder(dir.path()), DefaultFiles, log));
+        QCOMPARE(readFile(dir.filePath("prof1.pel.bak")), profiles);
     }
 
     void damagedFileKeptAsBackupBeforeFirstOverwrite()
