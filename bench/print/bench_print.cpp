@@ -204,9 +204,11 @@ int main(int argc, char **argv)
     for (int dives : {1000, 32000}) {
         for (const char *kind : {"Text", "Html"}) {
             const std::string n = std::to_string(dives);
-            const double r = reporter.ratio(std::string(kind) + "Export/" + n, std::string(kind) + "Write/" + n);
-            if (r > 0)
-                std::printf("%s export of %d dives against writing its bytes: %.2f\n", kind, dives, r);
+            const std::string exported = std::string(kind) + "Export/" + n;
+            const std::string written = std::string(kind) + "Write/" + n;
+            if (const double r = reporter.ratio(exported, written); r > 0)
+                std::printf("%s export of %d dives against writing its bytes: %.2f wall, %.2f CPU\n", kind, dives, r,
+                            reporter.cpuRatio(exported, written));
         }
     }
     const double preview = reporter.ratio("PreviewFirstPaint/32000", "PreviewFirstPaint/100");

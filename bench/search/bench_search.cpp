@@ -1,20 +1,25 @@
-// One search over a generated log of 32,000 dives with 200-character comments: by dates, with a
-// comment text that few dives hold, two ranges, two conditions and a location selection.
+// One search over a generated log with 200-character comments (by dates, with a comment text that
+// few dives hold, two ranges, two conditions and a location selection), on 32,000 dives against
+// 1,000; the ratio is printed last.
 
 #include "core/search/searchmatching.h"
+#include "support/ratioreporter.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
 
 using namespace pelorin;
 
 namespace {
 
-DiverLog generatedLog()
+DiverLog generatedLog(int dives)
 {
     DiverLog log;
     for (int i = 0; i < 1000; ++i)
         log.Locations.append({QStringLiteral("Site %1").arg(i), QString(), QString()});
-    for (int i = 1; i <= 32000; ++i) {
+    for (int i = 1; i <= dives; ++i) {
         DiveRecord d;
         d.AData[Month] = qint16(1 + i % 12);
         d.AData[Day] = qint16(1 + i % 28);
@@ -54,9 +59,9 @@ SearchCriteria criteria(const DiverLog &log)
     return c;
 }
 
-void BM_Search32000(benchmark::State &state)
+void Search(benchmark::State &state, int dives)
 {
-    const DiverLog log = generatedLog();
+    const DiverLog log = generatedLog(dives);
     const SearchCriteria c = criteria(log);
     qsizetype matches = 0;
     for (auto _ : state) {
@@ -66,20 +71,35 @@ void BM_Search32000(benchmark::State &state)
     }
     state.counters["matches"] = double(matches);
 }
-BENCHMARK(BM_Search32000)->Unit(benchmark::kMillisecond);
 
 // The worst case for the comment text: no other criterion holds, so every comment is read.
-void BM_CommentsOnly32000(benchmark::State &state)
+void CommentsOnly(benchmark::State &state, int dives)
 {
-    const DiverLog log = generatedLog();
+    const DiverLog log = generatedLog(dives);
     SearchCriteria c;
     c.SearchComments = true;
     c.CommentText = QStringLiteral("HAMMERHEAD");
     for (auto _ : state)
         benchmark::DoNotOptimize(SearchDives(log, c).size());
 }
-BENCHMARK(BM_CommentsOnly32000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    for (int dives : {1000, 32000}) {
+        const std::string n = std::to_string(dives);
+        benchmark::RegisterBenchmark(("Search/" + n).c_str(), Search, dives)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("CommentsOnly/" + n).c_str(), CommentsOnly, dives)->Unit(benchmark::kMillisecond);
+    }
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const char *kind : {"Search", "CommentsOnly"}) {
+        const double r = reporter.ratio(std::string(kind) + "/32000", std::string(kind) + "/1000");
+        if (r > 0)
+            std::printf("%s, 32000 against 1000 dives: %.1f\n", kind, r);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -27,6 +27,12 @@ public:
         return has(a) && has(b) && of(b).real > 0 ? of(a).real / of(b).real : 0;
     }
 
+    // a / b in CPU time; 0 when either is missing.
+    double cpuRatio(const std::string &a, const std::string &b) const
+    {
+        return has(a) && has(b) && of(b).cpu > 0 ? of(a).cpu / of(b).cpu : 0;
+    }
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);

@@ -1,5 +1,7 @@
 #include "core/app/instancelock.h"
 
+#include "core/storage/diskaccess.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +14,21 @@ InstanceLock::~InstanceLock() = default;
 
 namespace {
 constexpr int UnreadableLockGraceSeconds = 5;
+
+// QLockFile keeps the system's reason to itself; a small file written the same way names it
+// (a full disk, a read-only folder). Empty when that file could be written after all.
+QString WriteReason(const QString &folder)
+{
+    DiskAccess &disk = RealDisk();
+    const QString probe = QDir(folder).filePath(QStringLiteral(".pelorin-lockcheck.tmp"));
+    QString reason;
+    if (std::unique_ptr<OutputFile> file = disk.create(probe, &reason)) {
+        if (file->write("0") != 1 || !file->sync() || !file->close())
+            reason = file->errorString();
+        disk.remove(probe, nullptr);
+    }
+    return reason;
+}
 } // namespace
 
 QString InstanceLock::LockFileName() { return QStringLiteral("pelorin.lock"); }
@@ -27,6 +44,7 @@ bool InstanceLock::tryLock(const QString &dataFolder)
     m_path = path;
     m_failure = Failure::None;
     m_holderPid = 0;
+    m_reason.clear();
     QDir().mkpath(dataFolder);
 
     m_lock = std::make_unique<QLockFile>(path);
@@ -49,6 +67,7 @@ bool InstanceLock::tryLock(const QString &dataFolder)
         m_lock->getLockInfo(&m_holderPid, nullptr, nullptr);
     } else {
         m_failure = Failure::CannotLock;
+        m_reason = WriteReason(dataFolder);
     }
     m_lock.reset();
     return false;
@@ -77,6 +96,10 @@ QString InstanceLock::refusalText() const
                               "Only one copy at a time can use a data folder, so this one ends.")
             .arg(folder);
     case Failure::CannotLock:
+        if (!m_reason.isEmpty())
+            return QStringLiteral("Pelorin cannot use the data folder %1: its lock file %2 cannot be written there "
+                                  "(%3).")
+                .arg(folder, InstanceLock::LockFileName(), m_reason);
         return QStringLiteral("Pelorin cannot use the data folder %1: its lock file %2 cannot be written.  "
                               "Check that the folder exists and that you may write to it.")
             .arg(folder, InstanceLock::LockFileName());

@@ -46,6 +46,7 @@ private:
     QString m_path;
     Failure m_failure = Failure::None;
     qint64 m_holderPid = 0;
+    QString m_reason; // with CannotLock: the system's reason, when it could be learnt
 };
 
 } // namespace pelorin

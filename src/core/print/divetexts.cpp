@@ -17,7 +17,27 @@ template <typename Record> QString nameAt(const QList<Record> &list, int index)
     return list.at(index).Name;
 }
 
-void addDive(RunningTotals &totals, const DiveRecord &dive)
+// Builds one text in a single allocation: a dive's texts are made for every dive of a document.
+class TextBuilder {
+public:
+    explicit TextBuilder(qsizetype size) { m_text.reserve(size); }
+    void add(const char *text) { m_text += QLatin1String(text); }
+    void add(QLatin1String text) { m_text += text; }
+    void add(QStringView text) { m_text += text; }
+    QString take() { return std::move(m_text); }
+
+private:
+    QString m_text;
+};
+
+QString labelText(const AppState &state, int k, DiveTotals totals, DiveLabel which)
+{
+    TextBuilder text(48);
+    WriteDiveLabel(text, which, state, k, totals);
+    return text.take();
+}
+
+void addDive(DiveTotals &totals, const DiveRecord &dive)
 {
     totals.BottomTime += dive.BData[BottomTime];
     totals.MaxDepth += dive.BData[MaxDepth];
@@ -25,20 +45,20 @@ void addDive(RunningTotals &totals, const DiveRecord &dive)
 
 } // namespace
 
-RunningTotals TotalsUpTo(const DiverLog &log, int k)
+DiveTotals TotalsUpTo(const DiverLog &log, int k)
 {
-    RunningTotals totals;
+    DiveTotals totals;
     const int last = qMin(k, log.TotalDives());
     for (int i = 1; i <= last; ++i)
         addDive(totals, log.Dives.at(i));
     return totals;
 }
 
-QList<RunningTotals> RunningTotalsTable(const DiverLog &log)
+QList<DiveTotals> DiveTotalsTable(const DiverLog &log)
 {
-    QList<RunningTotals> table;
+    QList<DiveTotals> table;
     table.reserve(log.Dives.size());
-    RunningTotals totals;
+    DiveTotals totals;
     table.append(totals);
     for (int i = 1; i <= log.TotalDives(); ++i) {
         addDive(totals, log.Dives.at(i));
@@ -73,13 +93,31 @@ QString ConditionName(int slot)
 
 QString SignedNumber(qint64 n)
 {
-    return n < 0 ? Decimal(n) : QLatin1Char(' ') + Decimal(n);
+    char digits[24];
+    return n < 0 ? QString(DecimalDigits(n, digits)) : QLatin1Char(' ') + DecimalDigits(n, digits);
 }
 
 QString TwoDigitNumber(qint64 n)
 {
-    const QString digits = Decimal(n);
-    return digits.size() == 1 ? QLatin1Char('0') + digits : digits;
+    char digits[24];
+    return n >= 0 && n < 10 ? QLatin1Char('0') + DecimalDigits(n, digits) : QString(DecimalDigits(n, digits));
+}
+
+QString DiveListName(const AppState &state, int k, int slot)
+{
+    const int index = state.Dives.at(k).CData[slot];
+    switch (slot) {
+    case LocationSlot:
+        return nameAt(state.Locations, index);
+    case TypeSlot:
+        return nameAt(state.DiveTypes, index);
+    case BuddySlot:
+        return nameAt(state.Buddies, index);
+    case GearSlot:
+        return nameAt(state.GearList, index);
+    default:
+        return {};
+    }
 }
 
 DiveTexts MakeDiveTexts(const AppState &state, int k)
@@ -87,36 +125,29 @@ DiveTexts MakeDiveTexts(const AppState &state, int k)
     return MakeDiveTexts(state, k, TotalsUpTo(state, k));
 }
 
-DiveTexts MakeDiveTexts(const AppState &state, int k, RunningTotals totals)
+DiveTexts MakeDiveTexts(const AppState &state, int k, DiveTotals totals)
 {
-    const DiveRecord &dive = state.Dives.at(k);
-    const auto &a = dive.AData;
-    const auto &b = dive.BData;
-    const auto label = [](const char *text, qint64 n) { return QLatin1String(text) + SignedNumber(n); };
-
+    const auto label = [&](DiveLabel which) { return labelText(state, k, totals, which); };
     DiveTexts t;
-    t.LocationName = nameAt(state.Locations, dive.CData[LocationSlot]);
-    t.DiveTypeName = nameAt(state.DiveTypes, dive.CData[TypeSlot]);
-    t.BuddyName = nameAt(state.Buddies, dive.CData[BuddySlot]);
-    t.GearName = nameAt(state.GearList, dive.CData[GearSlot]);
-    t.DiveNumberText = label("Dive:", state.DiveNumber(k));
-    t.DateText = QStringLiteral("Date:") + Decimal(a[Month]) + QLatin1Char('/') + Decimal(a[Day]) + QLatin1Char('/')
-                 + Decimal(a[Year]);
-    t.TimeInText = QStringLiteral("Time In:") + Decimal(a[EntryHour]) + QLatin1Char(':') + TwoDigitNumber(a[EntryMinute]);
-    t.TimeOutText = QStringLiteral("Time Out:") + Decimal(a[ExitHour]) + QLatin1Char(':') + TwoDigitNumber(a[ExitMinute]);
-    const QString pressure = PressureWord(state.Units);
-    t.PsiInText = pressure + QStringLiteral(" In:") + SignedNumber(b[PressureIn]);
-    t.PsiOutText = pressure + QStringLiteral(" Out:") + SignedNumber(b[PressureOut]);
-    t.TankSizeText = label("Tank Sz.:", b[TankSize]);
-    t.BottomTimeText = label("Bottom Time:", b[BottomTime]);
-    t.MaxDepthText = label("Max. Depth:", b[MaxDepth]);
-    t.WeightText = label("Wt.:", b[Weight]);
-    t.TemperatureText = label("Temp - Air:", b[AirTemp]) + label(", Surface:", b[SurfaceTemp])
-                        + label(", Bottom:", b[BottomTemp]);
-    t.VisibilityText = label("Visibility:", b[Visibility]);
-    t.TotalTimeText = label("Total Time:", totals.BottomTime);
-    t.AvgTimeText = label("Avg. Time:", FloorDivide(totals.BottomTime, k));
-    t.AvgDepthText = label("Avg. Depth:", FloorDivide(totals.MaxDepth, k));
+    t.LocationName = DiveListName(state, k, LocationSlot);
+    t.DiveTypeName = DiveListName(state, k, TypeSlot);
+    t.BuddyName = DiveListName(state, k, BuddySlot);
+    t.GearName = DiveListName(state, k, GearSlot);
+    t.DiveNumberText = label(DiveLabel::DiveNumber);
+    t.DateText = label(DiveLabel::Date);
+    t.TimeInText = label(DiveLabel::TimeIn);
+    t.TimeOutText = label(DiveLabel::TimeOut);
+    t.PsiInText = label(DiveLabel::PsiIn);
+    t.PsiOutText = label(DiveLabel::PsiOut);
+    t.TankSizeText = label(DiveLabel::TankSize);
+    t.BottomTimeText = label(DiveLabel::BottomTime);
+    t.MaxDepthText = label(DiveLabel::MaxDepth);
+    t.WeightText = label(DiveLabel::Weight);
+    t.TemperatureText = label(DiveLabel::Temperature);
+    t.VisibilityText = label(DiveLabel::Visibility);
+    t.TotalTimeText = label(DiveLabel::TotalTime);
+    t.AvgTimeText = label(DiveLabel::AvgTime);
+    t.AvgDepthText = label(DiveLabel::AvgDepth);
     return t;
 }
 

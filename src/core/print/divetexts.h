@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/logbook/appstate.h"
+#include "core/logbook/numbers.h"
+#include "core/units/units.h"
 
 #include <QList>
+#include <QLatin1String>
 #include <QString>
 
 #include <array>
@@ -35,19 +38,120 @@ struct DiveTexts {
 };
 
 // Sums of the bottom times and maximum depths of dives 1..k: the running totals of dive k.
-struct RunningTotals {
+struct DiveTotals {
     qint32 BottomTime = 0;
     qint32 MaxDepth = 0;
 };
 
 // Totals of dives 1..k (k clamped to the log).
-RunningTotals TotalsUpTo(const DiverLog &log, int k);
+DiveTotals TotalsUpTo(const DiverLog &log, int k);
 // Entry k holds the totals of dives 1..k, entry 0 zeros: one pass for a whole export.
-QList<RunningTotals> RunningTotalsTable(const DiverLog &log);
+QList<DiveTotals> DiveTotalsTable(const DiverLog &log);
+
+// The labelled numbers among a dive's texts, each written by WriteDiveLabel.
+enum class DiveLabel {
+    DiveNumber, Date, TimeIn, TimeOut, PsiIn, PsiOut, TankSize, BottomTime, MaxDepth, Weight, Temperature,
+    Visibility, TotalTime, AvgTime, AvgDepth
+};
+
+// The digits of n in plain decimal, with a minus sign when negative, in `buffer`.
+inline QLatin1String DecimalDigits(qint64 n, char (&buffer)[24])
+{
+    char *const end = buffer + sizeof buffer;
+    char *p = end;
+    quint64 magnitude = n < 0 ? 0 - quint64(n) : quint64(n);
+    do {
+        *--p = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (n < 0)
+        *--p = '-';
+    return QLatin1String(p, end - p);
+}
+
+// Writes text `which` of dive k, with the totals of dives 1..k, to `out`, which takes ASCII
+// (add(const char *)), texts (add(QStringView)) and digits (add(QLatin1String)). The one place
+// these texts are made: MakeDiveTexts builds strings with it, the exports write with it directly.
+template <typename Out>
+void WriteDiveLabel(Out &out, DiveLabel which, const AppState &state, int k, DiveTotals totals)
+{
+    const DiveRecord &dive = state.Dives.at(k);
+    const auto &a = dive.AData;
+    const auto &b = dive.BData;
+    char digits[24];
+    const auto number = [&](qint64 n) { out.add(DecimalDigits(n, digits)); };
+    // " 45" for zero or positive numbers, "-2" for negative ones.
+    const auto signedNumber = [&](qint64 n) {
+        if (n >= 0)
+            out.add(" ");
+        number(n);
+    };
+    // Minutes: "05", "45", "-3".
+    const auto twoDigits = [&](qint64 n) {
+        if (n >= 0 && n < 10)
+            out.add("0");
+        number(n);
+    };
+    const auto labelled = [&](const char *label, qint64 n) {
+        out.add(label);
+        signedNumber(n);
+    };
+    switch (which) {
+    case DiveLabel::DiveNumber:
+        return labelled("Dive:", state.DiveNumber(k));
+    case DiveLabel::Date:
+        out.add("Date:");
+        number(a[Month]);
+        out.add("/");
+        number(a[Day]);
+        out.add("/");
+        return number(a[Year]);
+    case DiveLabel::TimeIn:
+        out.add("Time In:");
+        number(a[EntryHour]);
+        out.add(":");
+        return twoDigits(a[EntryMinute]);
+    case DiveLabel::TimeOut:
+        out.add("Time Out:");
+        number(a[ExitHour]);
+        out.add(":");
+        return twoDigits(a[ExitMinute]);
+    case DiveLabel::PsiIn:
+        out.add(QStringView(PressureWord(state.Units)));
+        return labelled(" In:", b[PressureIn]);
+    case DiveLabel::PsiOut:
+        out.add(QStringView(PressureWord(state.Units)));
+        return labelled(" Out:", b[PressureOut]);
+    case DiveLabel::TankSize:
+        return labelled("Tank Sz.:", b[TankSize]);
+    case DiveLabel::BottomTime:
+        return labelled("Bottom Time:", b[BottomTime]);
+    case DiveLabel::MaxDepth:
+        return labelled("Max. Depth:", b[MaxDepth]);
+    case DiveLabel::Weight:
+        return labelled("Wt.:", b[Weight]);
+    case DiveLabel::Temperature:
+        labelled("Temp - Air:", b[AirTemp]);
+        labelled(", Surface:", b[SurfaceTemp]);
+        return labelled(", Bottom:", b[BottomTemp]);
+    case DiveLabel::Visibility:
+        return labelled("Visibility:", b[Visibility]);
+    case DiveLabel::TotalTime:
+        return labelled("Total Time:", totals.BottomTime);
+    case DiveLabel::AvgTime:
+        return labelled("Avg. Time:", FloorDivide(totals.BottomTime, k));
+    case DiveLabel::AvgDepth:
+        return labelled("Avg. Depth:", FloorDivide(totals.MaxDepth, k));
+    }
+}
+
+// The name of dive k's entry in the reference list of CData slot `slot`; a position outside
+// the list names its first entry, an empty list nothing.
+QString DiveListName(const AppState &state, int k, int slot);
 
 // The texts of dive k (1..TotalDives). The totals are those of dives 1..k, whichever dives are output.
 DiveTexts MakeDiveTexts(const AppState &state, int k);
-DiveTexts MakeDiveTexts(const AppState &state, int k, RunningTotals totals);
+DiveTexts MakeDiveTexts(const AppState &state, int k, DiveTotals totals);
 
 // The condition flags in the order every output lists them (Surge before Surf).
 inline constexpr std::array<int, EDataCount> ConditionOrder{Freshwater, Saltwater, Boat,  Shore,

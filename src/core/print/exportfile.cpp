@@ -2,6 +2,7 @@
 
 #include "core/storage/diskaccess.h"
 #include "core/storage/filesetsave.h"
+#include "core/storage/textcodec.h"
 
 namespace pelorin {
 
@@ -12,19 +13,38 @@ QString CreditLine()
 
 void ExportWriter::add(QStringView text)
 {
-    // Most texts are plain ASCII: copy those without a conversion of their own.
-    const qsizetype start = m_bytes.size();
-    m_bytes.resize(start + text.size());
-    char *out = m_bytes.data() + start;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c >= 0x80) {
-            m_bytes.resize(start + i);
-            m_bytes += text.mid(i).toUtf8();
-            return;
+    // UTF-8 straight into the buffer: at most three bytes for each UTF-16 unit.
+    auto *out = reinterpret_cast<unsigned char *>(extend(3 * text.size()));
+    const char16_t *c = text.utf16();
+    const char16_t *const end = c + text.size();
+    while (c < end) {
+        const qsizetype ascii = AsciiPrefix(reinterpret_cast<const QChar *>(c), reinterpret_cast<const QChar *>(end),
+                                            reinterpret_cast<char *>(out));
+        c += ascii;
+        out += ascii;
+        if (c == end)
+            break;
+        const char32_t u = *c++;
+        if (u < 0x80) {
+            *out++ = static_cast<unsigned char>(u);
+        } else if (u < 0x800) {
+            *out++ = static_cast<unsigned char>(0xC0 | (u >> 6));
+            *out++ = static_cast<unsigned char>(0x80 | (u & 0x3F));
+        } else if (QChar::isHighSurrogate(u) && c < end && QChar::isLowSurrogate(*c)) {
+            const char32_t code = QChar::surrogateToUcs4(char16_t(u), *c++);
+            *out++ = static_cast<unsigned char>(0xF0 | (code >> 18));
+            *out++ = static_cast<unsigned char>(0x80 | ((code >> 12) & 0x3F));
+            *out++ = static_cast<unsigned char>(0x80 | ((code >> 6) & 0x3F));
+            *out++ = static_cast<unsigned char>(0x80 | (code & 0x3F));
+        } else if (QChar::isSurrogate(u)) {
+            *out++ = '?'; // a lone half of a surrogate pair, as toUtf8() writes it
+        } else {
+            *out++ = static_cast<unsigned char>(0xE0 | (u >> 12));
+            *out++ = static_cast<unsigned char>(0x80 | ((u >> 6) & 0x3F));
+            *out++ = static_cast<unsigned char>(0x80 | (u & 0x3F));
         }
-        out[i] = char(c);
     }
+    m_used = reinterpret_cast<char *>(out) - m_bytes.data();
 }
 
 void ExportWriter::addEscaped(QStringView text)

@@ -1,7 +1,10 @@
 #include "core/print/htmlexport.h"
 
 #include "core/print/divetexts.h"
+#include "core/print/divelinewriter.h"
 #include "core/print/exportfile.h"
+
+#include <optional>
 
 namespace pelorin {
 
@@ -15,61 +18,56 @@ void image(ExportWriter &out, const char *file)
     out.add("\">");
 }
 
-// "<td>" + text + "</td>" on a line of its own.
-void cell(ExportWriter &out, QStringView text)
-{
-    out.line("<td>", text, "</td>");
-}
-
-void writeHtmlDive(ExportWriter &out, const AppState &state, int k, RunningTotals totals, bool withComments)
+void writeHtmlDive(ExportWriter &out, const AppState &state, int k, DiveTotals totals, bool withComments)
 {
     const DiveRecord &dive = state.Dives.at(k);
-    const DiveTexts t = MakeDiveTexts(state, k, totals);
+    DiveLineWriter w(out, state, k, totals);
     const char *empty = "<td></td>";
     const char *face = FacePicture(dive.Rating);
 
     out.line("<center>");
     out.add("<h3><font color=\"#0000c0\">");
-    out.addEscaped(t.LocationName);
+    out.addEscaped(DiveListName(state, k, LocationSlot));
     out.line("</font></h3>");
     if (face)
         image(out, face);
-    out.addEscaped(t.DiveTypeName);
+    out.addEscaped(DiveListName(state, k, TypeSlot));
     if (face)
         image(out, face);
     out.line("<br>");
     out.line("<table border=1>");
     out.line("<table width=600 border=0>");
     out.line("<tr>");
-    out.line("<td width=150>", t.DiveNumberText, "</td>");
+    w.line("<td width=150>", DiveLabel::DiveNumber, "</td>");
     out.line("<td width=300></td>");
-    cell(out, t.BottomTimeText);
+    w.line("<td>", DiveLabel::BottomTime, "</td>");
     out.line("</tr>");
     out.line("<tr>");
-    cell(out, t.DateText);
+    w.line("<td>", DiveLabel::Date, "</td>");
     out.add("<td align=center>");
-    out.addEscaped(t.BuddyName);
+    out.addEscaped(DiveListName(state, k, BuddySlot));
     out.line("</td>");
-    cell(out, t.TotalTimeText);
+    w.line("<td>", DiveLabel::TotalTime, "</td>");
     out.line("</tr>");
     out.line("<tr>");
     out.line(empty);
     out.add("<td align=center>");
-    out.addEscaped(t.GearName);
-    out.line(" -- ", t.WeightText, "</td>");
+    out.addEscaped(DiveListName(state, k, GearSlot));
+    w.line(" -- ", DiveLabel::Weight, "</td>");
     out.line(empty);
     out.line("</tr>");
-    const auto row = [&](QStringView first, QStringView second, QStringView third) {
+    // Rows of three cells; an empty cell where no label is given.
+    const auto row = [&](std::initializer_list<std::optional<DiveLabel>> cells) {
         out.line("<tr>");
-        for (QStringView text : {first, second, third})
-            text.isNull() ? out.line(empty) : cell(out, text);
+        for (const std::optional<DiveLabel> &label : cells)
+            label ? w.line("<td>", *label, "</td>") : out.line(empty);
         out.line("</tr>");
     };
-    row(t.PsiInText, {}, t.TimeInText);
-    row(t.PsiOutText, t.TemperatureText, t.TimeOutText);
-    row(t.MaxDepthText, {}, {});
-    row(t.AvgTimeText, {}, t.VisibilityText);
-    row(t.AvgDepthText, {}, t.TankSizeText);
+    row({DiveLabel::PsiIn, std::nullopt, DiveLabel::TimeIn});
+    row({DiveLabel::PsiOut, DiveLabel::Temperature, DiveLabel::TimeOut});
+    row({DiveLabel::MaxDepth, std::nullopt, std::nullopt});
+    row({DiveLabel::AvgTime, std::nullopt, DiveLabel::Visibility});
+    row({DiveLabel::AvgDepth, std::nullopt, DiveLabel::TankSize});
     out.line("<tr>");
     out.line("</tr>");
     out.line("</table>");
@@ -118,10 +116,11 @@ QStringList HtmlPictureNames()
 
 QByteArray HtmlExportBytes(const AppState &state, const QList<int> &dives, bool withComments, const QString &webPage)
 {
-    const QList<RunningTotals> totals = RunningTotalsTable(state);
+    const QList<DiveTotals> totals = DiveTotalsTable(state);
+    // Room enough that the buffer never grows: untouched room costs no memory.
     qsizetype expected = 1024;
     for (int k : dives)
-        expected += 1300 + (withComments ? state.Dives.at(k).Comments.size() : 0);
+        expected += 1600 + (withComments ? 2 * state.Dives.at(k).Comments.size() : 0);
     ExportWriter out(expected);
     out.line("<html>");
     out.line("<head>");

@@ -14,7 +14,7 @@ Table tableOf(std::initializer_list<TableColumn> columns, QList<QStringList> row
 
 } // namespace
 
-void PrintDive(PagedDocument &doc, PrintDiveState &state, const AppState &log, int k, RunningTotals totals,
+void PrintDive(PagedDocument &doc, PrintDiveState &state, const AppState &log, int k, DiveTotals totals,
                bool withComments)
 {
     if (++state.DivesOnPage == 3) {
@@ -87,7 +87,7 @@ void BuildPrintDocument(PagedDocument &doc, const AppState &log, const QList<int
     doc.BeginDocument();
     doc.DocumentTitle(QStringLiteral("Dive Log of ") + log.DiverName);
     FormatPrintedCells(doc, state);
-    const QList<RunningTotals> totals = RunningTotalsTable(log);
+    const QList<DiveTotals> totals = DiveTotalsTable(log);
     for (int k : dives)
         PrintDive(doc, state, log, k, totals.at(k), withComments);
     doc.CellFormatting = nullptr;

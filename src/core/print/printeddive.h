@@ -23,7 +23,7 @@ inline constexpr quint32 LocationColor = 0x0000ff;
 
 // Lays out dive k: its heading with the rating face, its values and its comments and conditions;
 // every third dive starts a new page, so two dives share each page.
-void PrintDive(PagedDocument &doc, PrintDiveState &state, const AppState &log, int k, RunningTotals totals,
+void PrintDive(PagedDocument &doc, PrintDiveState &state, const AppState &log, int k, DiveTotals totals,
                bool withComments);
 
 // Sets the type of each table cell of the dives laid out into `doc`: the heading's location in

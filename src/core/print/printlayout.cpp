@@ -15,7 +15,7 @@ void PrintLayout::Begin(const AppState &log, const QList<int> &dives, bool withC
     m_log = &log;
     m_dives = dives;
     m_withComments = withComments;
-    m_totals = RunningTotalsTable(log);
+    m_totals = DiveTotalsTable(log);
     m_title = QStringLiteral("Dive Log of ") + log.DiverName;
     m_forward.BeginDocument();
     m_forward.DocumentTitle(m_title);

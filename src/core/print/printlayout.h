@@ -63,7 +63,7 @@ private:
     const AppState *m_log = nullptr;
     QList<int> m_dives;
     bool m_withComments = true;
-    QList<RunningTotals> m_totals;
+    QList<DiveTotals> m_totals;
     QString m_title;
 
     PagedDocument m_forward;

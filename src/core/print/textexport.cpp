@@ -1,6 +1,7 @@
 #include "core/print/textexport.h"
 
 #include "core/print/divetexts.h"
+#include "core/print/divelinewriter.h"
 #include "core/print/exportfile.h"
 
 namespace pelorin {
@@ -21,41 +22,42 @@ const char *ratingText(qint16 rating)
     }
 }
 
-void writeTextDive(ExportWriter &out, const AppState &state, int k, RunningTotals totals, bool withComments)
+void writeTextDive(ExportWriter &out, const AppState &state, int k, DiveTotals totals, bool withComments)
 {
     const DiveRecord &dive = state.Dives.at(k);
-    const DiveTexts t = MakeDiveTexts(state, k, totals);
+    DiveLineWriter w(out, state, k, totals);
     const char tab = '\t';
-    out.line(t.LocationName, tab, ratingText(dive.Rating));
-    out.line(t.DiveNumberText, tab, t.DiveTypeName, tab, t.BottomTimeText);
-    out.line(t.DateText, tab, t.BuddyName, tab, t.TotalTimeText);
-    out.line("\t\t", t.GearName, "--", t.WeightText);
-    out.line(t.PsiInText, "\t\t\t", t.TimeInText);
-    out.line(t.PsiOutText, tab, t.TemperatureText, tab, t.TimeOutText);
-    out.line(" ");
-    out.line(t.MaxDepthText);
-    out.line(t.AvgTimeText, "\t\t\t", t.VisibilityText);
-    out.line(t.AvgDepthText, "\t\t\t", t.TankSizeText);
-    out.line(" ");
+    w.line(DiveListName(state, k, LocationSlot), tab, ratingText(dive.Rating));
+    w.line(DiveLabel::DiveNumber, tab, DiveListName(state, k, TypeSlot), tab, DiveLabel::BottomTime);
+    w.line(DiveLabel::Date, tab, DiveListName(state, k, BuddySlot), tab, DiveLabel::TotalTime);
+    w.line("\t\t", DiveListName(state, k, GearSlot), "--", DiveLabel::Weight);
+    w.line(DiveLabel::PsiIn, "\t\t\t", DiveLabel::TimeIn);
+    w.line(DiveLabel::PsiOut, tab, DiveLabel::Temperature, tab, DiveLabel::TimeOut);
+    w.line(" ");
+    w.line(DiveLabel::MaxDepth);
+    w.line(DiveLabel::AvgTime, "\t\t\t", DiveLabel::Visibility);
+    w.line(DiveLabel::AvgDepth, "\t\t\t", DiveLabel::TankSize);
+    w.line(" ");
     for (int slot : ConditionOrder) {
         if (dive.EData[slot] != 0)
-            out.line(ConditionName(slot));
+            w.line(ConditionName(slot));
     }
     if (withComments) {
         out.addStored(dive.Comments, false);
         out.endLine();
     }
-    out.line("\r\r");
+    w.line("\r\r");
 }
 
 } // namespace
 
 QByteArray TextExportBytes(const AppState &state, const QList<int> &dives, bool withComments)
 {
-    const QList<RunningTotals> totals = RunningTotalsTable(state);
+    const QList<DiveTotals> totals = DiveTotalsTable(state);
+    // Room enough that the buffer never grows: untouched room costs no memory.
     qsizetype expected = 512;
     for (int k : dives)
-        expected += 400 + (withComments ? state.Dives.at(k).Comments.size() : 0);
+        expected += 640 + (withComments ? 2 * state.Dives.at(k).Comments.size() : 0);
     ExportWriter out(expected);
     out.line("Dive Log of ", state.DiverName);
     for (int k : dives)

@@ -15,6 +15,8 @@ namespace {
 // arithmetic in range without changing which dives a search finds.
 constexpr double WholeLimit = 1e9;
 
+constexpr int PrefetchAhead = 4;
+
 // A box read as a whole number: its leading number, rounded halves to even, kept within bounds.
 qint64 WholeNumber(QStringView text)
 {
@@ -163,9 +165,20 @@ QList<qint16> SearchDives(const DiverLog &log, const SearchCriteria &criteria)
     const int total = log.TotalDives();
     const PreparedSearch search(criteria, total);
     QList<qint16> matches{0};
-    for (int i = std::max(search.span.FirstDive, 1); i <= std::min(search.span.LastDive, total); ++i)
+    const int first = std::max(search.span.FirstDive, 1);
+    const int last = std::min(search.span.LastDive, total);
+    const bool readsComments = criteria.SearchComments && !criteria.CommentText.isEmpty();
+    for (int i = first; i <= last; ++i) {
+        // Each comment lives in its own heap block: on a long log, fetching the one a few dives
+        // ahead hides the cache miss that would otherwise start every comment's scan.
+        if (readsComments && i + PrefetchAhead <= last) {
+            const char *ahead = reinterpret_cast<const char *>(log.Dives[i + PrefetchAhead].Comments.constData());
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
         if (search.TestDive(log.Dives[i]))
             matches.append(qint16(i));
+    }
     return matches;
 }
 

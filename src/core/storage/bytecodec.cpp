@@ -75,9 +75,13 @@ void ByteWriter::writeString(QStringView text)
     // Each UTF-16 unit gives at most one byte; the length field is filled in afterwards.
     const qsizetype start = m_used;
     char *at = extend(2 + text.size());
-    qsizetype length = EncodeWindows1252Into(text, at + 2);
-    if (length > MaxStoredTextBytes)
+    bool lossless = true;
+    qsizetype length = EncodeWindows1252Into(text, at + 2, &lossless);
+    if (length > MaxStoredTextBytes) {
         length = MaxStoredTextBytes;
+        lossless = false;
+    }
+    m_textsStored = m_textsStored && lossless;
     qToLittleEndian(static_cast<quint16>(length), at);
     m_used = start + 2 + length;
 }

@@ -80,6 +80,8 @@ public:
 
     // What was written so far.
     const QByteArray &data() const;
+    // False once a string was written with a '?' in place of a character, or cut short.
+    bool textsStoredAsTyped() const { return m_textsStored; }
     // False when the device did not take every byte.
     bool writeTo(QIODevice &device) const;
 
@@ -97,6 +99,7 @@ private:
 
     mutable QByteArray m_data;
     qsizetype m_used = 0;
+    bool m_textsStored = true;
 };
 
 // True when `text` stores as typed: every character has a Windows-1252 byte and the text fits

@@ -42,7 +42,7 @@ qsizetype roomFor(qsizetype claimed, const QByteArray &bytes, const ByteReader &
 // What a reader found wrong with a file, and what it kept of it.
 struct Damage {
     bool damaged = false;
-    QString kept; // e.g. "2 of 5 entries were kept"
+    QString kept; // e.g. "2 of 5 entries could be read"
 };
 
 // Reads a file that starts with the highest index n and holds entries 0..n. Entry 0 always exists,
@@ -66,7 +66,7 @@ QList<Record> readIndexedTable(const QByteArray &bytes, ReadFn read, qsizetype m
         read(in, table.emplace_back());
     }
     if ((in.ranShort() && !bytes.isEmpty()) || table.size() < highest + 1)
-        damage = {true, QStringLiteral("it is cut short: %1 of its %2 %3 were kept, the last one perhaps incomplete")
+        damage = {true, QStringLiteral("it is cut short: %1 of its %2 %3 could be read, the last one perhaps incomplete")
                             .arg(table.size())
                             .arg(highest + 1)
                             .arg(QLatin1String(what))};
@@ -74,7 +74,7 @@ QList<Record> readIndexedTable(const QByteArray &bytes, ReadFn read, qsizetype m
 }
 
 template <typename Record, typename WriteFn>
-QByteArray writeIndexedTable(const QList<Record> &table, WriteFn write, qsizetype reserveBytes)
+QByteArray writeIndexedTable(const QList<Record> &table, WriteFn write, qsizetype reserveBytes, bool &textsStored)
 {
     ByteWriter out;
     out.reserve(reserveBytes);
@@ -84,6 +84,7 @@ QByteArray writeIndexedTable(const QList<Record> &table, WriteFn write, qsizetyp
     out.writeInt16(qint16(records.size() - 1));
     for (const Record &r : records)
         write(out, r);
+    textsStored = textsStored && out.textsStoredAsTyped();
     return out.data();
 }
 
@@ -106,7 +107,7 @@ QList<DiveRecord> readDives(const QByteArray &bytes, Damage &damage)
         ReadDive(in, dives.emplace_back());
     }
     if (in.ranShort() || dives.size() < count + 1)
-        damage = {true, QStringLiteral("it is cut short: %1 of its %2 dives were kept, the last one perhaps incomplete")
+        damage = {true, QStringLiteral("it is cut short: %1 of its %2 dives could be read, the last one perhaps incomplete")
                             .arg(dives.size() - 1)
                             .arg(count)};
     return dives;
@@ -240,10 +241,13 @@ LoadReport LoadLog(const DataFolder &folder, const DiverFiles &files, DiverLog &
     report = DecodeLog(in, files, log);
     report.error = readError;
     // One damaged file puts the whole set in doubt: each file the next save changes is copied first.
-    // So do list or profile files beside a dive file without dives, which only damage or a hand
-    // leaves behind.
+    // So does a dive file without dives beside other files, which only damage or a hand leaves
+    // behind; but a new diver's missing dive file beside the lists he shares is no damage, and
+    // only his own profile file would then be out of place.
     const bool companionsWithoutDives =
-        report.createdDefault && std::any_of(targets.begin() + 1, targets.end(), [](const FileBytes *f) { return f->exists; });
+        report.createdDefault
+        && (in.Log.exists ? std::any_of(targets.begin() + 1, targets.end(), [](const FileBytes *f) { return f->exists; })
+                          : in.Profiles.exists);
     if (unreadable || !report.damagedFiles.isEmpty() || companionsWithoutDives) {
         for (const QString *name : names)
             pendingBackups().insert(fullPath(folder, *name));
@@ -285,7 +289,7 @@ void CompactProfiles(DiverLog &log)
     log.Profiles = std::move(kept);
 }
 
-QByteArray EncodeDives(const QList<DiveRecord> &dives)
+QByteArray EncodeDives(const QList<DiveRecord> &dives, bool *textsStored)
 {
     const int totalDives = int(std::max<qsizetype>(dives.size() - 1, 0));
     ByteWriter out;
@@ -296,6 +300,8 @@ QByteArray EncodeDives(const QList<DiveRecord> &dives)
     out.writeInt16(qint16(totalDives));
     for (int i = 1; i <= totalDives; ++i)
         WriteDive(out, dives[i]);
+    if (textsStored)
+        *textsStored = *textsStored && out.textsStoredAsTyped();
     return out.data();
 }
 
@@ -304,17 +310,18 @@ LogFileBytes EncodeLog(DiverLog &log)
     CompactProfiles(log);
     LogFileBytes out;
     auto set = [](FileBytes &file, QByteArray bytes) { file = FileBytes{true, std::move(bytes)}; };
-    set(out.Log, EncodeDives(log.Dives));
-    set(out.Locations, writeIndexedTable(log.Locations, WriteLocation, log.Locations.size() * 32));
-    set(out.Types, writeIndexedTable(log.DiveTypes, WriteListEntry, log.DiveTypes.size() * 32));
-    set(out.Buddies, writeIndexedTable(log.Buddies, WriteListEntry, log.Buddies.size() * 32));
-    set(out.Gear, writeIndexedTable(log.GearList, WriteListEntry, log.GearList.size() * 32));
-    set(out.Profiles, writeIndexedTable(log.Profiles, WriteProfile, log.Profiles.size() * 640));
+    bool &stored = out.TextsStoredAsTyped;
+    set(out.Log, EncodeDives(log.Dives, &stored));
+    set(out.Locations, writeIndexedTable(log.Locations, WriteLocation, log.Locations.size() * 32, stored));
+    set(out.Types, writeIndexedTable(log.DiveTypes, WriteListEntry, log.DiveTypes.size() * 32, stored));
+    set(out.Buddies, writeIndexedTable(log.Buddies, WriteListEntry, log.Buddies.size() * 32, stored));
+    set(out.Gear, writeIndexedTable(log.GearList, WriteListEntry, log.GearList.size() * 32, stored));
+    set(out.Profiles, writeIndexedTable(log.Profiles, WriteProfile, log.Profiles.size() * 640, stored));
     return out;
 }
 
 std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &files, DiverLog &log,
-                                    const SaveStepHook &hook)
+                                    const SaveStepHook &hook, const std::function<void()> &textsNotStored)
 {
     if (auto refused = refuseNames(files))
         return refused;
@@ -337,6 +344,8 @@ std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &
         return StorageError{files.LogFile, folderError};
 
     const LogFileBytes encoded = EncodeLog(log);
+    if (!encoded.TextsStoredAsTyped && textsNotStored)
+        textsNotStored();
     QList<FileToSave> contents;
     const auto names = FileNames(files);
     const auto bytes = encoded.all();

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace pelorin {
@@ -17,6 +18,7 @@ namespace pelorin {
 // exists = false and no bytes.
 struct LogFileBytes {
     FileBytes Log, Locations, Types, Buddies, Gear, Profiles;
+    bool TextsStoredAsTyped = true; // set by EncodeLog: no '?' stands in for a character, no text was cut
 
     // The files in the order of FileNames(DiverFiles): dive, location, type, buddy, gear, profile.
     std::array<FileBytes *, 6> all() { return {&Log, &Locations, &Types, &Buddies, &Gear, &Profiles}; }
@@ -64,11 +66,13 @@ LoadReport LoadLog(const DataFolder &folder, const DiverFiles &files, DiverLog &
 // list Delete) are written in the same save and emptied on success. Returns the first failure
 // (the file and why), or nothing on success. A name that is not plain, or a log with more dives
 // or list entries than a file can count, is refused before anything is written.
+// `textsNotStored` is called once the bytes are made and before any is written, when some text
+// was saved with '?' or cut short: the check costs nothing beyond the encoding.
 std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &files, DiverLog &log,
-                                    const SaveStepHook &hook = {});
+                                    const SaveStepHook &hook = {}, const std::function<void()> &textsNotStored = {});
 
 // The bytes of a dive file holding `dives` (index 0 is the blank record and is not stored).
-QByteArray EncodeDives(const QList<DiveRecord> &dives);
+QByteArray EncodeDives(const QList<DiveRecord> &dives, bool *textsStored = nullptr);
 
 // Reads a dive file; false when it was damaged. Index 0 of `dives` is the blank record.
 bool DecodeDives(const QByteArray &bytes, QList<DiveRecord> &dives);

@@ -10,7 +10,8 @@ namespace pelorin {
 // Slots of DiveRecord::AData: the date and the entry and exit times.
 enum ADataSlot : int { Month = 0, Day, Year, EntryHour, EntryMinute, ExitHour, ExitMinute, ADataCount };
 
-// Slots of DiveRecord::BData. Pressures in psi, times in minutes; the other units are the diver's own.
+// Slots of DiveRecord::BData. Times in minutes; the other numbers in the units of the diver's log
+// (imperial or metric, see core/units/units.h).
 enum BDataSlot : int {
     PressureIn = 0,
     PressureOut,

@@ -32,9 +32,9 @@ int byteOf(char16_t c)
     return -1;
 }
 
-// How many units from the start of [c, end) are plain ASCII, the common case in a log, looked at
-// eight at a time; copied to `out` as bytes when it is given.
-qsizetype asciiPrefix(const QChar *c, const QChar *end, char *out = nullptr)
+} // namespace
+
+qsizetype AsciiPrefix(const QChar *c, const QChar *end, char *out)
 {
     const QChar *const start = c;
 #if defined(__SSE2__)
@@ -56,8 +56,6 @@ qsizetype asciiPrefix(const QChar *c, const QChar *end, char *out = nullptr)
     }
     return c - start;
 }
-
-} // namespace
 
 QString DecodeWindows1252(QByteArrayView bytes)
 {
@@ -96,7 +94,7 @@ qsizetype EncodeWindows1252Into(QStringView text, char *out, bool *lossless)
     const QChar *c = text.data();
     const QChar *const end = c + text.size();
     while (c < end) {
-        const qsizetype ascii = asciiPrefix(c, end, out);
+        const qsizetype ascii = AsciiPrefix(c, end, out);
         out += ascii;
         c += ascii;
         if (c == end)
@@ -131,7 +129,7 @@ bool IsWindows1252(QStringView text)
     const QChar *c = text.data();
     const QChar *const end = c + text.size();
     while (c < end) {
-        c += asciiPrefix(c, end);
+        c += AsciiPrefix(c, end, nullptr);
         if (c < end && byteOf((c++)->unicode()) < 0)
             return false;
     }

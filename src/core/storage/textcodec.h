@@ -20,6 +20,10 @@ QByteArray EncodeWindows1252(QStringView text, bool *lossless = nullptr);
 // many were written (fewer when a surrogate pair became one '?').
 qsizetype EncodeWindows1252Into(QStringView text, char *out, bool *lossless = nullptr);
 
+// How many UTF-16 units from the start of [c, end) are plain ASCII, the common case in a log,
+// looked at eight at a time; they are copied to `out` as bytes unless it is null.
+qsizetype AsciiPrefix(const QChar *c, const QChar *end, char *out);
+
 // True when every character of `text` has a Windows-1252 byte.
 bool IsWindows1252(QStringView text);
 

@@ -50,10 +50,12 @@ QString DamagedFilesText(const LoadReport &report)
 {
     if (report.damageNotes.isEmpty())
         return {};
+    // A real name reads better to a diver than a placeholder.
+    const QString example = ShownFileName(report.damagedFiles.value(0, QStringLiteral("log1.pel")));
     return QStringLiteral("Some of this log's files are damaged:\n\n%1\n\nWhat could be read is shown. Before the "
-                          "next save changes any of this diver's files, each is kept whole beside it as NAME.bak "
-                          "(or NAME.bak.1 and so on, when that name is taken).")
-        .arg(report.damageNotes.join(u'\n'));
+                          "next save changes any of this diver's files, a whole copy of each is kept beside it with "
+                          ".bak added to its name (%2.bak, or %2.bak.1 and so on when that name is taken).")
+        .arg(report.damageNotes.join(u'\n'), example);
 }
 
 } // namespace pelorin

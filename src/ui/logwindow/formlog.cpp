@@ -615,12 +615,18 @@ QString saveFailureText(const StorageError &error)
 
 } // namespace
 
-bool FormLog::SaveLog()
+bool FormLog::SaveLog(bool warnUnstorable)
 {
     if (!m_logInMemory)
         return true; // the log was saved before the diver choice began, and nothing is loaded yet
+    // The encoding tells whether any text lost characters; only then are the texts named.
+    auto warn = [&] {
+        if (warnUnstorable)
+            WarnUnstorableTexts();
+        warnUnstorable = false; // once, not again on a retry
+    };
     for (;;) {
-        const std::optional<StorageError> error = pelorin::SaveLog(m_folder, m_state.Files, m_state);
+        const std::optional<StorageError> error = pelorin::SaveLog(m_folder, m_state.Files, m_state, {}, warn);
         if (!error) {
             m_leaveUnsaved = false;
             emit LogSaved();
@@ -670,9 +676,7 @@ void FormLog::closeEvent(QCloseEvent *event)
         m_closeSequenceRun = true;
         m_help.QuitHelp();
         // Nobody is there to read a warning when the program is told to end from outside.
-        if (!m_terminating)
-            WarnUnstorableTexts();
-        SaveLog();
+        SaveLog(!m_terminating);
         m_search->CloseResults();
     }
     event->accept();
@@ -718,9 +722,9 @@ void FormLog::ChangeDiver()
 {
     if (!StorePendingEdit())
         return;
-    WarnUnstorableTexts();
     // Another diver's log replaces this one in memory: never without this one on disk.
-    if (const std::optional<StorageError> error = pelorin::SaveLog(m_folder, m_state.Files, m_state)) {
+    if (const std::optional<StorageError> error =
+            pelorin::SaveLog(m_folder, m_state.Files, m_state, {}, [this] { WarnUnstorableTexts(); })) {
         m_services.messages.show(this, saveFailureText(*error) + QStringLiteral("\n\nThe diver was not changed."),
                                  QStringLiteral("Error"), MessageStyle::Exclamation);
         return;

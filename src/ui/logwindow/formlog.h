@@ -81,7 +81,7 @@ public:
     // Saves this diver's log and runs the start-up sequence again, without the splash.
     void ChangeDiver();
     // Writes the six files; on failure the user may retry. False when the log is left unsaved.
-    bool SaveLog();
+    bool SaveLog(bool warnUnstorable = false); // true: name the texts that lose characters, before writing
 
     // How long the splash stays up at the first start; tests set 0.
     void setSplashWait(int milliseconds) { m_splashWaitMs = milliseconds; }

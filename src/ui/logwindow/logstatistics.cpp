@@ -4,6 +4,7 @@
 #include "core/search/searchresults.h"
 #include "ui/logwindow/formlog.h"
 #include "ui/logwindow/profilethumbnail.h"
+#include "ui/search/frmresults.h"
 #include "ui/search/searchwindows.h"
 #include "ui/statistics/frmstatistics.h"
 
@@ -35,6 +36,9 @@ void LogStatistics::Follow()
                        ui.mnuProfile, ui.mnuChDiver, ui.mnuOptions})
         connect(a, &QAction::triggered, this, &LogStatistics::Refresh);
     connect(ui.picProfile, &ProfileThumbnail::clicked, this, &LogStatistics::Refresh);
+    // Charting ends with a results window open (or none).
+    connect(ui.cmdChart, &QPushButton::clicked, this, &LogStatistics::Refresh);
+    connect(ui.mnuChart, &QAction::triggered, this, &LogStatistics::Refresh);
 }
 
 void LogStatistics::Open()
@@ -42,11 +46,15 @@ void LogStatistics::Open()
     if (!m_window) {
         StatisticsHooks hooks;
         hooks.goToDive = [this](int index) { m_form.GoToDive(index); };
-        hooks.showResults = [this] { m_search.ShowResults(); };
+        hooks.showResults = [this] {
+            m_search.ShowResults();
+            WatchResults();
+        };
         hooks.hasResults = [this] { return m_search.Results() && MatchCount(m_state.SearchMatches) > 0; };
         m_window = new FrmStatistics(m_state, m_services, std::move(hooks), &m_form);
         m_window->setAttribute(Qt::WA_DeleteOnClose);
     }
+    WatchResults();
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -56,8 +64,23 @@ FrmStatistics *LogStatistics::Window() const { return m_window; }
 
 void LogStatistics::Refresh()
 {
-    if (m_window)
-        m_window->RequestRefresh();
+    if (!m_window)
+        return;
+    WatchResults();
+    m_window->RequestRefresh();
+}
+
+void LogStatistics::WatchResults()
+{
+    QObject *results = m_search.Results();
+    if (!results || results == m_watchedResults)
+        return;
+    m_watchedResults = results;
+    // Only a request here: the results window is half gone when it says so.
+    connect(results, &QObject::destroyed, this, [this] {
+        if (m_window)
+            m_window->RequestRefresh();
+    });
 }
 
 bool LogStatistics::eventFilter(QObject *watched, QEvent *event)

@@ -30,12 +30,15 @@ protected:
 private:
     void Follow();
     void Refresh();
+    // "Search results" is offered while the results window is open: its closing refreshes too.
+    void WatchResults();
 
     FormLog &m_form;
     AppState &m_state;
     UiServices &m_services;
     SearchWindows &m_search;
     QPointer<FrmStatistics> m_window;
+    QPointer<QObject> m_watchedResults;
 };
 
 } // namespace pelorin

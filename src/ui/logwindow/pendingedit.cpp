@@ -70,8 +70,12 @@ FormLog::PendingStore FormLog::StorePending()
     if (focused == m_ui.txtBData[BottomTime] || focused == m_ui.txtBData[MaxDepth])
         OnMeasurementLeft(focused == m_ui.txtBData[BottomTime] ? BottomTime : MaxDepth);
     for (int slot = LocationSlot; slot <= GearSlot; ++slot) {
-        QLineEdit *edit = m_ui.cboCData[slot]->lineEdit();
-        if (isBoxOrItsEdit(focused, m_ui.cboCData[slot]) && edit->isModified()) {
+        QComboBox *combo = m_ui.cboCData[slot];
+        QLineEdit *edit = combo->lineEdit();
+        // A pick from the list (its popup, the arrow keys) changes the box without a keystroke
+        // in its text.
+        const bool changed = edit->isModified() || combo->currentIndex() != m_state.Current().CData[slot];
+        if (isBoxOrItsEdit(focused, combo) && changed) {
             OnListLeft(slot);
             edit->setModified(false);
         }

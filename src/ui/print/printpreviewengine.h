@@ -14,7 +14,7 @@ class QPrinter;
 
 namespace pelorin {
 
-// Known here by name only: its header's RunningTotals is not the log window's.
+// Known here by name only, so that the windows need not include the layout's header.
 class PrintLayout;
 
 // Told after each printed page: pages printed so far, the page count (a lower bound until

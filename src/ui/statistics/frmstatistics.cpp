@@ -170,6 +170,9 @@ QWidget *FrmStatistics::MakeChartTab(ChartTab &tab)
     tab.view->setAccessibleName(ChartTabText(tab.kind));
     tab.view->setRenderHint(QPainter::Antialiasing);
     tab.view->setMouseTracking(true);
+    // Hidden until its chart is drawn: laying out the view's own empty chart costs time and, in
+    // this Qt, memory that deleting the chart does not give back.
+    tab.view->hide();
     tab.lblLeftOut = new QLabel(page);
     tab.lblLeftOut->setObjectName(QStringLiteral("lblLeftOut"));
     auto *layout = new QVBoxLayout(page);
@@ -263,6 +266,7 @@ void FrmStatistics::Draw(ChartTab &tab)
     QChart *old = tab.view->chart();
     tab.built = BuildChart(tab.kind, m_stats, m_state, m_units);
     tab.view->setChart(tab.built.chart);
+    tab.view->show();
     delete old;
     tab.lblLeftOut->setText(tab.built.leftOut);
     tab.lblLeftOut->setVisible(!tab.built.leftOut.isEmpty());

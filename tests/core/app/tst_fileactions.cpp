@@ -6,11 +6,10 @@
 #include "core/storage/logfiles.h"
 
 #include "core/print/printfixture.h"
+#include "support/terminalrun.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,11 +35,6 @@ QMap<QString, QByteArray> folderContents(const QString &path)
     return all;
 }
 
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
 
 } // namespace
 
@@ -50,24 +44,10 @@ class TstFileActions : public QObject {
     QTemporaryDir m_home;
     QString m_data;
 
-    Run run(const QStringList &arguments)
+    test::TerminalRun run(const QStringList &arguments)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            env.remove(QString::fromLatin1(name));
-        env.insert("HOME", m_home.path());
-        env.insert("XDG_CONFIG_HOME", m_home.filePath("config"));
-        env.insert("XDG_DATA_HOME", m_home.filePath("data-home"));
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(PELORIN_PROGRAM), QStringList{"--data-dir", m_data} + arguments);
-        Run r;
-        if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
-            return r;
-        r.status = p.exitCode();
-        r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
-        r.err = QString::fromLocal8Bit(p.readAllStandardError());
-        return r;
+        return test::RunInTerminal(QStringLiteral(PELORIN_PROGRAM), m_home.path(),
+                                   QStringList{"--data-dir", m_data} + arguments);
     }
 
 private slots:
@@ -111,7 +91,7 @@ private slots:
         const auto before = folderContents(m_data);
         const QString path = m_home.filePath(QStringLiteral("out-%1/%2").arg(QTest::currentDataTag(), name));
         QDir().mkpath(QFileInfo(path).absolutePath());
-        const Run r = run({option, path});
+        const test::TerminalRun r = run({option, path});
         QCOMPARE(r.status, 0);
         QVERIFY2(r.out.isEmpty(), qPrintable(r.out));
         QVERIFY2(readFile(path).startsWith(starts), readFile(path).left(80).constData());
@@ -134,7 +114,7 @@ private slots:
     void diverChoosesTheLog()
     {
         const QString path = m_home.filePath("ann.csv");
-        const Run r = run({"--export-csv", path, "--diver", "Ann Lee"});
+        const test::TerminalRun r = run({"--export-csv", path, "--diver", "Ann Lee"});
         QCOMPARE(r.status, 0);
         const QByteArray csv = readFile(path);
         QVERIFY(csv.startsWith("Dive,Date,Time in,Time out,Pressure in (bar)"));
@@ -145,7 +125,7 @@ private slots:
     void unknownDiverExits1()
     {
         const QString path = m_home.filePath("nobody.csv");
-        const Run r = run({"--export-csv", path, "--diver", "Nobody"});
+        const test::TerminalRun r = run({"--export-csv", path, "--diver", "Nobody"});
         QCOMPARE(r.status, 1);
         QVERIFY2(r.err.contains("there is no diver named \"Nobody\""), qPrintable(r.err));
         QVERIFY(!QFile::exists(path));
@@ -153,7 +133,7 @@ private slots:
 
     void importAppendsAndSaves()
     {
-        const Run r = run({"--import-uddf", QFINDTESTDATA("../interchange/fixtures/two-groups.uddf")});
+        const test::TerminalRun r = run({"--import-uddf", QFINDTESTDATA("../interchange/fixtures/two-groups.uddf")});
         QCOMPARE(r.status, 0);
         QCOMPARE(r.out, QStringLiteral("3 dives were added.\n"));
         DiverLog log;
@@ -166,7 +146,7 @@ private slots:
         InstanceLock lock;
         QVERIFY(lock.tryLock(m_data));
         const auto before = folderContents(m_data);
-        const Run r = run({"--import-uddf", QFINDTESTDATA("../interchange/fixtures/two-groups.uddf")});
+        const test::TerminalRun r = run({"--import-uddf", QFINDTESTDATA("../interchange/fixtures/two-groups.uddf")});
         QCOMPARE(r.status, 2);
         QVERIFY2(!r.err.isEmpty(), "the refusal says why");
         QCOMPARE(folderContents(m_data), before);
@@ -182,7 +162,7 @@ private slots:
         f.write("<uddf xmlns=\"http://www.streit.cc/uddf/3.2/\">\n  <profiledata>\n");
         f.close();
         const auto before = folderContents(m_data);
-        const Run r = run({"--import-uddf", path});
+        const test::TerminalRun r = run({"--import-uddf", path});
         QCOMPARE(r.status, 1);
         QVERIFY2(r.err.contains("(line 3, column"), qPrintable(r.err));
         QCOMPARE(folderContents(m_data), before);

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <cerrno>
 #include <cstring>
 
 using namespace pelorin;
@@ -203,6 +204,9 @@ void TstInstanceLock::unwritableFolder()
     QCOMPARE(lock.failure(), InstanceLock::Failure::CannotLock);
     QVERIFY(!lock.isLocked());
     QVERIFY(lock.refusalText().contains(QStringLiteral("cannot be written")));
+    // The system's own reason, not a guess at one.
+    const QString reason = QString::fromLocal8Bit(std::strerror(ENOTDIR));
+    QVERIFY2(lock.refusalText().contains(reason), qPrintable(lock.refusalText()));
 }
 
 int main(int argc, char *argv[])

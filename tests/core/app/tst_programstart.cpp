@@ -1,8 +1,8 @@
 // Runs the built program the way a terminal does, with no display at all.
 #include "core/app/version.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
+#include "support/terminalrun.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,22 +41,11 @@ void TstProgramStart::withoutDisplay()
     QFETCH(QString, out);
     QFETCH(QString, err);
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(QString::fromLatin1(name));
-    // Nothing it might write lands in the user's own folders.
-    env.insert("HOME", m_home.path());
-    env.insert("XDG_CONFIG_HOME", m_home.filePath("config"));
-    env.insert("XDG_DATA_HOME", m_home.filePath("data"));
-
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(PELORIN_PROGRAM), arguments);
-    QVERIFY(p.waitForFinished(30000));
-    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-    const QString stdOut = QString::fromLocal8Bit(p.readAllStandardOutput());
-    const QString stdErr = QString::fromLocal8Bit(p.readAllStandardError());
-    QCOMPARE(p.exitCode(), status);
+    const pelorin::test::TerminalRun r =
+        pelorin::test::RunInTerminal(QStringLiteral(PELORIN_PROGRAM), m_home.path(), arguments);
+    const QString &stdOut = r.out;
+    const QString &stdErr = r.err;
+    QCOMPARE(r.status, status);
     if (status == 0) {
         QVERIFY2(stdErr.isEmpty(), qPrintable(stdErr));
         if (out.endsWith(u'\n'))

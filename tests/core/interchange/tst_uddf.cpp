@@ -115,9 +115,6 @@ AppState randomLog(UnitSystem units, int n, quint32 seed)
     return s;
 }
 
-// Two values of one field agree within what one rounding each way can move them.
-bool near(int a, int b, int slack) { return qAbs(a - b) <= slack; }
-
 } // namespace
 
 class TestUddf : public QObject {

@@ -145,7 +145,7 @@ private slots:
     void runningTotalsTableMatchesTotalsUpTo()
     {
         const AppState state = test::SmallLog();
-        const QList<RunningTotals> table = RunningTotalsTable(state);
+        const QList<DiveTotals> table = DiveTotalsTable(state);
         QCOMPARE(table.size(), 4);
         for (int k = 0; k <= 3; ++k) {
             QCOMPARE(table.at(k).BottomTime, TotalsUpTo(state, k).BottomTime);

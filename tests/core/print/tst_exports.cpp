@@ -219,6 +219,10 @@ private slots:
         QTest::newRow("break at the end") << "x\n" << false << QByteArray("x\r\n");
         QTest::newRow("empty lines") << "\n\r\n" << false << QByteArray("\r\n\r\n");
         QTest::newRow("escaped, not ASCII") << "<\u00e9&>\n\"" << true << QByteArray("&lt;\xc3\xa9&amp;&gt;\r\n&quot;");
+        QTest::newRow("a lone half of a pair") << QString(QChar(0xD800)) + u'x' << false
+                                               << (QString(QChar(0xD800)) + u'x').toUtf8();
+        QTest::newRow("three-byte characters") << QStringLiteral("\u20ac\u2603") << false
+                                               << QByteArray("\xe2\x82\xac\xe2\x98\x83");
         QTest::newRow("outside the basic plane") << QString::fromUtf8("a\xf0\x9f\x98\x80" "b") << false
                                                  << QByteArray("a\xf0\x9f\x98\x80" "b");
     }

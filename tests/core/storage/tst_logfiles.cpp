@@ -453,6 +453,27 @@ private slots:
         QCOMPARE(folderBytes(dir.path()), annFiles);
         QCOMPARE(readFile(dir.filePath("gear3.pel")), le16(0) + str("Standard") + le16(0) + le16(0));
         QVERIFY(!QFileInfo::exists(dir.filePath("loc1.pel.bak")));
+
+        // Sharing is no damage: a change to a shared list is saved without a stray copy.
+        log.Buddies.append(ListRecord{QStringLiteral("Kim"), {}});
+        QVERIFY(!SaveLog(DataFolder(dir.path()), cid, log));
+        QVERIFY(!QFileInfo::exists(dir.filePath("bud1.pel.bak")));
+    }
+
+    // A dive file without dives beside its own profile file is left only by damage or a hand:
+    // the next save keeps copies of what it changes.
+    void emptyDiveFileBesideProfilesKeepsCopies()
+    {
+        QTemporaryDir dir;
+        DiverLog ann = fullLog();
+        QVERIFY(!SaveLog(DataFolder(dir.path()), DefaultFiles, ann));
+        const QByteArray profiles = readFile(dir.filePath("prof1.pel"));
+        QVERIFY(QFile::remove(dir.filePath("log1.pel")));
+
+        DiverLog log;
+        QVERIFY(LoadLog(DataFolder(dir.path()), DefaultFiles, log).createdDefault);
+        QVERIFY(!SaveLog(DataFolder(dir.path()), DefaultFiles, log));
+        QCOMPARE(readFile(dir.filePath("prof1.pel.bak")), profiles);
     }
 
     void damagedFileKeptAsBackupBeforeFirstOverwrite()
@@ -718,6 +739,54 @@ private slots:
         log.Dives.resize(MaxStoredDives + 1);
         QVERIFY(!SaveLog(DataFolder(dir.path()), DefaultFiles, log));
         QCOMPARE(readFile(dir.filePath("log1.pel")).left(2), le16(32767));
+    }
+
+    // The save's own check, made while encoding, agrees with the named list on every kind of text.
+    void encodingTellsUnstorableTexts_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("all storable") << 0 << true;
+        QTest::newRow("dive comment") << 1 << false;
+        QTest::newRow("location notes too long") << 2 << false;
+        QTest::newRow("buddy name, a surrogate pair") << 3 << false;
+        QTest::newRow("gear notes") << 4 << false;
+        QTest::newRow("profile worksheet box") << 5 << false;
+        QTest::newRow("profile that no dive shows") << 6 << true;
+        QTest::newRow("text of exactly the longest length") << 7 << true;
+    }
+
+    void encodingTellsUnstorableTexts()
+    {
+        QFETCH(int, change);
+        QFETCH(bool, stored);
+        DiverLog log = fullLog();
+        ProfileRecord unused;
+        switch (change) {
+        case 1: log.Dives[2].Comments = QStringLiteral("Сергей"); break;
+        case 2: log.Locations[1].Notes = QString(MaxStoredTextBytes + 1, u'n'); break;
+        case 3: log.Buddies[2].Name = QStringLiteral("\U0001F420"); break;
+        case 4: log.GearList[0].Notes = QStringLiteral("Ω"); break;
+        case 5: log.Profiles[2].Texts[4] = QStringLiteral("→"); break;
+        case 6:
+            unused.Texts[0] = QStringLiteral("→");
+            log.Profiles.append(unused);
+            break;
+        case 7: log.Dives[1].Comments = QString(MaxStoredTextBytes, u'é'); break;
+        }
+        QCOMPARE(UnstorableTexts(log).isEmpty(), stored);
+
+        // Called once the bytes are made, with nothing on disk yet.
+        QTemporaryDir dir;
+        int calls = 0;
+        bool filesBefore = false;
+        QVERIFY(!SaveLog(DataFolder(dir.path()), DefaultFiles, log, {}, [&] {
+            ++calls;
+            filesBefore = !QDir(dir.path()).entryList(QDir::Files).isEmpty();
+        }));
+        QCOMPARE(calls, stored ? 0 : 1);
+        QVERIFY(!filesBefore);
+        QVERIFY(QFileInfo::exists(dir.filePath("log1.pel")));
     }
 
     void unstorableTexts()

@@ -4,6 +4,8 @@
 
 #include "logwindowfixture.h"
 
+#include "ui/lists/listfixture.h"
+
 #include "ui/search/frmresults.h"
 #include "ui/search/searchwindows.h"
 
@@ -99,6 +101,45 @@ private slots:
         const QString text = combo ? combo->currentText() : static_cast<QLineEdit *>(BoxOf(f.ui(), box))->text();
         QCOMPARE(text, shown);
         QVERIFY(f.messages.shown.isEmpty());
+    }
+
+    // A pick from a list box, by its popup or by the arrow keys, then the bar: the pick is the
+    // dive's, although nothing was typed.
+    void listPickThenScrollArrow_data()
+    {
+        QTest::addColumn<bool>("byPopup");
+        QTest::newRow("click in the popup") << true;
+        QTest::newRow("arrow key") << false;
+    }
+    void listPickThenScrollArrow()
+    {
+        QFETCH(bool, byPopup);
+
+        LogWindowFixture f;
+        f.useDives(threeDives());
+        f.state.Buddies = {ListRecord{"None", {}}, ListRecord{"Alice", {}}, ListRecord{"Bob", {}}};
+        f.form->FillCombos();
+        f.form->ShowDive();
+        f.show();
+        QComboBox *combo = f.ui().cboCData[BuddySlot];
+        QTest::mouseClick(combo->lineEdit(), Qt::LeftButton, {}, QPoint(4, combo->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), combo);
+        if (byPopup) {
+            Choose(combo, 2);
+        } else {
+            QTest::keyClick(combo, Qt::Key_Down);
+            QTest::keyClick(combo, Qt::Key_Down);
+        }
+        QCOMPARE(combo->currentText(), QString("Bob"));
+
+        ClickArrow(f.ui().vsbDNum, QStyle::SC_ScrollBarSubLine);
+        QCOMPARE(f.state.CurrentDive, qint16(2));
+        QCOMPARE(f.state.Dives[3].CData[BuddySlot], qint16(2));
+        QCOMPARE(f.state.Dives[2].CData[BuddySlot], qint16(0));
+        QCOMPARE(combo->currentText(), QString("None"));
+        ClickArrow(f.ui().vsbDNum, QStyle::SC_ScrollBarAddLine);
+        QCOMPARE(combo->currentText(), QString("Bob"));
+        QCOMPARE(f.state.Buddies.size(), 3);
     }
 
     void wheelOverTheBar()

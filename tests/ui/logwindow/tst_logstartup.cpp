@@ -292,6 +292,7 @@ private slots:
         QCOMPARE(f.messages.shown.size(), 1);
         QCOMPARE(f.messages.shown[0].title, QStringLiteral("Damaged files"));
         QVERIFY(f.messages.shown[0].text.contains("log1.pel: its count of dives is negative"));
+        QVERIFY(f.messages.shown[0].text.contains("(log1.pel.bak, or log1.pel.bak.1"));
         QCOMPARE(f.ui().cboCData[LocationSlot]->count(), 2);
 
         f.ui().mnuExit->trigger();

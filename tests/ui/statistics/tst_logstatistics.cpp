@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 
@@ -141,6 +142,17 @@ private slots:
         QTRY_COMPARE(f.state.SearchMatches, (QList<qint16>{0, 1, 3}));
         QTRY_VERIFY(f.form->search().Results() && f.form->search().Results() != results);
         QCOMPARE(listed(f.form->search().Results()), (QStringList{"1", "3"}));
+
+        // Looking at the results, then closing them: back to every dive.
+        QTRY_VERIFY(choice->isEnabled());
+        QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(6, choice->height() / 2));
+        QTRY_COMPARE(w->statistics().dives, 2);
+        auto *close = f.form->search().Results()->findChild<QPushButton *>("cmdClose");
+        QTest::mouseClick(close, Qt::LeftButton);
+        QTRY_VERIFY(!f.form->search().Results());
+        QTRY_COMPARE(w->statistics().dives, 5);
+        QVERIFY(!choice->isEnabled());
+        QVERIFY(all->isChecked());
     }
 
     void followsTheLogAfterADelete()
