@@ -16,6 +16,7 @@ namespace {
 constexpr double WholeLimit = 1e9;
 
 constexpr int PrefetchAhead = 4;
+constexpr qsizetype PrefetchBytes = 1024; // a typical comment whole; longer ones stream on their own
 
 // A box read as a whole number: its leading number, rounded halves to even, kept within bounds.
 qint64 WholeNumber(QStringView text)
@@ -172,9 +173,11 @@ QList<qint16> SearchDives(const DiverLog &log, const SearchCriteria &criteria)
         // Each comment lives in its own heap block: on a long log, fetching the one a few dives
         // ahead hides the cache miss that would otherwise start every comment's scan.
         if (readsComments && i + PrefetchAhead <= last) {
-            const char *ahead = reinterpret_cast<const char *>(log.Dives[i + PrefetchAhead].Comments.constData());
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + 64);
+            const QString &comment = log.Dives[i + PrefetchAhead].Comments;
+            const char *ahead = reinterpret_cast<const char *>(comment.constData());
+            const qsizetype bytes = std::min<qsizetype>(comment.size() * 2, PrefetchBytes);
+            for (qsizetype at = 0; at < bytes; at += 64)
+                __builtin_prefetch(ahead + at);
         }
         if (search.TestDive(log.Dives[i]))
             matches.append(qint16(i));
