@@ -6,6 +6,7 @@
 #include "core/storage/logfiles.h"
 
 #include "core/print/printfixture.h"
+#include "core/storage/filebytes.h"
 #include "support/terminalrun.h"
 
 #include <QDir>
@@ -15,25 +16,13 @@
 #include <QTest>
 
 using namespace pelorin;
+using pelorin::test::folderContents;
+using pelorin::test::readFile;
 
 namespace {
 
 const DiverFiles ReefFiles{"log1.pel", "loc1.pel", "type1.pel", "bud1.pel", "gear1.pel", "prof1.pel"};
 const DiverFiles AnnFiles{"log2.pel", "loc2.pel", "type2.pel", "bud2.pel", "gear2.pel", "prof2.pel"};
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QMap<QString, QByteArray> folderContents(const QString &path)
-{
-    QMap<QString, QByteArray> all;
-    for (const QString &name : QDir(path).entryList(QDir::Files | QDir::Hidden))
-        all.insert(name, readFile(QDir(path).filePath(name)));
-    return all;
-}
 
 
 } // namespace

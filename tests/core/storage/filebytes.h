@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QString>
 
 namespace pelorin::test {
@@ -34,6 +35,15 @@ inline QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file of the folder with its bytes, to see that something changed nothing.
+inline QMap<QString, QByteArray> folderContents(const QString &path)
+{
+    QMap<QString, QByteArray> all;
+    for (const QString &name : QDir(path).entryList(QDir::Files | QDir::Hidden))
+        all.insert(name, readFile(QDir(path).filePath(name)));
+    return all;
 }
 
 inline bool writeFile(const QString &path, const QByteArray &bytes)

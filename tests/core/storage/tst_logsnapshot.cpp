@@ -1,4 +1,5 @@
 #include "core/storage/logsnapshot.h"
+#include "core/storage/filebytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,6 +7,7 @@
 #include <QTest>
 
 using namespace pelorin;
+using pelorin::test::folderContents;
 
 namespace {
 
@@ -16,24 +18,9 @@ void writeFile(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 DiverFiles defaultFiles()
 {
     return {"log1.pel", "loc1.pel", "type1.pel", "bud1.pel", "gear1.pel", "prof1.pel"};
-}
-
-// Every file of the folder with its bytes, to see that a read changed nothing.
-QMap<QString, QByteArray> folderContents(const QString &path)
-{
-    QMap<QString, QByteArray> all;
-    for (const QString &name : QDir(path).entryList(QDir::Files | QDir::Hidden))
-        all.insert(name, readFile(QDir(path).filePath(name)));
-    return all;
 }
 
 } // namespace
