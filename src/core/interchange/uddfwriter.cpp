@@ -350,4 +350,12 @@ UddfExport WriteUddf(const AppState &state, const QDateTime &generated)
     return result;
 }
 
+QString LeftOutText(const UddfExport &out)
+{
+    if (out.leftOut <= 0)
+        return {};
+    return out.leftOut == 1 ? QStringLiteral("1 dive without a date was left out.")
+                            : QStringLiteral("%1 dives without a date were left out.").arg(out.leftOut);
+}
+
 } // namespace pelorin

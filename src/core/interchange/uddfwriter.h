@@ -21,4 +21,8 @@ struct UddfExport {
 // generator element names (a test passes a fixed one).
 UddfExport WriteUddf(const AppState &state, const QDateTime &generated);
 
+// "1 dive without a date was left out." or "N dives without a date were left out.", for the window and
+// the command line alike; empty when none was left out.
+QString LeftOutText(const UddfExport &out);
+
 } // namespace pelorin

@@ -126,9 +126,7 @@ FileActionResult run(const CommandLine &command, SettingsStore &settings)
         const UddfExport out = WriteUddf(state, QDateTime::currentDateTime());
         writeFile(command.file, out.bytes);
         if (out.leftOut > 0)
-            result.err = (out.leftOut == 1 ? QStringLiteral("1 dive without a date was left out.")
-                                           : QStringLiteral("%1 dives without a date were left out.").arg(out.leftOut))
-                         + u'\n';
+            result.err = LeftOutText(out) + u'\n';
         break;
     }
     case CommandLine::Action::ExportCsv:

@@ -36,8 +36,7 @@ void FormLog::ExportUddf()
     QString text = out.written == 1 ? QStringLiteral("1 dive was exported.")
                                     : QStringLiteral("%1 dives were exported.").arg(out.written);
     if (out.leftOut > 0)
-        text += out.leftOut == 1 ? QStringLiteral(" 1 dive without a date was left out.")
-                                 : QStringLiteral(" %1 dives without a date were left out.").arg(out.leftOut);
+        text += u' ' + LeftOutText(out);
     m_services.messages.show(this, text, title, MessageStyle::Information);
 }
 
