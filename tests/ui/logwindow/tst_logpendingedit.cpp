@@ -266,7 +266,7 @@ private slots:
         f.useDives({Dive(30, 20), Dive(45, 60)});
         f.giveProfile(2);
         f.show();
-        f.ui().txtBData[Weight]->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(f.ui().txtBData[Weight], Qt::LeftButton);
         QWidget other;
         other.show();
         other.activateWindow();
@@ -409,7 +409,7 @@ private slots:
         f.useDives(QList<DiveRecord>(10, DiveRecord{}));
         f.show();
         f.ui().vsbDNum->setValue(5);
-        f.ui().txtAData[Month]->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(f.ui().txtAData[Month], Qt::LeftButton);
         QTest::mouseClick(f.ui().txtDNum, Qt::LeftButton, {}, QPoint(f.ui().txtDNum->width() - 4, 5));
         QTRY_COMPARE(f.ui().txtDNum->selectedText(), QString("5"));
         QTest::keyClicks(f.ui().txtDNum, "2");
