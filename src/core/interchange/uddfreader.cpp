@@ -4,6 +4,8 @@
 
 #include <QXmlStreamReader>
 
+#include <cmath>
+
 namespace pelorin {
 
 QString UddfError::message() const
@@ -94,6 +96,16 @@ private:
         if (!ok || !qIsFinite(v))
             throw Failure{{QStringLiteral("<%1> holds \"%2\", which is not a number").arg(name, text), place}};
         return v;
+    }
+
+    // UDDF rates from 1 to 10; anything else would not even fit a whole number.
+    int ratingValue()
+    {
+        const UddfPlace place{m_xml.lineNumber(), m_xml.columnNumber()};
+        const double v = number();
+        if (v < 1 || v > 10)
+            throw Failure{{QStringLiteral("<ratingvalue> holds %1, which is not a rating from 1 to 10").arg(v), place}};
+        return int(std::lround(v));
     }
 
     QStringList notes()
@@ -257,7 +269,7 @@ private:
                     else if (a == u"rating")
                         children([&](QStringView r) {
                             if (r == u"ratingvalue")
-                                d.rating = int(number());
+                                d.rating = ratingValue();
                             else
                                 m_xml.skipCurrentElement();
                         });

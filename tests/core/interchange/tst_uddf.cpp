@@ -373,6 +373,12 @@ private slots:
                           "<informationafterdive>\n  <greatestdepth>deep</greatestdepth>"
                           "</informationafterdive></dive></repetitiongroup></profiledata></uddf>")
             << "<greatestdepth> holds \"deep\", which is not a number" << 3;
+        // Found by the fuzzer: a rating far past any whole number.
+        QTest::newRow("rating out of range")
+            << QByteArray("<uddf><profiledata><repetitiongroup id=\"g\"><dive id=\"d\">\n"
+                          "<informationafterdive><rating>\n<ratingvalue>1e109</ratingvalue></rating>"
+                          "</informationafterdive></dive></repetitiongroup></profiledata></uddf>")
+            << "which is not a rating from 1 to 10" << 3;
     }
     // Nothing is added and the message says what and where.
     void malformed()
