@@ -93,9 +93,11 @@ void Export(benchmark::State &state, int dives, bool html)
     const AppState &log = logOf(dives);
     const QList<int> chosen = allDives(log);
     const QString path = exportPath(html ? "export.htm" : "export.txt");
+    const auto write = [&](ExportWriter &out) {
+        html ? WriteHtmlExport(out, log, chosen, true) : WriteTextExport(out, log, chosen, true);
+    };
     for (auto _ : state) {
-        const QByteArray bytes = html ? HtmlExportBytes(log, chosen, true) : TextExportBytes(log, chosen, true);
-        if (WriteExportFile(path, bytes))
+        if (WriteExportFile(path, write))
             state.SkipWithError("the export could not be written");
     }
 }

@@ -50,6 +50,29 @@ QString CreditLine()
     return QStringLiteral("Written by the Pelorin developers");
 }
 
+ExportWriter::ExportWriter(FileReplacement &file, qsizetype pieceBytes) : m_file(&file)
+{
+    m_bytes.resize(pieceBytes);
+}
+
+void ExportWriter::makeRoom(qsizetype count)
+{
+    if (m_file) {
+        flush();
+        if (count > m_bytes.size())
+            m_bytes.resize(count);
+    } else {
+        m_bytes.resize(std::max(m_used + count, 2 * m_bytes.size() + 256));
+    }
+}
+
+bool ExportWriter::flush()
+{
+    const bool written = m_file->write(QByteArrayView(m_bytes.constData(), m_used));
+    m_used = 0;
+    return written;
+}
+
 void ExportWriter::add(QStringView text)
 {
     // UTF-8 straight into the buffer: at most three bytes for each UTF-16 unit.
@@ -125,6 +148,18 @@ void ExportWriter::addStored(QStringView text, bool escaped)
 std::optional<QString> WriteExportFile(const QString &path, const QByteArray &bytes, DiskAccess *disk)
 {
     return ReplaceFile(disk ? *disk : RealDisk(), path, bytes);
+}
+
+std::optional<QString> WriteExportFile(const QString &path, const std::function<void(ExportWriter &)> &write,
+                                       DiskAccess *disk)
+{
+    // A quarter megabyte stays in the processor's cache between the writer and the system's copy.
+    constexpr qsizetype PieceBytes = 256 * 1024;
+    FileReplacement file(disk ? *disk : RealDisk(), path);
+    ExportWriter out(file, PieceBytes);
+    write(out);
+    out.flush();
+    return file.commit();
 }
 
 } // namespace pelorin

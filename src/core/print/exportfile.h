@@ -6,20 +6,24 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 namespace pelorin {
 
 class DiskAccess;
+class FileReplacement;
 
 // The credit line of both exports.
 QString CreditLine();
 
-// Builds an export file's bytes in one buffer: texts in UTF-8, every line ended by a carriage
-// return and a line feed.
+// Builds an export file's bytes: texts in UTF-8, every line ended by a carriage return and a line
+// feed. Either in one buffer, taken whole at the end, or handed to a file in pieces of one
+// reused buffer, so that a large export costs no more memory than a piece (and no page faults).
 class ExportWriter {
 public:
     explicit ExportWriter(qsizetype expectedBytes = 0) { m_bytes.resize(expectedBytes); }
+    ExportWriter(FileReplacement &file, qsizetype pieceBytes);
 
     void add(QStringView text);
     void add(const char *ascii) { addBytes(ascii, qsizetype(qstrlen(ascii))); }
@@ -37,12 +41,15 @@ public:
         endLine();
     }
 
+    // The bytes of a writer without a file.
     QByteArray take()
     {
         m_bytes.truncate(m_used);
         m_used = 0;
         return std::move(m_bytes);
     }
+    // Hands what is buffered to the file; false once a piece could not be written.
+    bool flush();
 
 private:
     void addBytes(const char *bytes, qsizetype count) { std::memcpy(extend(count), bytes, size_t(count)); }
@@ -50,19 +57,25 @@ private:
     char *extend(qsizetype count)
     {
         if (m_used + count > m_bytes.size())
-            m_bytes.resize(std::max(m_used + count, 2 * m_bytes.size() + 256));
+            makeRoom(count);
         char *at = m_bytes.data() + m_used;
         m_used += count;
         return at;
     }
+    void makeRoom(qsizetype count);
 
     QByteArray m_bytes;
     qsizetype m_used = 0;
+    FileReplacement *m_file = nullptr;
 };
 
 // Replaces the file at `path` by `bytes` atomically, flushed and synced, so a failure (a full disk
 // too) leaves an older file whole. Returns the reason when the file cannot be written, nothing
 // on success. `disk` is the real disk unless a test hands in another.
 std::optional<QString> WriteExportFile(const QString &path, const QByteArray &bytes, DiskAccess *disk = nullptr);
+
+// The same for an export written by `write` into the writer it is handed, piece by piece.
+std::optional<QString> WriteExportFile(const QString &path, const std::function<void(ExportWriter &)> &write,
+                                       DiskAccess *disk = nullptr);
 
 } // namespace pelorin

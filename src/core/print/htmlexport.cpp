@@ -114,14 +114,10 @@ QStringList HtmlPictureNames()
             QLatin1String(FacePicture(RatingAverage)), QLatin1String(FacePicture(RatingGood))};
 }
 
-QByteArray HtmlExportBytes(const AppState &state, const QList<int> &dives, bool withComments, const QString &webPage)
+void WriteHtmlExport(ExportWriter &out, const AppState &state, const QList<int> &dives, bool withComments,
+                     const QString &webPage)
 {
     const QList<DiveTotals> totals = DiveTotalsTable(state);
-    // Room enough that the buffer never grows: untouched room costs no memory.
-    qsizetype expected = 1024;
-    for (int k : dives)
-        expected += 1600 + (withComments ? 2 * state.Dives.at(k).Comments.size() : 0);
-    ExportWriter out(expected);
     out.line("<html>");
     out.line("<head>");
     out.line("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
@@ -146,6 +142,16 @@ QByteArray HtmlExportBytes(const AppState &state, const QList<int> &dives, bool 
     }
     out.line(CreditLine(), "</code></body>");
     out.line("</html>");
+}
+
+QByteArray HtmlExportBytes(const AppState &state, const QList<int> &dives, bool withComments, const QString &webPage)
+{
+    // Room enough that the buffer never grows: untouched room costs no memory.
+    qsizetype expected = 1024;
+    for (int k : dives)
+        expected += 1600 + (withComments ? 2 * state.Dives.at(k).Comments.size() : 0);
+    ExportWriter out(expected);
+    WriteHtmlExport(out, state, dives, withComments, webPage);
     return out.take();
 }
 

@@ -9,6 +9,8 @@
 
 namespace pelorin {
 
+class ExportWriter;
+
 // The pictures the page refers to by bare name, relative to the page.
 inline constexpr const char *CheckedPicture = "check.jpg";
 inline constexpr const char *UncheckedPicture = "uncheck.jpg";
@@ -22,5 +24,8 @@ QStringList HtmlPictureNames();
 // The credit line links the product's name to `webPage`, or names it as plain text when that is empty.
 QByteArray HtmlExportBytes(const AppState &state, const QList<int> &dives, bool withComments,
                            const QString &webPage = ProductWebPage());
+// The same bytes, written to `out`.
+void WriteHtmlExport(ExportWriter &out, const AppState &state, const QList<int> &dives, bool withComments,
+                     const QString &webPage = ProductWebPage());
 
 } // namespace pelorin

@@ -51,19 +51,24 @@ void writeTextDive(ExportWriter &out, const AppState &state, int k, DiveTotals t
 
 } // namespace
 
-QByteArray TextExportBytes(const AppState &state, const QList<int> &dives, bool withComments)
+void WriteTextExport(ExportWriter &out, const AppState &state, const QList<int> &dives, bool withComments)
 {
     const QList<DiveTotals> totals = DiveTotalsTable(state);
-    // Room enough that the buffer never grows: untouched room costs no memory.
-    qsizetype expected = 512;
-    for (int k : dives)
-        expected += 640 + (withComments ? 2 * state.Dives.at(k).Comments.size() : 0);
-    ExportWriter out(expected);
     out.line("Dive Log of ", state.DiverName);
     for (int k : dives)
         writeTextDive(out, state, k, totals.at(k), withComments);
     out.line("Created by Pelorin");
     out.line(CreditLine());
+}
+
+QByteArray TextExportBytes(const AppState &state, const QList<int> &dives, bool withComments)
+{
+    // Room enough that the buffer never grows: untouched room costs no memory.
+    qsizetype expected = 512;
+    for (int k : dives)
+        expected += 640 + (withComments ? 2 * state.Dives.at(k).Comments.size() : 0);
+    ExportWriter out(expected);
+    WriteTextExport(out, state, dives, withComments);
     return out.take();
 }
 

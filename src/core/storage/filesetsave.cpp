@@ -23,29 +23,39 @@ QString journalName() { return QString::fromLatin1(SaveJournalName); }
 // Runs each disk step after telling the hook, and keeps the reason of the first failure.
 class Steps {
 public:
-    Steps(DiskAccess &disk, const SaveStepHook &hook) : m_disk(disk), m_hook(hook) {}
+    Steps(DiskAccess &disk, SaveStepHook hook) : m_disk(disk), m_hook(std::move(hook)) {}
 
-    // Writes `bytes` whole to a new file at `path`: create, write, flush, check, sync, close.
-    bool writeFile(const QString &path, QByteArrayView bytes)
+    std::unique_ptr<OutputFile> create(const QString &path)
     {
         tell(SaveStep::Create, path);
-        std::unique_ptr<OutputFile> file = m_disk.create(path, &m_reason);
-        if (!file)
-            return false;
+        return m_disk.create(path, &m_reason);
+    }
+    bool write(OutputFile &file, const QString &path, QByteArrayView bytes)
+    {
         tell(SaveStep::Write, path);
-        if (file->write(bytes) != bytes.size())
-            return fail(*file, QStringLiteral("Not every byte could be written"));
+        return file.write(bytes) == bytes.size() || fail(file, QStringLiteral("Not every byte could be written"));
+    }
+    // Flush, check, sync and close: the bytes are on the disk when this returns true.
+    bool finish(OutputFile &file, const QString &path)
+    {
         // A full disk often shows only here, when the last buffered bytes go out.
         tell(SaveStep::Flush, path);
-        if (!file->flush())
-            return fail(*file, QStringLiteral("The file could not be flushed"));
+        if (!file.flush())
+            return fail(file, QStringLiteral("The file could not be flushed"));
         tell(SaveStep::Sync, path);
-        if (!file->sync())
-            return fail(*file, QStringLiteral("The file could not be synced to the disk"));
+        if (!file.sync())
+            return fail(file, QStringLiteral("The file could not be synced to the disk"));
         tell(SaveStep::Close, path);
-        if (!file->close())
-            return fail(*file, QStringLiteral("The file could not be closed"));
+        if (!file.close())
+            return fail(file, QStringLiteral("The file could not be closed"));
         return true;
+    }
+
+    // Writes `bytes` whole to a new file at `path`.
+    bool writeFile(const QString &path, QByteArrayView bytes)
+    {
+        const std::unique_ptr<OutputFile> file = create(path);
+        return file && write(*file, path, bytes) && finish(*file, path);
     }
 
     bool rename(const QString &from, const QString &to)
@@ -82,7 +92,7 @@ private:
     }
 
     DiskAccess &m_disk;
-    const SaveStepHook &m_hook;
+    SaveStepHook m_hook;
     QString m_reason;
 };
 
@@ -197,25 +207,71 @@ std::optional<StorageError> SaveFilesTogether(const DataFolder &folder, const QL
     return std::nullopt;
 }
 
+struct FileReplacement::Work {
+    Work(DiskAccess &disk, SaveStepHook hook) : disk(disk), steps(disk, std::move(hook)) {}
+    DiskAccess &disk;
+    Steps steps;
+    QString path;
+    QString temp;
+    std::unique_ptr<OutputFile> file;
+    std::optional<QString> failure;
+    bool placed = false;
+};
+
+FileReplacement::FileReplacement(DiskAccess &disk, const QString &path, SaveStepHook hook)
+    : m(std::make_unique<Work>(disk, std::move(hook)))
+{
+    const QFileInfo target(path);
+    m->path = path;
+    if (target.isDir()) {
+        m->failure = QStringLiteral("It is a folder, not a file.");
+        return;
+    }
+    // A short name of our own: the target's name plus a suffix could pass the system's limit.
+    m->temp = target.dir().filePath(
+        TempPrefix + QStringLiteral("one-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
+        + TempSuffix);
+    m->file = m->steps.create(m->temp);
+    if (!m->file)
+        m->failure = m->steps.reason();
+}
+
+FileReplacement::~FileReplacement()
+{
+    m->file.reset();
+    if (!m->placed && !m->temp.isEmpty())
+        m->disk.remove(m->temp, nullptr);
+}
+
+bool FileReplacement::write(QByteArrayView bytes)
+{
+    if (m->failure)
+        return false;
+    if (!m->steps.write(*m->file, m->temp, bytes))
+        m->failure = m->steps.reason();
+    return !m->failure;
+}
+
+std::optional<QString> FileReplacement::commit()
+{
+    if (!m->failure && m->file) {
+        if (m->steps.finish(*m->file, m->temp) && m->steps.rename(m->temp, m->path)) {
+            m->placed = true;
+            if (!m->steps.syncFolder(QFileInfo(m->path).dir().path()))
+                m->failure = m->steps.reason();
+        } else {
+            m->failure = m->steps.reason();
+        }
+    }
+    return m->failure;
+}
+
 std::optional<QString> ReplaceFile(DiskAccess &disk, const QString &path, QByteArrayView bytes,
                                    const SaveStepHook &hook)
 {
-    const QFileInfo target(path);
-    if (target.isDir())
-        return QStringLiteral("It is a folder, not a file.");
-    // A short name of our own: the target's name plus a suffix could pass the system's limit.
-    const QString temp = target.dir().filePath(
-        TempPrefix + QStringLiteral("one-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
-        + TempSuffix);
-    Steps steps(disk, hook);
-    if (!steps.writeFile(temp, bytes) || !steps.rename(temp, path)) {
-        const QString reason = steps.reason();
-        disk.remove(temp, nullptr);
-        return reason;
-    }
-    if (!steps.syncFolder(target.dir().path()))
-        return steps.reason();
-    return std::nullopt;
+    FileReplacement file(disk, path, hook);
+    file.write(bytes);
+    return file.commit();
 }
 
 RecoveryReport RecoverInterruptedSave(const DataFolder &folder)

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace pelorin {
@@ -50,6 +51,28 @@ std::optional<StorageError> SaveFilesTogether(const DataFolder &folder, const QL
 // the reason on failure.
 std::optional<QString> ReplaceFile(DiskAccess &disk, const QString &path, QByteArrayView bytes,
                                    const SaveStepHook &hook = {});
+
+// A file that takes the place of `path` only once all of it is written, for a file written in
+// pieces as they are made: the pieces go to a temporary file beside it, and commit() flushes,
+// checks, syncs and renames it over `path`, as ReplaceFile does. After a failure (a full disk
+// too) later pieces are dropped and the old file stays whole; the temporary file is removed
+// unless the commit put it in place.
+class FileReplacement {
+public:
+    FileReplacement(DiskAccess &disk, const QString &path, SaveStepHook hook = {});
+    ~FileReplacement();
+    FileReplacement(const FileReplacement &) = delete;
+    FileReplacement &operator=(const FileReplacement &) = delete;
+
+    // False once a piece could not be written.
+    bool write(QByteArrayView bytes);
+    // The reason of the first failure, or nothing when the new file stands at `path`.
+    std::optional<QString> commit();
+
+private:
+    struct Work;
+    std::unique_ptr<Work> m;
+};
 
 // The renames (temporary name, final name) of the save journal in `folder`; nullopt when there is
 // no journal or it cannot be read (a journal is put in place whole, so such a save never began).

@@ -12,9 +12,10 @@ namespace pelorin {
 std::optional<QString> WriteDiveExport(const AppState &state, const QList<int> &dives, bool html, bool withComments,
                                        const QString &path)
 {
-    const QByteArray bytes =
-        html ? HtmlExportBytes(state, dives, withComments) : TextExportBytes(state, dives, withComments);
-    if (std::optional<QString> error = WriteExportFile(path, bytes))
+    const auto write = [&](ExportWriter &out) {
+        html ? WriteHtmlExport(out, state, dives, withComments) : WriteTextExport(out, state, dives, withComments);
+    };
+    if (std::optional<QString> error = WriteExportFile(path, write))
         return error;
     return html ? WriteMissingHtmlPictures(QFileInfo(path).absolutePath()) : std::nullopt;
 }

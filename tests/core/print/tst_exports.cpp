@@ -3,6 +3,8 @@
 #include "core/print/textexport.h"
 
 #include "core/print/printfixture.h"
+#include "core/storage/diskaccess.h"
+#include "core/storage/filesetsave.h"
 #include "support/faultydisk.h"
 
 #include <QDir>
@@ -13,6 +15,16 @@
 using namespace pelorin;
 using pelorin::test::FaultyDisk;
 using test::LinesOf;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
 
 class TestExports : public QObject {
     Q_OBJECT
@@ -261,40 +273,77 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("reef_div.txt"));
         QVERIFY(!WriteExportFile(path, QByteArray(1000, 'x')));
         QVERIFY(!WriteExportFile(path, "short\r\n"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("short\r\n"));
+        QCOMPARE(readAll(path), QByteArray("short\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"reef_div.txt"});
+    }
+
+    // A large export goes to its file in pieces: the same bytes as built whole, whatever the
+    // pieces' size and however a text falls across their boundaries.
+    void streamedExportHasTheSameBytes()
+    {
+        const AppState state = test::SmallLog();
+        const QList<int> dives{3, 1, 2};
+        const QByteArray whole = HtmlExportBytes(state, dives, true);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("reef_div.htm"));
+        for (qsizetype piece : {1, 7, 64, 1000, 1 << 20}) {
+            FileReplacement file(RealDisk(), path);
+            ExportWriter out(file, piece);
+            WriteHtmlExport(out, state, dives, true);
+            QVERIFY(out.flush());
+            QVERIFY(!file.commit());
+            QCOMPARE(readAll(path), whole);
+        }
+        const auto text = [&](ExportWriter &out) { WriteTextExport(out, state, dives, false); };
+        QVERIFY(!WriteExportFile(path, text));
+        QCOMPARE(readAll(path), TextExportBytes(state, dives, false));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"reef_div.htm"});
     }
 
     void failedWriteKeepsTheOldFile_data()
     {
+        QTest::addColumn<bool>("streamed");
         QTest::addColumn<int>("fault");
         QTest::addColumn<int>("at");
+        QTest::addColumn<qint64>("budget");
         const int fail = int(FaultyDisk::Fault::FailStep);
         const char *steps[] = {"create", "write", "flush", "sync", "close", "rename"};
-        for (int step = 0; step < 6; ++step)
-            QTest::newRow(steps[step]) << fail << step;
-        QTest::newRow("the last flush fails after buffered writes") << int(FaultyDisk::Fault::FinalFlushLost) << -1;
+        for (bool streamed : {false, true}) {
+            const QByteArray form = streamed ? "streamed, " : "whole, ";
+            for (int step = 0; step < 6; ++step)
+                QTest::newRow(form + steps[step]) << streamed << fail << step << qint64(0);
+            QTest::newRow(form + "the last flush fails after buffered writes")
+                << streamed << int(FaultyDisk::Fault::FinalFlushLost) << -1 << qint64(0);
+            QTest::newRow(form + "the disk fills up in the second piece")
+                << streamed << int(FaultyDisk::Fault::ByteBudget) << -1 << qint64(300 * 1024);
+        }
     }
 
     // A full disk must never leave an empty or cut export behind a reported success.
     void failedWriteKeepsTheOldFile()
     {
+        QFETCH(bool, streamed);
         QFETCH(int, fault);
         QFETCH(int, at);
+        QFETCH(qint64, budget);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("reef_div.txt"));
         QVERIFY(!WriteExportFile(path, "old\r\n"));
         FaultyDisk disk;
         disk.fault = FaultyDisk::Fault(fault);
         disk.at = at;
-        const auto error = WriteExportFile(path, QByteArray(5000, 'n'), &disk);
+        disk.budget = budget;
+        // Several pieces when streamed: a fault after the first must stop the rest too.
+        const QString line = QString(99, u'n');
+        const auto manyLines = [&](ExportWriter &out) {
+            for (int i = 0; i < 8000; ++i)
+                out.line(line);
+        };
+        const auto error = streamed ? WriteExportFile(path, manyLines, &disk)
+                                    : WriteExportFile(path, QByteArray(800 * 1024, 'n'), &disk);
         QVERIFY(error.has_value());
         QCOMPARE(*error, disk.reason);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("old\r\n"));
+        QCOMPARE(readAll(path), QByteArray("old\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"reef_div.txt"});
     }
 
