@@ -1,7 +1,8 @@
 #pragma once
 
-// Keeps each benchmark's real and CPU time (the mean over repetitions when there are several), so
-// that a benchmark program can print ratios of figures measured in the same run.
+// Keeps each benchmark's real and CPU time (the median over repetitions when there are several:
+// on a shared machine one slow repetition moves a mean, not a median), so that a benchmark
+// program can print ratios of figures measured in the same run.
 
 #include <benchmark/benchmark.h>
 
@@ -40,10 +41,10 @@ public:
             const std::string name =
                 run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
             const Times t{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean") {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
                 m_times[name] = t;
-                m_fromMean.insert(name);
-            } else if (run.run_type == Run::RT_Iteration && !m_fromMean.count(name)) {
+                m_fromMedian.insert(name);
+            } else if (run.run_type == Run::RT_Iteration && !m_fromMedian.count(name)) {
                 m_times[name] = t;
             }
         }
@@ -51,7 +52,7 @@ public:
 
 private:
     std::map<std::string, Times> m_times;
-    std::set<std::string> m_fromMean;
+    std::set<std::string> m_fromMedian;
 };
 
 } // namespace pelorin::bench

@@ -95,3 +95,10 @@ struct DiverRecord {
 };
 
 } // namespace pelorin
+
+// Numbers and QStrings only, so a record can be moved as bytes: the lists of a large log grow and
+// take an inserted dive with one memmove instead of a move per record.
+Q_DECLARE_TYPEINFO(pelorin::DiveRecord, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(pelorin::LocationRecord, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(pelorin::ListRecord, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(pelorin::ProfileRecord, Q_RELOCATABLE_TYPE);
