@@ -71,8 +71,9 @@ FormLog::FormLog(AppState &state, SettingsStore &settings, const DataFolder &fol
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     m_ui.build(this);
     // The results window's Go shows its dive through Reset; its Print has set the selection.
-    m_search = new SearchWindows(m_state, m_services, this, [this](int dive) { GoToDive(dive); },
-                                 [this] { RunPrintWindow(); });
+    m_search = new SearchWindows(
+        m_state, m_services, this, [this](int dive) { GoToDive(dive); }, [this] { RunPrintWindow(); },
+        [this] { return StorePendingEdit(); });
     connectControls();
     new LogStatistics(*this, m_state, m_services, *m_search); // a child of the window
 
@@ -125,10 +126,7 @@ void FormLog::connectControls()
         connect(lists[slot].first, &QPushButton::clicked, this, [this, slot] { OpenListEditor(slot); });
         connect(lists[slot].second, &QAction::triggered, this, [this, slot] { OpenListEditor(slot); });
     }
-    const auto openSearch = [this] {
-        if (StorePendingEdit())
-            m_search->OpenSearch();
-    };
+    const auto openSearch = [this] { m_search->OpenSearch(); };
     connect(m_ui.cmdChart, &QPushButton::clicked, this, openSearch);
     connect(m_ui.mnuChart, &QAction::triggered, this, openSearch);
     connect(m_ui.cmdPrint, &QPushButton::clicked, this, &FormLog::Print);

@@ -7,18 +7,22 @@
 namespace pelorin {
 
 SearchWindows::SearchWindows(AppState &state, UiServices &services, QWidget *logWindow,
-                             std::function<void(int)> goToDive, std::function<void()> openPrint)
+                             std::function<void(int)> goToDive, std::function<void()> openPrint,
+                             std::function<bool()> storePendingEdit)
     : QObject(logWindow),
       m_state(state),
       m_services(services),
       m_logWindow(logWindow),
       m_goToDive(std::move(goToDive)),
-      m_openPrint(std::move(openPrint))
+      m_openPrint(std::move(openPrint)),
+      m_storePendingEdit(std::move(storePendingEdit))
 {
 }
 
 void SearchWindows::OpenSearch()
 {
+    if (m_storePendingEdit && !m_storePendingEdit())
+        return;
     CloseResults();
     FrmChart chart(m_state, m_services, m_logWindow);
     if (chart.exec() != QDialog::Accepted)

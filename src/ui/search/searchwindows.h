@@ -21,11 +21,14 @@ class SearchWindows : public QObject {
 public:
     // goToDive: the log window's GoToDive, called with a matched dive's index.
     // openPrint: opens the print window modally, after PrintSelection and PrintSelectionReady were set.
+    // storePendingEdit: the log window's StorePendingEdit, so that a search sees what was typed;
+    // false keeps the search window closed.
     SearchWindows(AppState &state, UiServices &services, QWidget *logWindow, std::function<void(int)> goToDive,
-                  std::function<void()> openPrint);
+                  std::function<void()> openPrint, std::function<bool()> storePendingEdit = {});
 
-    // Closes the results, runs the search window modally, and after Go! shows the new results
-    // beside the log window, not modal.
+    // Stores what is being typed in the log window, closes the results, runs the search window
+    // modally, and after Go! shows the new results beside the log window, not modal. From the log
+    // window and from the results window's Change alike.
     void OpenSearch();
 
     // Shows the results window for AppState::SearchMatches as they stand, as after a search (an
@@ -44,6 +47,7 @@ private:
     QWidget *m_logWindow;
     std::function<void(int)> m_goToDive;
     std::function<void()> m_openPrint;
+    std::function<bool()> m_storePendingEdit;
     QPointer<FrmResults> m_results;
 };
 

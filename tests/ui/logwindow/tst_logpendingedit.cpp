@@ -345,6 +345,36 @@ private slots:
         QVERIFY(f.messages.shown.isEmpty());
     }
 
+    // The results window's Change opens the search again: the year typed meanwhile in the log
+    // window is in the dive the search window searches.
+    void changeFromTheActiveResultsWindow()
+    {
+        LogWindowFixture f;
+        f.useDives(threeDives());
+        f.show();
+        QList<qint16> yearsSearched;
+        ModalAnswerer answerer([&](QWidget *w) {
+            yearsSearched.append(f.state.Dives[3].AData[Year]);
+            QTest::mouseClick(w->findChild<QCheckBox *>("chkAllInRange"), Qt::LeftButton, {}, QPoint(4, 4));
+            QTest::mouseClick(w->findChild<QPushButton *>("cmdGo"), Qt::LeftButton);
+        });
+        f.ui().mnuChart->trigger();
+        QPointer<FrmResults> results = f.form->search().Results();
+        QVERIFY(results);
+        QTRY_VERIFY(results->isVisible());
+
+        f.show();
+        f.clickAndType(f.ui().txtAData[Year], "1999");
+        results->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(results.data()));
+        QTest::mouseClick(results->findChild<QPushButton *>("cmdChange"), Qt::LeftButton);
+
+        QCOMPARE(answerer.seen, (QStringList{"pelorin::FrmChart", "pelorin::FrmChart"}));
+        QCOMPARE(yearsSearched, (QList<qint16>{2003, 1999}));
+        QCOMPARE(f.state.CurrentDive, qint16(3));
+        QVERIFY(f.messages.shown.isEmpty());
+    }
+
     // A caller that sets CurrentDive before Reset: the typed year still goes into the dive the
     // boxes showed, not into the one about to be shown.
     void resetStoresIntoTheShownDive()
