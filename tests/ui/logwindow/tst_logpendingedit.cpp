@@ -53,6 +53,13 @@ qint16 StoredIn(const DiveRecord &d, const QString &name)
     return d.CData[BuddySlot];
 }
 
+// The search window's answer that matches every dive: all in range, Go!.
+void SearchEveryDive(QWidget *search)
+{
+    QTest::mouseClick(search->findChild<QCheckBox *>("chkAllInRange"), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(search->findChild<QPushButton *>("cmdGo"), Qt::LeftButton);
+}
+
 } // namespace
 
 class TestLogPendingEdit : public QObject {
@@ -317,10 +324,7 @@ private slots:
         LogWindowFixture f;
         f.useDives(threeDives());
         f.show();
-        ModalAnswerer answerer([](QWidget *w) {
-            QTest::mouseClick(w->findChild<QCheckBox *>("chkAllInRange"), Qt::LeftButton, {}, QPoint(4, 4));
-            QTest::mouseClick(w->findChild<QPushButton *>("cmdGo"), Qt::LeftButton);
-        });
+        ModalAnswerer answerer(SearchEveryDive);
         f.ui().mnuChart->trigger();
         QCOMPARE(answerer.seen, QStringList{"pelorin::FrmChart"});
         QPointer<FrmResults> results = f.form->search().Results();
@@ -355,8 +359,7 @@ private slots:
         QList<qint16> yearsSearched;
         ModalAnswerer answerer([&](QWidget *w) {
             yearsSearched.append(f.state.Dives[3].AData[Year]);
-            QTest::mouseClick(w->findChild<QCheckBox *>("chkAllInRange"), Qt::LeftButton, {}, QPoint(4, 4));
-            QTest::mouseClick(w->findChild<QPushButton *>("cmdGo"), Qt::LeftButton);
+            SearchEveryDive(w);
         });
         f.ui().mnuChart->trigger();
         QPointer<FrmResults> results = f.form->search().Results();
