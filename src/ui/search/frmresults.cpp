@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace pelorin {
 
@@ -122,8 +125,12 @@ void FrmResults::PlaceBesideLogWindow()
     if (!log)
         return;
     const QRect frame = log->frameGeometry();
-    // Just left of the log window, top edges aligned, even if that reaches past the screen's edge.
-    move(frame.left() - frameGeometry().width(), frame.top());
+    // Just left of the log window, top edges aligned; a log window moved to the left keeps it from
+    // opening past the screen's edge, where its results would not be seen.
+    int left = frame.left() - frameGeometry().width();
+    if (const QScreen *screen = log->screen())
+        left = std::max(left, screen->availableGeometry().left());
+    move(left, frame.top());
 }
 
 void FrmResults::cmdGoToClick()

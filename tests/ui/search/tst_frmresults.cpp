@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 
 using namespace pelorin;
 using namespace pelorin::test;
@@ -184,10 +185,23 @@ private slots:
         QCOMPARE(r.state.SearchMatches, (QList<qint16>{0, 2, 3})); // the search window empties it
     }
 
+    void standsJustLeftOfTheLogWindow_data()
+    {
+        QTest::addColumn<int>("logLeft");
+        QTest::addColumn<bool>("fitsBeside");
+        QTest::newRow("room on the left") << 700 << true;
+        QTest::newRow("log window at the screen's left edge") << 0 << false;
+        QTest::newRow("log window moved partly past it") << -150 << false;
+    }
+
+    // Just left of the log window, top edges aligned; where that would pass the screen's left
+    // edge the window stops at the edge, so that its results are seen.
     void standsJustLeftOfTheLogWindow()
     {
+        QFETCH(int, logLeft);
+        QFETCH(bool, fitsBeside);
         QWidget log;
-        log.setGeometry(700, 120, 400, 300);
+        log.setGeometry(logLeft, 120, 400, 300);
         log.show();
         QVERIFY(QTest::qWaitForWindowExposed(&log));
         AppState state = SearchLog();
@@ -195,7 +209,10 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.frameGeometry().top(), log.frameGeometry().top());
-        QCOMPARE(w.frameGeometry().right() + 1, log.frameGeometry().left());
+        if (fitsBeside)
+            QCOMPARE(w.frameGeometry().right() + 1, log.frameGeometry().left());
+        else
+            QCOMPARE(w.frameGeometry().left(), log.screen()->availableGeometry().left());
         QVERIFY(!w.isModal());
     }
 };
