@@ -5,6 +5,7 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <cstring>
 
 namespace pelorin {
 
@@ -42,7 +43,24 @@ void ByteReader::readInt16sShort(qint16 *dest, qsizetype count)
 QString ByteReader::readString()
 {
     const auto length = static_cast<quint16>(readInt16());
-    return DecodeWindows1252(take(length));
+    const QByteArrayView bytes = take(length);
+    if (bytes.isEmpty() || bytes.size() > ShortTextBytes)
+        return DecodeWindows1252(bytes);
+    return sharedShortText(bytes);
+}
+
+QString ByteReader::sharedShortText(QByteArrayView bytes)
+{
+    std::array<quint64, 2> key{};
+    std::memcpy(key.data(), bytes.data(), size_t(bytes.size()));
+    key[1] |= quint64(bytes.size()) << 56; // byte 15, never a text's own for 15 bytes or fewer
+    const size_t slot = size_t(((key[0] * 0x9E3779B97F4A7C15ULL) ^ (key[1] * 0xC2B2AE3D27D4EB4FULL)) >> 58);
+    SharedText &entry = m_shared[slot];
+    if (entry.key != key) {
+        entry.key = key;
+        entry.text = DecodeWindows1252(bytes);
+    }
+    return entry.text;
 }
 
 void ByteReader::skipString()
@@ -52,11 +70,6 @@ void ByteReader::skipString()
 }
 
 void ByteWriter::grow(qsizetype count) { m_data.resize(std::max(m_used + count, 2 * m_data.size() + 64)); }
-
-void ByteWriter::writeInt16s(const qint16 *values, qsizetype count)
-{
-    qToLittleEndian<qint16>(values, count, extend(2 * count));
-}
 
 void ByteWriter::reserve(qsizetype bytes)
 {

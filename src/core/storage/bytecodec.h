@@ -6,6 +6,8 @@
 #include <QtEndian>
 #include <QtGlobal>
 
+#include <array>
+
 class QIODevice;
 
 namespace pelorin {
@@ -41,7 +43,9 @@ public:
         }
         readInt16sShort(dest, count);
     }
-    QString readString(); // a length past the end gives the bytes that are there
+    // A length past the end gives the bytes that are there. A short text read before by this
+    // reader comes back shared, not allocated again: they repeat (pressure groups, times, notes).
+    QString readString();
     void skipString();
 
     bool atEnd() const { return m_pos >= m_data.size(); }
@@ -62,10 +66,19 @@ private:
         return takeShort(count);
     }
     QByteArrayView takeShort(qsizetype count);
+    QString sharedShortText(QByteArrayView bytes);
+
+    // Texts of up to 15 bytes, keyed by their bytes with the length in the last one.
+    static constexpr qsizetype ShortTextBytes = 15;
+    struct SharedText {
+        std::array<quint64, 2> key{};
+        QString text;
+    };
 
     QByteArray m_data;
     qsizetype m_pos = 0;
     bool m_short = false;
+    std::array<SharedText, 64> m_shared;
 };
 
 // Writes the same encoding into memory; the caller commits the bytes in one write.
@@ -74,7 +87,8 @@ private:
 class ByteWriter {
 public:
     void writeInt16(qint16 value) { qToLittleEndian(value, extend(2)); }
-    void writeInt16s(const qint16 *values, qsizetype count);
+    // Inline, so that a record's fixed count of numbers is one copy of known size.
+    void writeInt16s(const qint16 *values, qsizetype count) { qToLittleEndian<qint16>(values, count, extend(2 * count)); }
     void writeString(QStringView text);
     void reserve(qsizetype bytes);
 

@@ -36,38 +36,50 @@ int byteOf(char16_t c)
 
 qsizetype AsciiPrefix(const QChar *c, const QChar *end, char *out)
 {
-    const QChar *const start = c;
+    const qsizetype size = end - c;
 #if defined(__SSE2__)
     const __m128i highBits = _mm_set1_epi16(short(0xFF80));
-    // Sixteen units a step while they last: one test for both halves, one store of 16 bytes.
-    while (end - c >= 16) {
-        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(c));
-        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(c + 8));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(_mm_or_si128(low, high), highBits), _mm_setzero_si128()))
-            != 0xFFFF)
-            break; // the eight-unit steps below find where the ASCII run ends
-        if (out) {
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(low, high));
-            out += 16;
+    // Two mask bits for each ASCII unit of eight.
+    const auto asciiBits = [&](__m128i units) {
+        return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, highBits), _mm_setzero_si128())));
+    };
+    const auto load = [](const QChar *at) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(at)); };
+    // The units at `at` written to `to` as bytes, a whole step at once (past the first unit that is
+    // not ASCII too: the caller writes over those); returns how many lead the step as ASCII.
+    const auto sixteen = [&](qsizetype at) -> qsizetype {
+        const __m128i low = load(c + at);
+        const __m128i high = load(c + at + 8);
+        if (out)
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + at), _mm_packus_epi16(low, high));
+        return std::countr_one(asciiBits(low) | asciiBits(high) << 16) / 2;
+    };
+    const auto eight = [&](qsizetype at) -> qsizetype {
+        const __m128i units = load(c + at);
+        if (out)
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(out + at), _mm_packus_epi16(units, units));
+        return std::countr_one(asciiBits(units)) / 2;
+    };
+    // A step that ends the run, or the last step over the final units, which overlaps the one
+    // before: those units are known ASCII, and their bytes are written again with the same values.
+    if (size >= 16) {
+        qsizetype at = 0;
+        for (; at + 16 <= size; at += 16) {
+            if (const qsizetype n = sixteen(at); n < 16)
+                return at + n;
         }
-        c += 16;
+        return at == size ? size : size - 16 + sixteen(size - 16);
     }
-    while (end - c >= 8) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(c));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, highBits), _mm_setzero_si128())) != 0xFFFF)
-            break;
-        if (out) {
-            _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(units, units));
-            out += 8;
-        }
-        c += 8;
+    if (size >= 8) {
+        const qsizetype n = eight(0);
+        return n < 8 || size == 8 ? n : size - 8 + eight(size - 8);
     }
 #endif
-    for (; c < end && c->unicode() < 0x80; ++c) {
+    qsizetype n = 0;
+    for (; n < size && c[n].unicode() < 0x80; ++n) {
         if (out)
-            *out++ = char(c->unicode());
+            out[n] = char(c[n].unicode());
     }
-    return c - start;
+    return n;
 }
 
 QString DecodeWindows1252(QByteArrayView bytes)
@@ -85,17 +97,25 @@ QString DecodeWindows1252(QByteArrayView bytes)
     const __m128i top3 = _mm_set1_epi8(char(0xE0));
     const __m128i c1 = _mm_set1_epi8(char(0x80));
     const __m128i zero = _mm_setzero_si128();
-    for (; i + 16 <= size; i += 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(chunk, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(chunk, zero));
+    const auto widen16 = [&](qsizetype at) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + at));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + at), _mm_unpacklo_epi8(chunk, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + at + 8), _mm_unpackhi_epi8(chunk, zero));
         // Bytes 0x80..0x9F are those whose top three bits are 100.
         unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(chunk, top3), c1)));
         while (mask) {
             const int k = std::countr_zero(mask);
-            out[i + k] = HighTable[static_cast<unsigned char>(in[i + k]) - 0x80];
+            out[at + k] = HighTable[static_cast<unsigned char>(in[at + k]) - 0x80];
             mask &= mask - 1;
         }
+    };
+    for (; i + 16 <= size; i += 16)
+        widen16(i);
+    // The last bytes in one step that overlaps the one before: each unit is written from its own
+    // byte, so writing one twice changes nothing.
+    if (size >= 16 && i < size) {
+        widen16(size - 16);
+        i = size;
     }
 #endif
     for (; i < size; ++i) {

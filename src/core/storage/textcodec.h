@@ -21,7 +21,9 @@ QByteArray EncodeWindows1252(QStringView text, bool *lossless = nullptr);
 qsizetype EncodeWindows1252Into(QStringView text, char *out, bool *lossless = nullptr);
 
 // How many UTF-16 units from the start of [c, end) are plain ASCII, the common case in a log,
-// looked at eight at a time; they are copied to `out` as bytes unless it is null.
+// looked at sixteen at a time; they are copied to `out` as bytes unless it is null. `out` needs
+// room for end - c bytes: the bytes after the ASCII ones may be written too, for the caller to
+// write over.
 qsizetype AsciiPrefix(const QChar *c, const QChar *end, char *out);
 
 // True when every character of `text` has a Windows-1252 byte.

@@ -250,6 +250,26 @@ private slots:
         QCOMPARE(out.take(), "[" + bytes + "]");
     }
 
+    // ASCII is copied in steps of eight and sixteen units: a character of every UTF-8 length at
+    // every place of texts around those sizes is written as Qt writes it.
+    void writerUtf8AtEveryPlace()
+    {
+        const QString others[] = {QStringLiteral("\u00e9"), QStringLiteral("\u20ac"), QStringLiteral("\U0001F600"),
+                                  QString(QChar(0xDC00)), QString(QChar(0x7F))};
+        for (int length : {1, 7, 8, 9, 15, 16, 17, 23, 24, 31, 32, 33, 40}) {
+            for (int at = 0; at < length; ++at) {
+                for (const QString &other : others) {
+                    const QString text = QString(at, u'a') + other + QString(length - at - 1, u'b');
+                    ExportWriter out;
+                    out.add(text);
+                    out.add(QStringView(text).mid(at));
+                    QVERIFY2(out.take() == text.toUtf8() + QStringView(text).mid(at).toUtf8(),
+                             qPrintable(QStringLiteral("length %1, at %2").arg(length).arg(at)));
+                }
+            }
+        }
+    }
+
     // Long texts are scanned in blocks: an entity at every place of texts around the block size.
     void writerEscapesAtEveryPlace()
     {

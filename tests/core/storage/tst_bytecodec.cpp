@@ -149,6 +149,30 @@ private slots:
         }
     }
 
+    // Short texts read before come back shared: many texts in few slots, texts that differ only
+    // by trailing NUL bytes, the longest shared length and one past it all read back as written.
+    void repeatedShortTextsReadBack()
+    {
+        const QChar nul(0);
+        const QStringList alike = {QStringLiteral("A"), QStringLiteral("A") + nul, QStringLiteral("A") + nul + nul,
+                                   QString(nul), QStringLiteral("a"), QString(15, u'x'), QString(16, u'x'),
+                                   QString(14, u'x') + QStringLiteral("€"), QString(14, u'x') + QStringLiteral("é")};
+        QStringList texts;
+        for (int round = 0; round < 40; ++round) {
+            for (int i = 0; i < alike.size(); ++i)
+                texts.append(alike[(i * (round + 1)) % alike.size()]);
+            for (int n = 0; n < 30; ++n)
+                texts.append(QString::number(round * 30 + n));
+        }
+        ByteWriter out;
+        for (const QString &t : texts)
+            out.writeString(t);
+        ByteReader in(out.data());
+        for (const QString &t : texts)
+            QCOMPARE(in.readString(), t);
+        QVERIFY(in.atEnd() && !in.ranShort());
+    }
+
     void skipStringLeavesTheNextValue()
     {
         ByteReader in(str("third") + le16(9));
