@@ -23,6 +23,7 @@ class TextBuilder {
 public:
     explicit TextBuilder(qsizetype size) { m_text.reserve(size); }
     void add(const char *text) { m_text += QLatin1String(text); }
+    void add(char c) { m_text += QLatin1Char(c); }
     void add(QLatin1String text) { m_text += text; }
     void add(QStringView text) { m_text += text; }
     QString take() { return std::move(m_text); }

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <cstring>
 
 namespace pelorin {
 
@@ -54,23 +55,39 @@ enum class DiveLabel {
     Visibility, TotalTime, AvgTime, AvgDepth
 };
 
-// The digits of n in plain decimal, with a minus sign when negative, in `buffer`.
+// The digits of n in plain decimal, with a minus sign when negative, in `buffer`: two digits a
+// step, in 32 bits for the numbers of a log, which nearly all fit.
 inline QLatin1String DecimalDigits(qint64 n, char (&buffer)[24])
 {
+    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                    "8081828384858687888990919293949596979899";
     char *const end = buffer + sizeof buffer;
     char *p = end;
-    quint64 magnitude = n < 0 ? 0 - quint64(n) : quint64(n);
-    do {
-        *--p = char('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
+    const auto write = [&p](auto magnitude) {
+        for (; magnitude >= 100; magnitude /= 100) {
+            p -= 2;
+            std::memcpy(p, pairs + 2 * (magnitude % 100), 2);
+        }
+        if (magnitude >= 10) {
+            p -= 2;
+            std::memcpy(p, pairs + 2 * magnitude, 2);
+        } else {
+            *--p = char('0' + magnitude);
+        }
+    };
+    const quint64 magnitude = n < 0 ? 0 - quint64(n) : quint64(n);
+    if (magnitude <= 0xFFFFFFFFU)
+        write(quint32(magnitude));
+    else
+        write(magnitude);
     if (n < 0)
         *--p = '-';
     return QLatin1String(p, end - p);
 }
 
 // Writes text `which` of dive k, with the totals of dives 1..k, to `out`, which takes ASCII
-// (add(const char *)), texts (add(QStringView)) and digits (add(QLatin1String)). The one place
+// (add(const char *), add(char)), texts (add(QStringView)) and digits (add(QLatin1String)). The one place
 // these texts are made: MakeDiveTexts builds strings with it, the exports write with it directly.
 template <typename Out>
 void WriteDiveLabel(Out &out, DiveLabel which, const AppState &state, int k, DiveTotals totals)
@@ -83,16 +100,17 @@ void WriteDiveLabel(Out &out, DiveLabel which, const AppState &state, int k, Div
     // " 45" for zero or positive numbers, "-2" for negative ones.
     const auto signedNumber = [&](qint64 n) {
         if (n >= 0)
-            out.add(" ");
+            out.add(' ');
         number(n);
     };
     // Minutes: "05", "45", "-3".
     const auto twoDigits = [&](qint64 n) {
         if (n >= 0 && n < 10)
-            out.add("0");
+            out.add('0');
         number(n);
     };
-    const auto labelled = [&](const char *label, qint64 n) {
+    // A template on the literal, so that its length is known where the writer needs it.
+    const auto labelled = [&]<std::size_t N>(const char (&label)[N], qint64 n) {
         out.add(label);
         signedNumber(n);
     };
@@ -102,19 +120,19 @@ void WriteDiveLabel(Out &out, DiveLabel which, const AppState &state, int k, Div
     case DiveLabel::Date:
         out.add("Date:");
         number(a[Month]);
-        out.add("/");
+        out.add('/');
         number(a[Day]);
-        out.add("/");
+        out.add('/');
         return number(a[Year]);
     case DiveLabel::TimeIn:
         out.add("Time In:");
         number(a[EntryHour]);
-        out.add(":");
+        out.add(':');
         return twoDigits(a[EntryMinute]);
     case DiveLabel::TimeOut:
         out.add("Time Out:");
         number(a[ExitHour]);
-        out.add(":");
+        out.add(':');
         return twoDigits(a[ExitMinute]);
     case DiveLabel::PsiIn:
         out.add(QStringView(PressureWord(state.Units)));

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 namespace pelorin {
 
@@ -26,7 +27,13 @@ public:
     ExportWriter(FileReplacement &file, qsizetype pieceBytes);
 
     void add(QStringView text);
-    void add(const char *ascii) { addBytes(ascii, qsizetype(qstrlen(ascii))); }
+    // A string literal: its length is known when the program is built.
+    template <std::size_t N> void add(const char (&literal)[N])
+    {
+        Q_ASSERT(literal[N - 1] == '\0');
+        addBytes(literal, qsizetype(N - 1));
+    }
+    void add(std::string_view ascii) { addBytes(ascii.data(), qsizetype(ascii.size())); }
     void add(char ascii) { *extend(1) = ascii; }
     void add(QLatin1String ascii) { addBytes(ascii.data(), ascii.size()); }
     // The text with &, <, > and " written as entities, so no text from the log can break a page.
@@ -52,7 +59,24 @@ public:
     bool flush();
 
 private:
-    void addBytes(const char *bytes, qsizetype count) { std::memcpy(extend(count), bytes, size_t(count)); }
+    void addBytes(const char *bytes, qsizetype count)
+    {
+        char *to = extend(count);
+        // Most parts are a few bytes (a label, a tag, digits): two overlapping copies of fixed size
+        // cost less than a call.
+        if (count >= 8 && count <= 16) {
+            std::memcpy(to, bytes, 8);
+            std::memcpy(to + count - 8, bytes + count - 8, 8);
+        } else if (count >= 4 && count < 8) {
+            std::memcpy(to, bytes, 4);
+            std::memcpy(to + count - 4, bytes + count - 4, 4);
+        } else if (count < 4) {
+            for (qsizetype i = 0; i < count; ++i)
+                to[i] = bytes[i];
+        } else {
+            std::memcpy(to, bytes, size_t(count));
+        }
+    }
     // Room for `count` more bytes; the buffer runs ahead of what was written, and take() trims it.
     char *extend(qsizetype count)
     {
