@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include <algorithm>
 
 namespace pelorin {
 
@@ -125,11 +124,16 @@ void FrmResults::PlaceBesideLogWindow()
     if (!log)
         return;
     const QRect frame = log->frameGeometry();
-    // Just left of the log window, top edges aligned; a log window moved to the left keeps it from
-    // opening past the screen's edge, where its results would not be seen.
-    int left = frame.left() - frameGeometry().width();
-    if (const QScreen *screen = log->screen())
-        left = std::max(left, screen->availableGeometry().left());
+    // Just left of the log window, top edges aligned. A log window moved to the left leaves no room
+    // there: then just right of it, or at the screen's left edge, never past the edge where the
+    // results would not be seen.
+    const int width = frameGeometry().width();
+    int left = frame.left() - width;
+    if (const QScreen *screen = log->screen()) {
+        const QRect room = screen->availableGeometry();
+        if (left < room.left())
+            left = frame.right() + 1 + width <= room.right() + 1 ? frame.right() + 1 : room.left();
+    }
     move(left, frame.top());
 }
 

@@ -185,34 +185,43 @@ private slots:
         QCOMPARE(r.state.SearchMatches, (QList<qint16>{0, 2, 3})); // the search window empties it
     }
 
-    void standsJustLeftOfTheLogWindow_data()
+    void standsBesideTheLogWindow_data()
     {
         QTest::addColumn<int>("logLeft");
-        QTest::addColumn<bool>("fitsBeside");
-        QTest::newRow("room on the left") << 700 << true;
-        QTest::newRow("log window at the screen's left edge") << 0 << false;
-        QTest::newRow("log window moved partly past it") << -150 << false;
+        QTest::addColumn<int>("logWidth");
+        QTest::addColumn<QString>("place");
+        QTest::newRow("room on the left") << 500 << 200 << "left";
+        QTest::newRow("log window at the screen's left edge") << 0 << 300 << "right";
+        QTest::newRow("log window moved partly past it") << -150 << 300 << "right";
+        QTest::newRow("no room on either side") << 0 << 0 << "edge";
     }
 
     // Just left of the log window, top edges aligned; where that would pass the screen's left
-    // edge the window stops at the edge, so that its results are seen.
-    void standsJustLeftOfTheLogWindow()
+    // edge, just right of it, or at the edge when there is no room there either: its results are
+    // always seen.
+    void standsBesideTheLogWindow()
     {
         QFETCH(int, logLeft);
-        QFETCH(bool, fitsBeside);
+        QFETCH(int, logWidth);
+        QFETCH(QString, place);
+        AppState state = SearchLog();
         QWidget log;
-        log.setGeometry(logLeft, 120, 400, 300);
+        const QRect room = log.screen()->availableGeometry();
+        log.setGeometry(room.left() + logLeft, room.top() + 120, logWidth > 0 ? logWidth : room.width() - 100, 300);
         log.show();
         QVERIFY(QTest::qWaitForWindowExposed(&log));
-        AppState state = SearchLog();
         FrmResults w(state, m_services, {}, &log);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.frameGeometry().top(), log.frameGeometry().top());
-        if (fitsBeside)
-            QCOMPARE(w.frameGeometry().right() + 1, log.frameGeometry().left());
+        const QRect frame = w.frameGeometry();
+        const QRect logFrame = log.frameGeometry();
+        QCOMPARE(frame.top(), logFrame.top());
+        if (place == u"left")
+            QCOMPARE(frame.right() + 1, logFrame.left());
+        else if (place == u"right")
+            QCOMPARE(frame.left(), logFrame.right() + 1);
         else
-            QCOMPARE(w.frameGeometry().left(), log.screen()->availableGeometry().left());
+            QCOMPARE(frame.left(), room.left());
         QVERIFY(!w.isModal());
     }
 };
