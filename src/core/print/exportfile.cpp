@@ -68,6 +68,8 @@ void ExportWriter::makeRoom(qsizetype count)
 
 bool ExportWriter::flush()
 {
+    if (!m_file)
+        return true; // the bytes stay for take()
     const bool written = m_file->write(QByteArrayView(m_bytes.constData(), m_used));
     m_used = 0;
     return written;
