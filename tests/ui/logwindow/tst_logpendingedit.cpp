@@ -60,6 +60,22 @@ void SearchEveryDive(QWidget *search)
     QTest::mouseClick(search->findChild<QPushButton *>("cmdGo"), Qt::LeftButton);
 }
 
+// Charting (F3) in the log window, answered by the test's search; with the results beside
+// it, the diver types 1999 into the shown dive's year, then makes the results window active.
+void TypeWithResultsActive(LogWindowFixture &f, QPointer<FrmResults> &results)
+{
+    f.show();
+    QTest::keyClick(f.form.get(), Qt::Key_F3);
+    results = f.form->search().Results();
+    QVERIFY(results);
+    QTRY_VERIFY(results->isVisible());
+
+    f.show();
+    f.clickAndType(f.ui().txtAData[Year], "1999");
+    results->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(results.data()));
+}
+
 } // namespace
 
 class TestLogPendingEdit : public QObject {
@@ -323,18 +339,12 @@ private slots:
     {
         LogWindowFixture f;
         f.useDives(threeDives());
-        f.show();
         ModalAnswerer answerer(SearchEveryDive);
-        f.ui().mnuChart->trigger();
+        QPointer<FrmResults> results;
+        TypeWithResultsActive(f, results);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(answerer.seen, QStringList{"pelorin::FrmChart"});
-        QPointer<FrmResults> results = f.form->search().Results();
-        QVERIFY(results);
-        QTRY_VERIFY(results->isVisible());
-
-        f.show();
-        f.clickAndType(f.ui().txtAData[Year], "1999");
-        results->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(results.data()));
         auto *list = results->findChild<QListWidget *>("lstFlaggedDives");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
         QTest::mouseClick(results->findChild<QPushButton *>("cmdGoTo"), Qt::LeftButton);
@@ -355,21 +365,15 @@ private slots:
     {
         LogWindowFixture f;
         f.useDives(threeDives());
-        f.show();
         QList<qint16> yearsSearched;
         ModalAnswerer answerer([&](QWidget *w) {
             yearsSearched.append(f.state.Dives[3].AData[Year]);
             SearchEveryDive(w);
         });
-        f.ui().mnuChart->trigger();
-        QPointer<FrmResults> results = f.form->search().Results();
-        QVERIFY(results);
-        QTRY_VERIFY(results->isVisible());
-
-        f.show();
-        f.clickAndType(f.ui().txtAData[Year], "1999");
-        results->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(results.data()));
+        QPointer<FrmResults> results;
+        TypeWithResultsActive(f, results);
+        if (QTest::currentTestFailed())
+            return;
         QTest::mouseClick(results->findChild<QPushButton *>("cmdChange"), Qt::LeftButton);
 
         QCOMPARE(answerer.seen, (QStringList{"pelorin::FrmChart", "pelorin::FrmChart"}));
