@@ -88,7 +88,10 @@ class ByteWriter {
 public:
     void writeInt16(qint16 value) { qToLittleEndian(value, extend(2)); }
     // Inline, so that a record's fixed count of numbers is one copy of known size.
-    void writeInt16s(const qint16 *values, qsizetype count) { qToLittleEndian<qint16>(values, count, extend(2 * count)); }
+    void writeInt16s(const qint16 *values, qsizetype count)
+    {
+        qToLittleEndian<qint16>(values, count, extend(2 * count));
+    }
     void writeString(QStringView text);
     void reserve(qsizetype bytes);
 
