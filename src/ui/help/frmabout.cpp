@@ -4,6 +4,7 @@
 #include "ui/app/artwork.h"
 #include "ui/app/dialogstyle.h"
 #include "ui/app/twips.h"
+#include "ui/app/windowcolours.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -13,10 +14,13 @@
 namespace pelorin {
 
 namespace {
+// Blue under a light palette, the palette's link colour under others.
 void makeBlue(QLabel *label)
 {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    const QColor title = ColoursFor(palette).title;
+    palette.setColor(QPalette::Active, QPalette::WindowText, title);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, title);
     label->setPalette(palette);
 }
 } // namespace

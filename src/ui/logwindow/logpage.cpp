@@ -4,6 +4,7 @@
 #include "ui/app/artwork.h"
 #include "ui/app/digitwidth.h"
 #include "ui/app/twips.h"
+#include "ui/app/windowcolours.h"
 #include "ui/logwindow/profilethumbnail.h"
 
 #include <QAction>
@@ -52,10 +53,7 @@ QLabel *figure(const char *objectName, const QString &accessible)
     auto *l = named(new QLabel, QLatin1String(objectName), QString());
     MarkAsFigure(l, accessible);
     l->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    l->setPalette(p);
+    PaintAsBox(l);
     l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("00000:00")) + 8);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
@@ -145,11 +143,7 @@ void LogPage::build(QMainWindow *window)
     txtDData = named(new QPlainTextEdit, QStringLiteral("txtDData"), QStringLiteral("Comments"));
     txtDData->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtDData->setTabChangesFocus(true);
-    {
-        QPalette p = txtDData->palette();
-        p.setColor(QPalette::Base, Qt::white);
-        txtDData->setPalette(p);
-    }
+    PaintAsBox(txtDData);
     txtDData->setPlainText(QStringLiteral("[Comments]\n"));
 
     picProfile = named(new ProfileThumbnail, QStringLiteral("picProfile"), QStringLiteral("Profile thumbnail"));
@@ -188,7 +182,12 @@ void LogPage::build(QMainWindow *window)
 
     auto *topLine = new QFrame;
     topLine->setFixedHeight(2);
-    topLine->setStyleSheet(QStringLiteral("background-color: rgb(224, 224, 224);"));
+    {
+        QPalette p = topLine->palette();
+        p.setColor(QPalette::Window, ColoursFor(topLine).rule);
+        topLine->setPalette(p);
+        topLine->setAutoFillBackground(true);
+    }
     page->addWidget(topLine);
 
     auto colon = [] { return new QLabel(QStringLiteral(":")); };

@@ -10,6 +10,7 @@
 #include "ui/app/artwork.h"
 #include "ui/app/dialogstyle.h"
 #include "ui/app/twips.h"
+#include "ui/app/windowcolours.h"
 #include "ui/print/diveexport.h"
 #include "ui/print/exportpictures.h"
 #include "ui/print/printpreviewengine.h"
@@ -161,11 +162,7 @@ void FrmPrint::createControls()
     lblFName = label(nullptr, "lblFName", QString());
     lblFName->setAccessibleName(QStringLiteral("File:"));
     lblFName->setFrameShape(QFrame::Box);
-    lblFName->setAutoFillBackground(true);
-    QPalette white = lblFName->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    lblFName->setPalette(white);
+    PaintAsBox(lblFName, ColoursFor(this));
     lblFName->setIndent(3);
     lblFileName->setBuddy(lblFName);
 

@@ -4,6 +4,7 @@
 #include "core/logbook/numbers.h"
 #include "ui/app/twips.h"
 #include "ui/app/uiservices.h"
+#include "ui/app/windowcolours.h"
 #include "ui/profile/profilecanvas.h"
 
 #include <QFrame>
@@ -18,9 +19,6 @@
 namespace pelorin {
 
 namespace {
-
-const QColor White(255, 255, 255);
-const QColor Yellow(255, 255, 0);
 
 // "txtProf" and 3 give "txtProf(3)".
 QString Indexed(const char *name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
@@ -40,11 +38,8 @@ QLabel *InfoBox(QWidget *parent, int index, const QString &accessibleName)
     box->setAccessibleName(accessibleName);
     box->setFrameStyle(QFrame::Box | QFrame::Plain);
     box->setAlignment(Qt::AlignCenter);
-    box->setAutoFillBackground(true);
     box->setFixedSize(TwipsToPixelsX(box, 735), TwipsToPixelsY(box, 285));
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, White);
-    box->setPalette(palette);
+    PaintAsBox(box);
     return box;
 }
 
@@ -56,11 +51,15 @@ QFrame *Rule(QWidget *parent, const char *name)
     return rule;
 }
 
-void SetBackColour(QLabel *box, const QColor &colour)
+// Yellow with black text while the pointer is on a point, the box colours otherwise.
+void MarkBox(QLabel *box, bool marked)
 {
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, colour);
-    box->setPalette(palette);
+    WindowColours colours = ColoursFor(box->parentWidget());
+    if (marked) {
+        colours.box = colours.marked;
+        colours.boxText = colours.markedText;
+    }
+    PaintAsBox(box, colours);
 }
 
 } // namespace
@@ -202,8 +201,8 @@ void FrmProfile::picProfileMouseMove(QPointF twips)
 
 void FrmProfile::HighlightInfo(bool onPoint)
 {
-    SetBackColour(m_lblInfo[2], onPoint ? Yellow : White);
-    SetBackColour(m_lblInfo[3], onPoint ? Yellow : White);
+    MarkBox(m_lblInfo[2], onPoint);
+    MarkBox(m_lblInfo[3], onPoint);
 }
 
 void FrmProfile::cmdClearClick()

@@ -1,27 +1,7 @@
 // Every window at the scale and font the run sets (QT_SCALE_FACTOR, PELORIN_TEST_POINT_SIZE):
 // each visible control gets at least the room it asks for and lies inside its window.
 // With PELORIN_SCREENSHOT_DIR set, each window is also saved there as NAME.png.
-#include "core/logbook/appstate.h"
-#include "core/storage/datafolder.h"
-#include "core/storage/settingsstore.h"
-#include "support/scripted.h"
-#include "ui/app/uiservices.h"
-#include "ui/divers/frmmulti.h"
-#include "ui/divers/frmnewdiver.h"
-#include "ui/divers/frmnewname.h"
-#include "ui/divers/frmoptions.h"
-#include "ui/help/frmabout.h"
-#include "ui/help/frmsplash.h"
-#include "ui/help/helpwindow.h"
-#include "ui/lists/frmdata.h"
-#include "ui/lists/frmlocation.h"
-#include "ui/logwindow/formlog.h"
-#include "ui/print/frmprint.h"
-#include "ui/profile/frmprofile.h"
-#include "ui/search/frmchart.h"
-#include "ui/search/frmresults.h"
-#include "ui/search/searchfixture.h"
-#include "ui/statistics/frmstatistics.h"
+#include "ui/app/everywindow.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -42,30 +22,6 @@ using namespace pelorin;
 using namespace pelorin::test;
 
 namespace {
-
-// What the windows are built on: the small search log, a data folder and settings of their own.
-struct Workbench {
-    QTemporaryDir dir;
-    QSettings qsettings{dir.filePath("Pelorin.ini"), QSettings::IniFormat};
-    SettingsStore settings{qsettings};
-    DataFolder folder{dir.filePath("data")};
-    ScriptedMessageBoxes messages;
-    ScriptedFileDialogs files;
-    UiServices services{messages, files};
-    AppState state = SearchLog();
-
-    Workbench()
-    {
-        folder.ensureExists();
-        settings.WriteDefName(QStringLiteral("Tester"));
-        state.DiverName = QStringLiteral("Tester");
-        state.Files = {"log1.pel", "loc1.pel", "type1.pel", "bud1.pel", "gear1.pel", "prof1.pel"};
-        state.Divers = {{state.DiverName, state.Files}};
-        state.SearchMatches = {1, 4, 6};
-    }
-};
-
-using WindowMaker = std::function<std::unique_ptr<QWidget>(Workbench &)>;
 
 bool insideScrolledContent(const QWidget *w, const QWidget *window)
 {
@@ -94,12 +50,7 @@ private slots:
 
 void TstWindowLayout::initTestCase()
 {
-    const int points = qEnvironmentVariableIntValue("PELORIN_TEST_POINT_SIZE");
-    if (points > 0) {
-        QFont font = QApplication::font();
-        font.setPointSize(points);
-        QApplication::setFont(font);
-    }
+    ApplyTestFont();
     qInfo("scale %s, font %s, %.1f points", qPrintable(qEnvironmentVariable("QT_SCALE_FACTOR", "1")),
           qPrintable(QApplication::font().family()), QApplication::font().pointSizeF());
 }
@@ -107,57 +58,7 @@ void TstWindowLayout::initTestCase()
 void TstWindowLayout::everyControlFits_data()
 {
     QTest::addColumn<WindowMaker>("make");
-    auto add = [](const char *name, WindowMaker make) { QTest::newRow(name) << make; };
-
-    add("logwindow", [](Workbench &b) {
-        auto w = std::make_unique<FormLog>(b.state, b.settings, b.folder, b.services);
-        w->setSplashWait(0);
-        w->Load();
-        // The small log in place of the new one, so that every box shows something.
-        const AppState log = SearchLog();
-        b.state.Dives = log.Dives;
-        b.state.Locations = log.Locations;
-        b.state.DiveTypes = log.DiveTypes;
-        b.state.Buddies = log.Buddies;
-        b.state.GearList = log.GearList;
-        w->TakeLoadedLog();
-        w->FillCombos();
-        w->ShowDive();
-        return w;
-    });
-    add("dives-list", [](Workbench &b) {
-        b.state.ListKind = BuddySlot;
-        return std::make_unique<FrmData>(b.state, b.services);
-    });
-    add("locations", [](Workbench &b) { return std::make_unique<FrmLocation>(b.state, b.services); });
-    add("profile", [](Workbench &b) { return std::make_unique<FrmProfile>(b.state, b.services); });
-    add("search", [](Workbench &b) { return std::make_unique<FrmChart>(b.state, b.services); });
-    add("results", [](Workbench &b) { return std::make_unique<FrmResults>(b.state, b.services, ResultsHooks{}); });
-    add("print", [](Workbench &b) { return std::make_unique<FrmPrint>(b.state, b.services); });
-    add("print-previewing", [](Workbench &b) {
-        auto w = std::make_unique<FrmPrint>(b.state, b.services);
-        w->show();
-        QTest::mouseClick(w->findChild<QPushButton *>("cmdPreview"), Qt::LeftButton);
-        return w;
-    });
-    add("divers", [](Workbench &b) {
-        return std::make_unique<FrmMulti>(b.state, b.settings, b.folder, b.services);
-    });
-    add("newdiver", [](Workbench &b) { return std::make_unique<FrmNewDiver>(b.state, b.services, nullptr, &b.folder); });
-    add("newname", [](Workbench &b) { return std::make_unique<FrmNewName>(b.state, b.settings); });
-    add("options", [](Workbench &b) { return std::make_unique<FrmOptions>(b.state, b.settings, b.services); });
-    add("about", [](Workbench &b) { return std::make_unique<FrmAbout>(b.state, b.services); });
-    add("splash", [](Workbench &) { return std::make_unique<FrmSplash>(); });
-    add("statistics", [](Workbench &b) {
-        auto w = std::make_unique<FrmStatistics>(b.state, b.services, StatisticsHooks{});
-        w->Refresh();
-        return w;
-    });
-    add("help", [](Workbench &) {
-        auto w = std::make_unique<HelpWindow>();
-        w->ShowContents(QStringLiteral(":/help/Pelorin.html"));
-        return w;
-    });
+    ForEveryWindow([](const char *name, WindowMaker make) { QTest::newRow(name) << make; });
 }
 
 void TstWindowLayout::everyControlFits()
@@ -165,9 +66,7 @@ void TstWindowLayout::everyControlFits()
     QFETCH(WindowMaker, make);
     Workbench bench;
     const std::unique_ptr<QWidget> window = make(bench);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QApplication::processEvents();
+    QVERIFY(ShowAndSettle(window.get()));
 
     QStringList faults;
     const QRect inside = window->rect();
@@ -200,11 +99,7 @@ void TstWindowLayout::everyControlFits()
                           .arg(inside.height());
     }
 
-    const QString shots = qEnvironmentVariable("PELORIN_SCREENSHOT_DIR");
-    if (!shots.isEmpty()) {
-        QDir().mkpath(shots);
-        QVERIFY(window->grab().save(QDir(shots).filePath(QString::fromLatin1(QTest::currentDataTag()) + ".png")));
-    }
+    QVERIFY(SaveScreenshot(window.get(), QString::fromLatin1(QTest::currentDataTag())));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
