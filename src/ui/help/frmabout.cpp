@@ -62,6 +62,13 @@ FrmAbout::FrmAbout(AppState &, UiServices &, QWidget *parent)
     Label5->setWordWrap(true);
     Label5->setMinimumWidth(150);
 
+    // The licence, as --version names it.
+    auto *licence = new QLabel(QStringLiteral("Free software under the GNU GPL, version 3 or later (%1)").arg(LicenceId()), this);
+    licence->setObjectName(QStringLiteral("lblLicence"));
+    licence->setAlignment(Qt::AlignCenter);
+    licence->setWordWrap(true);
+    licence->setMinimumWidth(150);
+
     Command1 = new QPushButton(QStringLiteral("Close"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
@@ -70,6 +77,7 @@ FrmAbout::FrmAbout(AppState &, UiServices &, QWidget *parent)
     auto *right = new QVBoxLayout;
     right->addStretch(1);
     right->addWidget(Label5);
+    right->addWidget(licence);
     right->addStretch(1);
     right->addWidget(Command1, 0, Qt::AlignRight);
 
