@@ -6,10 +6,10 @@
 
 namespace pelorin {
 
-// The program's modal windows: a fixed dialog border with a title but no close, minimise or
-// maximise button, where the window manager honours it.
-inline constexpr Qt::WindowFlags FixedDialogFlags =
-    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+// The program's modal windows: a fixed dialog border with a title and the window manager's close
+// button, but no minimise or maximise button. Closing does what the window's Cancel or Close does.
+inline constexpr Qt::WindowFlags FixedDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
 // Puts a window in the middle of its screen: left = (screen width - window width) / 2, and the
 // same for the top. Sizes include the frame once the window system has given it one.

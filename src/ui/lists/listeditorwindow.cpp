@@ -70,7 +70,7 @@ QPushButton *MakeListButton(QWidget *parent, const char *objectName, const QStri
 
 ListEditorWindow::ListEditorWindow(AppState &state, UiServices &services, int slot, QWidget *parent,
                                    const DataFolder *folder)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_state(state),
       m_services(services),
       m_slot(slot),

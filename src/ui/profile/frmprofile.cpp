@@ -2,6 +2,7 @@
 
 #include "core/logbook/appstate.h"
 #include "core/logbook/numbers.h"
+#include "ui/app/dialogstyle.h"
 #include "ui/app/twips.h"
 #include "ui/app/uiservices.h"
 #include "ui/app/windowcolours.h"
@@ -65,7 +66,7 @@ void MarkBox(QLabel *box, bool marked)
 } // namespace
 
 FrmProfile::FrmProfile(AppState &state, UiServices &services, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(parent, FixedDialogFlags),
       m_state(state),
       m_services(services)
 {

@@ -100,7 +100,7 @@ void TestFrmProfile::opensWithTheDiveFigures()
     QVERIFY(window->findChild<QFrame *>("Line2"));
     QCOMPARE(window->findChild<QPushButton *>("cmdClear")->text(), QString("Clear"));
     QCOMPARE(window->findChild<QPushButton *>("cmdClose")->text(), QString("Close"));
-    QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint); // the window manager's close button stays
     const QRect screen = window->screen()->geometry();
     QCOMPARE(window->pos(), QPoint((screen.width() - window->width()) / 2, (screen.height() - window->height()) / 2));
 }
