@@ -1,6 +1,7 @@
 #include "ui/help/helpwindow.h"
 
 #include "ui/app/artwork.h"
+#include "ui/app/dialogstyle.h"
 #include "ui/app/windowcolours.h"
 
 #include <QScrollBar>
@@ -51,7 +52,9 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
-    resize(640, 720);
+    // Never taller or wider than the screen's free area (a small screen, a large scale).
+    const QRect area = AvailableArea(this);
+    resize(area.isEmpty() ? QSize(640, 720) : QSize(640, 720).boundedTo(area.size() - QSize(16, 48)));
 }
 
 void HelpWindow::ShowContents(const QString &file)

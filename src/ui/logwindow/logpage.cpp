@@ -1,5 +1,6 @@
 #include "ui/logwindow/logpage.h"
 
+#include "ui/app/accessiblecombo.h"
 #include "ui/app/accessiblefigure.h"
 #include "ui/app/artwork.h"
 #include "ui/app/digitwidth.h"
@@ -101,8 +102,9 @@ void LogPage::build(QMainWindow *window)
 
     static const char *const cNames[CDataCount] = {"Location", "Type", "Buddies", "Gear"};
     for (int i = 0; i < CDataCount; ++i) {
-        QComboBox *c = named(new QComboBox, indexed("cboCData", i), QString::fromLatin1(cNames[i]));
+        QComboBox *c = named(new QComboBox, indexed("cboCData", i));
         c->setEditable(true);
+        NameCombo(c, QString::fromLatin1(cNames[i]));
         // The typed name is matched and added by the window itself, exactly as typed.
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setCompleter(nullptr);

@@ -6,6 +6,7 @@
 #include "core/print/htmlexport.h"
 #include "core/print/printeddive.h"
 #include "core/print/textexport.h"
+#include "ui/app/accessiblefigure.h"
 #include "ui/app/appstyle.h"
 #include "ui/app/artwork.h"
 #include "ui/app/dialogstyle.h"
@@ -94,10 +95,7 @@ FrmPrint::FrmPrint(AppState &state, UiServices &services, PrintDialogs &dialogs,
 
     // Centred as the wide window would stand, then narrow.
     setFixedSize(TwipsToPixelsX(this, WideWidth), TwipsToPixelsY(this, WindowHeight));
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    CentreOnScreen(this);
     setWide(false);
 
     optSelected->setEnabled(m_state.PrintSelectionReady);
@@ -160,7 +158,7 @@ void FrmPrint::createControls()
 
     lblFileName = label(nullptr, "lblFileName", QStringLiteral("File:"));
     lblFName = label(nullptr, "lblFName", QString());
-    lblFName->setAccessibleName(QStringLiteral("File:"));
+    MarkAsFigure(lblFName, QStringLiteral("File"));
     lblFName->setFrameShape(QFrame::Box);
     PaintAsBox(lblFName, ColoursFor(this));
     lblFName->setIndent(3);
@@ -176,7 +174,7 @@ void FrmPrint::createControls()
 
     lblPageNumHdr = label(nullptr, "lblPageNumHdr", QStringLiteral("Page Number:"));
     lblPageNum = label(nullptr, "lblPageNum", QString());
-    lblPageNum->setAccessibleName(QStringLiteral("Page Number:"));
+    MarkAsFigure(lblPageNum, QStringLiteral("Page Number"));
     lblPageNum->setFrameShape(QFrame::Box);
     lblPageNum->setAlignment(Qt::AlignCenter);
 

@@ -2,6 +2,7 @@
 
 #include "core/logbook/appstate.h"
 #include "core/logbook/numbers.h"
+#include "ui/app/accessiblefigure.h"
 #include "ui/app/dialogstyle.h"
 #include "ui/app/twips.h"
 #include "ui/app/uiservices.h"
@@ -36,7 +37,7 @@ QLabel *InfoBox(QWidget *parent, int index, const QString &accessibleName)
 {
     auto *box = new QLabel(parent);
     box->setObjectName(Indexed("lblInfo", index));
-    box->setAccessibleName(accessibleName);
+    MarkAsFigure(box, accessibleName);
     box->setFrameStyle(QFrame::Box | QFrame::Plain);
     box->setAlignment(Qt::AlignCenter);
     box->setFixedSize(TwipsToPixelsX(box, 735), TwipsToPixelsY(box, 285));
@@ -179,10 +180,7 @@ void FrmProfile::reject() { cmdCloseClick(); }
 void FrmProfile::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (const QScreen *where = screen()) {
-        const QRect area = where->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    CentreOnScreen(this);
 }
 
 void FrmProfile::picProfileMouseDown(QPointF twips)

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -99,6 +100,20 @@ void TstWindowLayout::everyControlFits()
                           .arg(inside.height());
     }
 
+    // On the screen: wholly inside its free area where it fits, else from the area's top left.
+    if (const QScreen *screen = window->screen()) {
+        const QRect area = screen->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        if (frame.width() <= area.width() && frame.height() <= area.height()) {
+            if (!area.contains(frame))
+                faults << QStringLiteral("the window at %1,%2 %3x%4 leaves the screen's %5x%6")
+                              .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                              .arg(area.width()).arg(area.height());
+        } else if (!area.contains(frame.topLeft()) || (frame.left() != area.left() && frame.width() > area.width())
+                   || (frame.top() != area.top() && frame.height() > area.height())) {
+            faults << QStringLiteral("the window at %1,%2, larger than the screen, hides its top left").arg(frame.x()).arg(frame.y());
+        }
+    }
     QVERIFY(SaveScreenshot(window.get(), QString::fromLatin1(QTest::currentDataTag())));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }

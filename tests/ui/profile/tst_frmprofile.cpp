@@ -101,8 +101,11 @@ void TestFrmProfile::opensWithTheDiveFigures()
     QCOMPARE(window->findChild<QPushButton *>("cmdClear")->text(), QString("Clear"));
     QCOMPARE(window->findChild<QPushButton *>("cmdClose")->text(), QString("Close"));
     QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint); // the window manager's close button stays
-    const QRect screen = window->screen()->geometry();
-    QCOMPARE(window->pos(), QPoint((screen.width() - window->width()) / 2, (screen.height() - window->height()) / 2));
+    // Centred in the screen's free area, frame included.
+    const QRect screen = window->screen()->availableGeometry();
+    const QSize frame = window->frameGeometry().size();
+    QCOMPARE(window->frameGeometry().topLeft(),
+             screen.topLeft() + QPoint((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2));
 }
 
 void TestFrmProfile::clickAddsPointStoredAtClose()
