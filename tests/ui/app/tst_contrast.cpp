@@ -65,7 +65,16 @@ struct Measured {
 // The text areas of one control, measured on its picture; none for a control without text.
 QList<Measured> measure(QWidget *w)
 {
+    // Selected text shows the desktop's own Highlight pair, which no window chooses: the text is
+    // measured as it stands unselected.
+    auto *selectable = qobject_cast<QLineEdit *>(w);
+    const int selectionStart = selectable ? selectable->selectionStart() : -1;
+    const int selectionLength = selectable ? selectable->selectionLength() : 0;
+    if (selectable)
+        selectable->deselect();
     const QImage image = w->grab().toImage().scaled(w->size());
+    if (selectable && selectionStart >= 0)
+        selectable->setSelection(selectionStart, selectionLength);
     QList<Measured> out;
     const auto add = [&](const QString &what, const QRect &area) { out.append({what, textContrast(image, area)}); };
     if (auto *label = qobject_cast<QLabel *>(w)) {
