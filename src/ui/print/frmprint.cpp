@@ -214,6 +214,10 @@ void FrmPrint::createControls()
     connect(cmdPreview, &QPushButton::clicked, this, &FrmPrint::togglePreview);
     connect(cmdGo, &QPushButton::clicked, this, &FrmPrint::go);
     connect(cmdCxl, &QPushButton::clicked, this, &QDialog::reject);
+    // Ctrl and the wheel step as the two buttons do.
+    connect(vsp, &PrintPreviewEngine::zoomStepRequested, this, [this](int direction) {
+        (direction > 0 ? cmdZoomIn : cmdZoomOut)->click();
+    });
     connect(cmdZoomIn, &QPushButton::clicked, this, [this] {
         if (vsp->ZoomPercent() < 195)
             vsp->setZoomPercent(vsp->ZoomPercent() + 5);
