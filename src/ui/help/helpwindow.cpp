@@ -3,6 +3,7 @@
 #include "ui/app/artwork.h"
 #include "ui/app/dialogstyle.h"
 #include "ui/app/windowcolours.h"
+#include "ui/app/windowmemory.h"
 
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -44,6 +45,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Pelorin Help"));
     setWindowIcon(AppIcon());
+    RememberPlace(this, QStringLiteral("Help"));
     m_browser = new PaletteBrowser(this);
     m_browser->setObjectName(QStringLiteral("txtHelp"));
     m_browser->setAccessibleName(QStringLiteral("Help text"));
