@@ -12,6 +12,7 @@ namespace pelorin {
 
 struct AppState;
 class DataFolder;
+class LogDocument;
 struct LoadReport;
 class SearchWindows;
 class SettingsStore;
@@ -90,6 +91,8 @@ public:
     const LogPage &page() const { return m_ui; }
     HelpModule &help() { return m_help; }
     SearchWindows &search() { return *m_search; }
+    // The loaded log: every change of it goes through here.
+    LogDocument &document() { return *m_document; }
 
 signals:
     // The six files were written.
@@ -116,6 +119,7 @@ private:
     void OnBoxLeft(QWidget *box);
 
     void connectControls();
+    void FollowDocument();
     void PlaceWindow();
     void ShowSplashOnce();
     void ChooseSingleDiver();
@@ -156,6 +160,7 @@ private:
     LogPage m_ui;
     RunningTotals m_totals;
     SearchWindows *m_search = nullptr; // a child of the window
+    LogDocument *m_document = nullptr; // a child of the window
 
     // The box the diver is in, as far as its focus events told: the one a leave would store.
     QWidget *m_enteredBox = nullptr;

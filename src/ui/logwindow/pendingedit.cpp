@@ -5,6 +5,7 @@
 
 #include "ui/logwindow/formlog.h"
 
+#include "core/document/logdocument.h"
 #include "core/logbook/appstate.h"
 #include "core/logbook/entries.h"
 #include "core/logbook/fieldrules.h"
@@ -195,7 +196,7 @@ void FormLog::OnDateTimeLeft(int i)
     QLineEdit *box = m_ui.txtAData[i];
     const DateTimeEntry entry = AcceptDateTime(i, box->text(), m_state.Dives[m_state.CurrentDive - 1].AData[i]);
     if (entry.value)
-        m_state.Current().AData[i] = *entry.value;
+        m_document->StoreField(m_state.CurrentDive, DiveField::dateTime(i), *entry.value);
     box->setText(entry.text);
 }
 
@@ -229,8 +230,7 @@ void FormLog::OnMeasurementLeft(int i)
     if (m_terminating || dive < 1 || dive > m_state.TotalDives())
         return;
     if (answer != MessageAnswer::Yes) {
-        m_state.Dives[dive].BData[i] = saved;
-        m_totals.invalidateFrom(dive);
+        m_document->StoreField(dive, DiveField::measurement(i), saved);
         if (dive == m_shownDive) {
             const QScopedValueRollback showing(m_showing, true);
             m_ui.txtBData[i]->setText(QString::number(saved));
@@ -238,7 +238,7 @@ void FormLog::OnMeasurementLeft(int i)
         RefreshFigures();
         return;
     }
-    m_state.Dives[dive].ProfileIndex = 0;
+    m_document->StoreField(dive, DiveField::profile(), qint16(0));
     if (dive == m_shownDive)
         DrawThumbnail();
 }
@@ -256,7 +256,7 @@ void FormLog::OnListLeft(int slot)
     if (*p == -1)
         p = AddListItem(slot);
     if (*p >= 0)
-        m_state.Current().CData[slot] = qint16(*p);
+        m_document->StoreField(m_state.CurrentDive, DiveField::list(slot), qint16(*p));
     SelectListPositions();
 }
 
