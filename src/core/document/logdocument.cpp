@@ -28,6 +28,8 @@ QString listCaption(int slot)
     }
 }
 
+QString diveName(const AppState &state, int dive) { return QStringLiteral("Dive %1").arg(state.DiveNumber(dive)); }
+
 } // namespace
 
 // An open list editor: its steps wait here until it closes, each made against the working copy.
@@ -51,7 +53,10 @@ unsigned LogDocument::ListTable(int slot)
     }
 }
 
-QString LogDocument::diveName(int dive) const { return QStringLiteral("Dive %1").arg(m_state.DiveNumber(dive)); }
+QString LogDocument::FieldStepName(int dive, DiveField field) const
+{
+    return diveName(m_state, dive) + QStringLiteral(": ") + FieldCaption(field, m_state.Units);
+}
 
 void LogDocument::record(std::unique_ptr<UndoRecord> r)
 {
@@ -75,8 +80,7 @@ void LogDocument::StoreField(int dive, DiveField field, const FieldValue &value)
     if (before == value)
         return;
     applyField(dive, field, value);
-    record(std::make_unique<FieldRecord>(diveName(dive) + QStringLiteral(": ") + FieldCaption(field, m_state.Units),
-                                         dive, field, std::move(before), value, m_visit));
+    record(std::make_unique<FieldRecord>(FieldStepName(dive, field), dive, field, std::move(before), value, m_visit));
 }
 
 bool LogDocument::AppendDive()
@@ -205,7 +209,7 @@ int LogDocument::StoreProfile(int dive, const ProfileEditor &editor)
     const bool same = oldIndex > 0 && oldIndex < before.log.Profiles.size() && index > 0
         && before.log.Profiles[oldIndex] == m_state.Profiles[index];
     if (!same)
-        record(std::make_unique<TablesRecord>(diveName(dive) + QStringLiteral(": Profile"),
+        record(std::make_unique<TablesRecord>(FieldStepName(dive, DiveField::profile()),
                                               TablesRecord::Dives | TablesRecord::Profiles, before, snapshot(), dive,
                                               dive));
     return index;

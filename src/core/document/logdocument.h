@@ -73,6 +73,9 @@ public:
     void BeginStep(const QString &text);
     void EndStep();
 
+    // "Dive 12: Maximum Depth": how a step of one field of a dive is named.
+    QString FieldStepName(int dive, DiveField field) const;
+
     // --- History --------------------------------------------------------------------------
 
     using Recorder = std::function<void(std::unique_ptr<UndoRecord>)>;
@@ -113,7 +116,6 @@ signals:
 private:
     void record(std::unique_ptr<UndoRecord> record);
     TablesRecord::State snapshot() const { return {m_state, m_state.Units}; }
-    QString diveName(int dive) const;
 
     AppState &m_state;
     Recorder m_recorder;

@@ -73,7 +73,6 @@ ListEditorWindow::ListEditorWindow(LogDocument &document, UiServices &services, 
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_document(document),
       m_state(document.state()),
-      m_documentAlive(&document),
       m_services(services),
       m_slot(slot),
       m_folder(folder),
@@ -81,7 +80,8 @@ ListEditorWindow::ListEditorWindow(LogDocument &document, UiServices &services, 
       m_cmdAdd(MakeListButton(this, "cmdAdd", QStringLiteral("Add"))),
       m_cmdDelete(MakeListButton(this, "cmdDelete", QStringLiteral("Delete"))),
       m_cmdClose(MakeListButton(this, "cmdClose", QStringLiteral("Close"))),
-      m_txtInfo(new QPlainTextEdit(this))
+      m_txtInfo(new QPlainTextEdit(this)),
+      m_documentAlive(&document)
 {
     setModal(true);
     const ListNames names = NamesOf(slot);

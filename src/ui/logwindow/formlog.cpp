@@ -22,6 +22,7 @@
 #include "ui/help/frmsplash.h"
 #include "ui/lists/frmdata.h"
 #include "ui/lists/frmlocation.h"
+#include "ui/logwindow/loghistory.h"
 #include "ui/logwindow/logstatistics.h"
 #include "ui/logwindow/profilethumbnail.h"
 #include "ui/logwindow/unitcaptions.h"
@@ -39,6 +40,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -72,7 +74,9 @@ FormLog::FormLog(AppState &state, SettingsStore &settings, const DataFolder &fol
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     m_ui.build(this);
     m_document = new LogDocument(m_state, this);
+    m_history = new LogHistory(*m_document, this);
     FollowDocument();
+    AddHistoryMenu();
     // The results window's Go shows its dive through Reset; its Print has set the selection.
     m_search = new SearchWindows(
         m_state, m_services, this, [this](int dive) { GoToDive(dive); }, [this] { RunPrintWindow(); },
@@ -97,6 +101,65 @@ void FormLog::FollowDocument()
     connect(m_document, &LogDocument::divesRemoved, this, fromFirst);
     for (auto all : {&LogDocument::divesChanged, &LogDocument::logReset, &LogDocument::unitsChanged})
         connect(m_document, all, this, [this] { m_totals.invalidateAll(); });
+    // An undone conversion puts the units back, and the setting that says what they are.
+    connect(m_document, &LogDocument::unitsChanged, this, [this] {
+        if (!m_document->replaying())
+            return;
+        if (!m_state.Files.LogFile.isEmpty())
+            WriteUnitsOf(m_settings, m_state.Files.LogFile, m_state.Units);
+        ApplyUnitCaptions(m_ui, m_state.Units);
+    });
+    connect(m_history, &LogHistory::replayed, this, &FormLog::ShowReplayed);
+}
+
+void FormLog::AddHistoryMenu()
+{
+    QAction *first = m_ui.mnuEntry->actions().value(0);
+    m_ui.mnuEntry->insertAction(first, m_history->undoAction());
+    m_ui.mnuEntry->insertAction(first, m_history->redoAction());
+    m_ui.mnuEntry->insertSeparator(first);
+    // A box typed into and not yet stored is a step the menu can already take back.
+    connect(m_ui.mnuEntry, &QMenu::aboutToShow, this, [this] {
+        const QString pending = PendingStepName();
+        if (pending.isEmpty())
+            return;
+        m_history->undoAction()->setEnabled(true);
+        m_history->undoAction()->setText(QStringLiteral("&Undo ") + pending);
+    });
+    // After the entry's own triggering, which follows the menu's closing.
+    connect(m_ui.mnuEntry, &QMenu::aboutToHide, this,
+            [this] { QTimer::singleShot(0, m_history, &LogHistory::ShowStackState); });
+    connect(m_history->undoAction(), &QAction::triggered, this, &FormLog::UndoStep);
+    connect(m_history->redoAction(), &QAction::triggered, this, &FormLog::RedoStep);
+}
+
+void FormLog::UndoStep()
+{
+    if (!StorePendingEdit())
+        return;
+    m_document->EndVisit();
+    m_history->Undo();
+}
+
+void FormLog::RedoStep()
+{
+    if (!StorePendingEdit())
+        return;
+    m_document->EndVisit();
+    m_history->Redo();
+}
+
+void FormLog::ShowReplayed(int dive)
+{
+    if (dive < 1 || dive > m_state.TotalDives())
+        dive = qBound(1, int(m_state.CurrentDive), m_state.TotalDives());
+    m_state.CurrentDive = qint16(dive);
+    SetDiveCount();
+    m_ui.txtDNum->setText(QString::number(m_state.DiveNumber(dive)));
+    m_ui.vsbDNum->setValue(dive);
+    ShowAt(dive);
+    // The boxes show the step's values afresh: further typing is a new visit.
+    m_document->EndVisit();
 }
 
 void FormLog::connectControls()
@@ -510,6 +573,8 @@ void FormLog::ClearEntry()
 {
     if (!StorePendingEdit())
         return;
+    // What Clear stores is one step; the emptied date is stored when its box is left.
+    m_document->BeginStep(QStringLiteral("Clear"));
     for (int i = Month; i <= Year; ++i)
         m_ui.txtAData[i]->clear();
     for (QLineEdit *b : m_ui.txtBData)
@@ -520,6 +585,7 @@ void FormLog::ClearEntry()
     for (QCheckBox *c : m_ui.chkEData)
         c->setChecked(false);
     m_ui.optRate[RatingAverage]->setChecked(true);
+    m_document->EndStep();
 }
 
 void FormLog::DeleteEntry()
