@@ -242,7 +242,8 @@ private slots:
     void imperialLogWritesNoUnitsKey()
     {
         m_state.Files.LogFile = QStringLiteral("log1.pel");
-        FrmOptions w(m_state, m_fx->store, m_services);
+        LogDocument document(m_state);
+        FrmOptions w(document, m_fx->store, m_services);
         show(w);
         QTest::mouseClick(w.findChild<QPushButton *>("cmdClose"), Qt::LeftButton);
         QVERIFY(!w.isVisible());
