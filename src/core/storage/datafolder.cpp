@@ -35,8 +35,8 @@ bool MakePrivateFolder(const QString &path)
     return QFileInfo(clean).isDir();
 }
 
-DataFolder::DataFolder(QString path, DiskAccess *disk)
-    : m_path(QDir::cleanPath(std::move(path))), m_disk(disk ? disk : &RealDisk())
+DataFolder::DataFolder(const QString &path, DiskAccess *disk)
+    : m_path(QDir::cleanPath(path)), m_disk(disk ? disk : &RealDisk())
 {
 }
 

@@ -16,14 +16,6 @@ namespace pelorin {
 
 namespace {
 
-// Files read as damaged (or not readable at all) whose old bytes are still to be kept as a .bak
-// before the first save overwrites them. Keyed by full path; load and save run on one thread.
-QSet<QString> &pendingBackups()
-{
-    static QSet<QString> paths;
-    return paths;
-}
-
 // The fewest bytes each record takes in its file: all numbers, empty strings.
 constexpr qsizetype MinDiveBytes = 64;
 constexpr qsizetype MinLocationBytes = 6;
@@ -221,10 +213,6 @@ LoadReport LoadLog(const DataFolder &folder, const DiverFiles &files, DiverLog &
         report.createdDefault = true;
         return report;
     }
-    // What this load finds decides which of the files still want a copy before the next save.
-    for (const QString *name : FileNames(files))
-        pendingBackups().remove(fullPath(folder, *name));
-
     // A file that cannot be read counts as missing and is kept from being overwritten without a copy.
     LogFileBytes in;
     const auto names = FileNames(files);
@@ -239,6 +227,8 @@ LoadReport LoadLog(const DataFolder &folder, const DiverFiles &files, DiverLog &
     }
     const std::optional<StorageError> readError = report.error;
     report = DecodeLog(in, files, log);
+    // What this load finds decides which of the files want a copy before the next save.
+    log.PendingBackups.clear();
     report.error = readError;
     // One damaged file puts the whole set in doubt: each file the next save changes is copied first.
     // So does a dive file without dives beside other files, which only damage or a hand leaves
@@ -250,9 +240,19 @@ LoadReport LoadLog(const DataFolder &folder, const DiverFiles &files, DiverLog &
                           : in.Profiles.exists);
     if (unreadable || !report.damagedFiles.isEmpty() || companionsWithoutDives) {
         for (const QString *name : names)
-            pendingBackups().insert(fullPath(folder, *name));
+            log.PendingBackups.insert(fullPath(folder, *name));
     }
     return report;
+}
+
+void ClearProfileIndexesOutside(DiverLog &log)
+{
+    const qsizetype count = log.Profiles.size();
+    for (int i = 1; i < log.Dives.size(); ++i) {
+        qint16 &k = log.Dives[i].ProfileIndex;
+        if (k < 0 || k >= count)
+            k = 0;
+    }
 }
 
 void CompactProfiles(DiverLog &log)
@@ -265,12 +265,7 @@ void CompactProfiles(DiverLog &log)
             newIndex[k] = 1; // referenced; numbered below
     }
     if (count > 0 && std::all_of(newIndex.cbegin() + 1, newIndex.cend(), [](int used) { return used != 0; })) {
-        // Every record is in use: only indexes outside the table need clearing.
-        for (int i = 1; i < log.Dives.size(); ++i) {
-            qint16 &k = log.Dives[i].ProfileIndex;
-            if (k < 0 || k >= count)
-                k = 0;
-        }
+        ClearProfileIndexesOutside(log); // every record is in use
         return;
     }
     QList<ProfileRecord> kept;
@@ -307,7 +302,12 @@ QByteArray EncodeDives(const QList<DiveRecord> &dives, bool *textsStored)
 
 LogFileBytes EncodeLog(DiverLog &log)
 {
-    CompactProfiles(log);
+    // Every profile record stays where it is, as the files a diver brings were written; only a full
+    // table is compacted, so that the next new profile finds room.
+    if (log.Profiles.size() >= MaxStoredEntries)
+        CompactProfiles(log);
+    else
+        ClearProfileIndexesOutside(log);
     LogFileBytes out;
     auto set = [](FileBytes &file, QByteArray bytes) { file = FileBytes{true, std::move(bytes)}; };
     bool &stored = out.TextsStoredAsTyped;
@@ -372,10 +372,10 @@ std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &
             if (readable && old.exists && old.bytes == file.bytes)
                 continue;
         }
-        if (pendingBackups().contains(path)) {
+        if (log.PendingBackups.contains(path)) {
             if (auto failed = KeepBackup(folder, file.name))
                 return failed;
-            pendingBackups().remove(path);
+            log.PendingBackups.remove(path);
         }
         changed.append(file);
     }
@@ -412,20 +412,30 @@ QStringList UnstorableTexts(const DiverLog &log, int numberOffset)
             check((*list)[i].Notes, [&] { return QStringLiteral("%1 %2: notes").arg(QLatin1String(label)).arg(i + 1); });
         }
     }
-    // A profile is named by the first dive that shows it; one that no dive shows is not saved.
+    // The worksheet boxes by the names the profile window gives them.
+    static const char *const boxes[ProfileTextCount] = {"Surface Interval", "Pressure Group before the dive",
+                                                         "RNT", "TBT", "Pressure Group after the dive",
+                                                         "text 6", "text 7"};
+    // A profile is named by the first dive that shows it.
     QList<bool> checked(log.Profiles.size(), false);
     for (int i = 1; i < log.Dives.size(); ++i) {
         const int k = log.Dives[i].ProfileIndex;
         if (k <= 0 || k >= log.Profiles.size() || checked[k])
             continue;
         checked[k] = true;
-        // The worksheet boxes by the names the profile window gives them.
-        static const char *const boxes[ProfileTextCount] = {"Surface Interval", "Pressure Group before the dive",
-                                                             "RNT", "TBT", "Pressure Group after the dive",
-                                                             "text 6", "text 7"};
         for (int t = 0; t < ProfileTextCount; ++t)
             check(log.Profiles[k].Texts[t],
                   [&] { return QStringLiteral("profile of dive %1: %2").arg(i + numberOffset).arg(QLatin1String(boxes[t])); });
+    }
+    // A record no dive shows is saved too, unless the table is full and compacted (EncodeLog).
+    if (log.Profiles.size() < MaxStoredEntries) {
+        for (int k = 1; k < log.Profiles.size(); ++k) {
+            if (checked[k])
+                continue;
+            for (int t = 0; t < ProfileTextCount; ++t)
+                check(log.Profiles[k].Texts[t],
+                      [&] { return QStringLiteral("profile record %1: %2").arg(k).arg(QLatin1String(boxes[t])); });
+        }
     }
     return found;
 }

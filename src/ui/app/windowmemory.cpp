@@ -36,7 +36,8 @@ public:
             // After the window's own showEvent has placed it, so that the remembered place wins.
             QTimer::singleShot(0, window, [this, window] { restore(window); });
         } else if (event->type() == QEvent::Hide && m_restored) {
-            settings().setValue(keyFor(m_name), window->geometry());
+            QSettings stored = settings();
+            stored.setValue(keyFor(m_name), window->geometry());
         }
         return false;
     }

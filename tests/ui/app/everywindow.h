@@ -1,6 +1,7 @@
 #pragma once
 // Every window of the program, each built on a small log with its own data folder and settings:
 // the one list that the layout, contrast and accessibility tests and the screenshots walk.
+#include "core/document/logdocument.h"
 #include "core/logbook/appstate.h"
 #include "core/storage/datafolder.h"
 #include "core/storage/settingsstore.h"
@@ -47,6 +48,7 @@ struct Workbench {
     ScriptedFileDialogs files;
     UiServices services{messages, files};
     AppState state = SearchLog();
+    LogDocument document{state};
 
     Workbench()
     {
@@ -113,10 +115,10 @@ template <typename Add> void ForEveryWindow(Add add)
     });
     add("dives-list", [](Workbench &b) {
         b.state.ListKind = BuddySlot;
-        return std::make_unique<FrmData>(b.state, b.services);
+        return std::make_unique<FrmData>(b.document, b.services);
     });
-    add("locations", [](Workbench &b) { return std::make_unique<FrmLocation>(b.state, b.services); });
-    add("profile", [](Workbench &b) { return std::make_unique<FrmProfile>(b.state, b.services); });
+    add("locations", [](Workbench &b) { return std::make_unique<FrmLocation>(b.document, b.services); });
+    add("profile", [](Workbench &b) { return std::make_unique<FrmProfile>(b.document, b.services); });
     add("search", [](Workbench &b) { return std::make_unique<FrmChart>(b.state, b.services); });
     add("results", [](Workbench &b) { return std::make_unique<FrmResults>(b.state, b.services, ResultsHooks{}); });
     add("print", [](Workbench &b) { return std::make_unique<FrmPrint>(b.state, b.services); });
@@ -131,7 +133,7 @@ template <typename Add> void ForEveryWindow(Add add)
     });
     add("newdiver", [](Workbench &b) { return std::make_unique<FrmNewDiver>(b.state, b.services, nullptr, &b.folder); });
     add("newname", [](Workbench &b) { return std::make_unique<FrmNewName>(b.state, b.settings); });
-    add("options", [](Workbench &b) { return std::make_unique<FrmOptions>(b.state, b.settings, b.services); });
+    add("options", [](Workbench &b) { return std::make_unique<FrmOptions>(b.document, b.settings, b.services); });
     add("about", [](Workbench &b) { return std::make_unique<FrmAbout>(b.state, b.services); });
     add("splash", [](Workbench &) { return std::make_unique<FrmSplash>(); });
     add("statistics", [](Workbench &b) {

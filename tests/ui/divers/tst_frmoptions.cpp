@@ -1,3 +1,4 @@
+#include "core/document/logdocument.h"
 #include "ui/divers/frmoptions.h"
 
 #include "core/divers/diversfixture.h"
@@ -47,7 +48,8 @@ private slots:
 
     void windowContents()
     {
-        FrmOptions w(m_state, m_fx->store, m_services);
+        LogDocument document(m_state);
+        FrmOptions w(document, m_fx->store, m_services);
         show(w);
         QCOMPARE(w.windowTitle(), QStringLiteral("Options"));
         QCOMPARE(w.objectName(), QStringLiteral("frmOptions"));
@@ -91,7 +93,8 @@ private slots:
     {
         m_state.NumberOffset = 499;
         m_state.MultiDiver = 1;
-        FrmOptions w(m_state, m_fx->store, m_services);
+        LogDocument document(m_state);
+        FrmOptions w(document, m_fx->store, m_services);
         QCOMPARE(offsetBox(w)->text(), QStringLiteral("499"));
         QVERIFY(w.findChild<QRadioButton *>("optMulti")->isChecked());
         QCOMPARE(int(m_state.NumberOffset), 499);
@@ -130,7 +133,8 @@ private slots:
         QFETCH(bool, outOfRange);
 
         m_state.NumberOffset = 12;
-        FrmOptions w(m_state, m_fx->store, m_services);
+        LogDocument document(m_state);
+        FrmOptions w(document, m_fx->store, m_services);
         show(w);
         retype(offsetBox(w), typed);
         QCOMPARE(int(m_state.NumberOffset), offset);
@@ -149,7 +153,8 @@ private slots:
 
     void offsetFollowsEveryKey()
     {
-        FrmOptions w(m_state, m_fx->store, m_services);
+        LogDocument document(m_state);
+        FrmOptions w(document, m_fx->store, m_services);
         show(w);
         retype(offsetBox(w), "");
         QList<int> seen;
@@ -160,7 +165,8 @@ private slots:
 
     void optionButtons()
     {
-        FrmOptions w(m_state, m_fx->store, m_services);
+        LogDocument document(m_state);
+        FrmOptions w(document, m_fx->store, m_services);
         show(w);
         QTest::mouseClick(w.findChild<QRadioButton *>("optMulti"), Qt::LeftButton);
         QCOMPARE(int(m_state.MultiDiver), 1);
@@ -201,12 +207,15 @@ private slots:
         QFETCH(bool, closed);
         m_state.Files.LogFile = QStringLiteral("log1.pel");
         m_state.Units = UnitSystem(from);
+        if (m_state.Units == UnitSystem::Metric)
+            m_fx->settings.setValue(QStringLiteral("Units/log1.pel"), QStringLiteral("1"));
         m_state.Dives.append(DiveRecord{});
         m_state.Dives[1].BData[MaxDepth] = qint16(depth);
         if (answer >= 0)
             m_messages.answers.enqueue(MessageAnswer(answer));
 
-        FrmOptions w(m_state, m_fx->store, m_services);
+        LogDocument document(m_state);
+        FrmOptions w(document, m_fx->store, m_services);
         show(w);
         auto *imperial = w.findChild<QRadioButton *>("optImperial");
         auto *metric = w.findChild<QRadioButton *>("optMetric");
@@ -220,10 +229,26 @@ private slots:
         QCOMPARE(int(m_state.Units), units);
         QCOMPARE(int(m_state.Dives[1].BData[MaxDepth]), storedDepth);
         QCOMPARE(w.isVisible(), !closed);
-        if (closed)
+        if (closed && units == int(UnitSystem::Imperial) && from == units) // an imperial log never metric
+            QVERIFY(!m_fx->settings.contains(QStringLiteral("Units/log1.pel")));
+        else if (closed)
             QVERIFY(m_fx->writes.contains(QStringLiteral("Units/log1.pel=%1").arg(units)));
         else
             QVERIFY(m_fx->writes.isEmpty());
+    }
+
+    // Close writes the units only for a log that is metric or was: an imperial diver's settings
+    // file keeps no Units section.
+    void imperialLogWritesNoUnitsKey()
+    {
+        m_state.Files.LogFile = QStringLiteral("log1.pel");
+        LogDocument document(m_state);
+        FrmOptions w(document, m_fx->store, m_services);
+        show(w);
+        QTest::mouseClick(w.findChild<QPushButton *>("cmdClose"), Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QVERIFY(!m_fx->settings.childGroups().contains(QStringLiteral("Units")));
+        QCOMPARE(m_fx->writes, (QStringList{"Startup/Offset=0", "Startup/MultiFlag=0"}));
     }
 
     void everyWayOutStores_data()
@@ -236,7 +261,8 @@ private slots:
     void everyWayOutStores()
     {
         QFETCH(QString, way);
-        FrmOptions w(m_state, m_fx->store, m_services);
+        LogDocument document(m_state);
+        FrmOptions w(document, m_fx->store, m_services);
         show(w);
         retype(offsetBox(w), "499");
         QTest::mouseClick(w.findChild<QRadioButton *>("optMulti"), Qt::LeftButton);
