@@ -48,7 +48,8 @@ size_t historyBytes()
         if (i % 10 == 0)
             document.StoreField(dive, DiveField::comments(), state.Dives[dive].Comments + QStringLiteral("!"));
         else
-            document.StoreField(dive, DiveField::measurement(i % BDataCount), qint16(state.Dives[dive].BData[i % BDataCount] + 1));
+            document.StoreField(dive, DiveField::measurement(i % BDataCount),
+                                qint16(state.Dives[dive].BData[i % BDataCount] + 1));
         document.EndVisit();
     }
     // What the edits themselves put into the log (the comments' new texts) is not the history's.

@@ -6,9 +6,9 @@
 #include "ui/statistics/frmstatistics.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 using namespace pelorin;
 using namespace pelorin::test;
@@ -77,8 +77,8 @@ private slots:
         QVERIFY(!undoEntry(f)->isEnabled());
         QVERIFY(!redoEntry(f)->isEnabled());
         QCOMPARE(undoEntry(f)->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)});
-        QCOMPARE(redoEntry(f)->shortcuts(),
-                 (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+        QCOMPARE(redoEntry(f)->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                                                 QKeySequence(Qt::CTRL | Qt::Key_Y)}));
     }
 
     // Delete leaves the focus in the box it was in; the box holds no typing, so Ctrl+Z is the log's.
