@@ -3,6 +3,7 @@
 #include "core/document/logdocument.h"
 #include "core/units/units.h"
 #include "ui/logwindow/loghistory.h"
+#include "ui/logwindow/profilethumbnail.h"
 #include "ui/statistics/frmstatistics.h"
 
 #include <QAction>
@@ -266,6 +267,38 @@ private slots:
         QCOMPARE(f.state.Dives[2].BData[MaxDepth], 20);
         QCOMPARE(f.ui().lblData[4]->text(), QStringLiteral("PSI In"));
         QCOMPARE(f.ui().txtBData[MaxDepth]->text(), QStringLiteral("20"));
+    }
+
+    // One step per profile window that changed something; its undo takes the drawing away again.
+    void aProfileWindowIsOneStepWhenItChangedTheDrawing()
+    {
+        LogWindowFixture f;
+        f.useDives({Dive(40, 60)});
+        f.show();
+        const auto closeOnly = [](QWidget *w) {
+            QTest::mouseClick(w->findChild<QPushButton *>("cmdClose"), Qt::LeftButton);
+        };
+        {
+            ModalAnswerer answerer([&](QWidget *w) {
+                auto *area = w->findChild<QWidget *>("picProfile");
+                QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(area->width() / 2, area->height() / 2));
+                closeOnly(w);
+            });
+            QTest::mouseClick(f.ui().cmdProfile, Qt::LeftButton);
+            QCOMPARE(answerer.seen, QStringList{"pelorin::FrmProfile"});
+        }
+        QVERIFY(f.state.Dives[1].ProfileIndex > 0);
+        QCOMPARE(f.ui().picProfile->lines().size(), 1);
+        {
+            ModalAnswerer answerer(closeOnly);
+            QTest::mouseClick(f.ui().cmdProfile, Qt::LeftButton);
+            QCOMPARE(answerer.seen, QStringList{"pelorin::FrmProfile"});
+        }
+        QCOMPARE(f.form->history().stack().count(), 1);
+        QCOMPARE(undoEntry(f)->text(), QStringLiteral("&Undo Dive 1: Profile"));
+        clickEntryMenu(f, undoEntry(f));
+        QCOMPARE(f.state.Dives[1].ProfileIndex, 0);
+        QVERIFY(f.ui().picProfile->lines().isEmpty());
     }
 
     void anotherDiversLogStartsWithoutHistory()
