@@ -60,9 +60,9 @@ void loadForExport(const DataFolder &folder, AppState &state)
                       QStringLiteral("the file %1 could not be read: %2").arg(report.error->file, report.error->reason)};
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
+void writeFile(const QString &path, const std::function<void(ExportWriter &)> &write)
 {
-    if (const std::optional<QString> error = WriteExportFile(path, bytes))
+    if (const std::optional<QString> error = WriteExportFile(path, write))
         throw Failure{ExitFailure, QStringLiteral("%1 could not be written: %2").arg(path, *error)};
 }
 
@@ -123,14 +123,15 @@ FileActionResult run(const CommandLine &command, SettingsStore &settings)
     FileActionResult result;
     switch (command.action) {
     case CommandLine::Action::ExportUddf: {
-        const UddfExport out = WriteUddf(state, QDateTime::currentDateTime());
-        writeFile(command.file, out.bytes);
+        const UddfExport out = WriteUddfFile(command.file, state, QDateTime::currentDateTime());
+        if (out.error)
+            throw Failure{ExitFailure, QStringLiteral("%1 could not be written: %2").arg(command.file, *out.error)};
         if (out.leftOut > 0)
             result.err = LeftOutText(out) + u'\n';
         break;
     }
     case CommandLine::Action::ExportCsv:
-        writeFile(command.file, CsvExportBytes(state));
+        writeFile(command.file, [&state](ExportWriter &out) { WriteCsvExport(out, state); });
         break;
     case CommandLine::Action::ExportText:
     case CommandLine::Action::ExportHtml: {

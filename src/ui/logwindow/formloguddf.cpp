@@ -5,7 +5,6 @@
 #include "core/interchange/uddfimport.h"
 #include "core/interchange/uddfreader.h"
 #include "core/interchange/uddfwriter.h"
-#include "core/print/exportfile.h"
 #include "ui/app/uiservices.h"
 
 #include <QDateTime>
@@ -27,9 +26,9 @@ void FormLog::ExportUddf()
     if (path.isEmpty())
         return;
     const QString title = QStringLiteral("Export UDDF");
-    const UddfExport out = WriteUddf(m_state, QDateTime::currentDateTime());
-    if (const std::optional<QString> error = WriteExportFile(path, out.bytes)) {
-        m_services.messages.show(this, QStringLiteral("The file %1 could not be written: %2").arg(path, *error), title,
+    const UddfExport out = WriteUddfFile(path, m_state, QDateTime::currentDateTime());
+    if (out.error) {
+        m_services.messages.show(this, QStringLiteral("The file %1 could not be written: %2").arg(path, *out.error), title,
                                  MessageStyle::Exclamation);
         return;
     }
