@@ -39,6 +39,17 @@ void FormLog::ExportUddf()
     m_services.messages.show(this, text, title, MessageStyle::Information);
 }
 
+void FormLog::ShowImportedDives(int firstAdded)
+{
+    // The new dives, sites and lists are shown from the tables afresh.
+    m_totals.invalidateAll();
+    m_combosFilled = false;
+    FillCombos();
+    SetDiveCount();
+    SaveLog();
+    GoToDive(firstAdded);
+}
+
 void FormLog::ImportUddf()
 {
     if (!StorePendingEdit())
@@ -60,15 +71,8 @@ void FormLog::ImportUddf()
         return;
     }
     const UddfImport result = pelorin::ImportUddf(m_state, m_state.Units, std::get<UddfFile>(read));
-    if (result.added > 0) {
-        // The new dives, sites and lists are shown from the tables afresh.
-        m_totals.invalidateAll();
-        m_combosFilled = false;
-        FillCombos();
-        SetDiveCount();
-        SaveLog();
-        GoToDive(result.firstAdded);
-    }
+    if (result.added > 0)
+        ShowImportedDives(result.firstAdded);
     m_services.messages.show(this, ImportReport(result), title,
                              result.error ? MessageStyle::Exclamation : MessageStyle::Information);
 }
