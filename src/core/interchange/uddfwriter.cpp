@@ -1,6 +1,7 @@
 #include "core/interchange/uddfwriter.h"
 
 #include "core/interchange/uddfformat.h"
+#include "core/interchange/xmlcheck.h"
 #include "core/print/divetexts.h"
 #include "core/print/exportfile.h"
 #include "core/units/units.h"
@@ -8,9 +9,9 @@
 #include <QDate>
 #include <QRegularExpression>
 #include <QSet>
-#include <QXmlStreamReader>
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,36 @@ QString XmlSafeText(QStringView text)
 
 namespace {
 
+// Fixed-point SI numbers, without trailing zeros: "30.48", "298.705556", "0.010952". Written
+// into a small buffer of their own, as a file holds hundreds of thousands of them.
+class Number {
+public:
+    explicit Number(double value, int decimals = 6)
+    {
+        char *end = std::to_chars(m_digits, m_digits + sizeof m_digits, value, std::chars_format::fixed, decimals).ptr;
+        if (std::string_view(m_digits, size_t(end - m_digits)).find('.') != std::string_view::npos) {
+            while (end[-1] == '0')
+                --end;
+            if (end[-1] == '.')
+                --end;
+        }
+        m_size = size_t(end - m_digits);
+        if (view() == "-0") {
+            m_digits[0] = '0';
+            m_size = 1;
+        }
+    }
+    explicit Number(qint64 whole) : m_size(size_t(std::to_chars(m_digits, m_digits + sizeof m_digits, whole).ptr - m_digits)) {}
+    std::string_view view() const { return {m_digits, m_size}; }
+
+private:
+    // A double in fixed notation with nine decimals needs at most 309 + 1 + 9 digits and a sign.
+    char m_digits[330];
+    size_t m_size = 0;
+};
+
+QString number(double value, int decimals = 6) { return QString::fromLatin1(Number(value, decimals).view()); }
+
 // The XML of the file, written straight into the export writer as QXmlStreamWriter would indent it
 // (one blank a level), so that a large log streams to disk instead of growing a buffer.
 class XmlOut {
@@ -124,6 +155,18 @@ public:
         m_out.add('>');
         m_open.pop_back();
     }
+    // ASCII that needs no escaping: numbers, dates and ids.
+    void text(std::string_view name, const Number &value)
+    {
+        start(name);
+        m_out.add('>');
+        m_startTagOpen = false;
+        m_out.add(value.view());
+        m_out.add("</");
+        m_out.add(name);
+        m_out.add('>');
+        m_open.pop_back();
+    }
     void empty(std::string_view name, std::string_view attributeName, QStringView value)
     {
         start(name);
@@ -152,9 +195,8 @@ private:
     }
     void newLine()
     {
-        m_out.add('\n');
-        for (size_t i = 0; i < m_open.size(); ++i)
-            m_out.add(' ');
+        static constexpr std::string_view Indent = "\n                                ";
+        m_out.add(Indent.substr(0, std::min(Indent.size(), 1 + m_open.size())));
     }
     // A text escaped for XML. A line break of the box (CR LF) becomes the LF that XML reads; a
     // lone CR is written as a reference, as a reader would otherwise turn it into LF too.
@@ -181,19 +223,6 @@ private:
     std::vector<Open> m_open;
     bool m_startTagOpen = false;
 };
-
-// Fixed-point SI numbers, without trailing zeros: "30.48", "298.705556", "0.010952".
-QString number(double value, int decimals = 6)
-{
-    QString s = QString::number(value, 'f', decimals);
-    if (s.contains(u'.')) {
-        while (s.endsWith(u'0'))
-            s.chop(1);
-        if (s.endsWith(u'.'))
-            s.chop(1);
-    }
-    return s == u"-0" ? QStringLiteral("0") : s;
-}
 
 QStringList paragraphs(const QString &text)
 {
@@ -225,6 +254,7 @@ public:
 
 private:
     void text(std::string_view name, QStringView value) { m_xml.text(name, value); }
+    void text(std::string_view name, const Number &value) { m_xml.text(name, value); }
 
     void link(const QString &ref) { m_xml.empty("link", "ref", ref); }
 
@@ -351,17 +381,17 @@ private:
         link(buddyId(clampedIndex(d.CData[BuddySlot], m_state.Buddies.size())));
         link(siteId(clampedIndex(d.CData[LocationSlot], m_state.Locations.size())));
         if (m_state.DiveNumber(k) > 0)
-            text("divenumber", QString::number(m_state.DiveNumber(k)));
+            text("divenumber", Number(qint64(m_state.DiveNumber(k))));
         // An entry time the clock does not have (24:00, -3:00) stays on the day and is kept in a note.
         const bool clockTime = a[EntryHour] >= 0 && a[EntryHour] < 24 && a[EntryMinute] >= 0 && a[EntryMinute] < 60;
         const QTime entry = clockTime ? QTime(a[EntryHour], a[EntryMinute]) : QTime(0, 0);
         text("datetime", QDate(a[Year], a[Month], a[Day]).toString(QStringLiteral("yyyy-MM-dd"))
                                              + u'T' + entry.toString(QStringLiteral("HH:mm:ss")));
         if (b[AirTemp] != 0)
-            text("airtemperature", number(si(AirTemp)));
+            text("airtemperature", Number(si(AirTemp)));
         m_xml.start("equipmentused");
         if (b[Weight] != 0)
-            text("leadquantity", number(si(Weight)));
+            text("leadquantity", Number(si(Weight)));
         link(gearId(clampedIndex(d.CData[GearSlot], m_state.GearList.size())));
         m_xml.end();
         m_xml.end(); // informationbeforedive
@@ -370,10 +400,10 @@ private:
         if (b[PressureIn] != 0 || b[PressureOut] != 0 || litres) {
             m_xml.start("tankdata");
             if (litres)
-                text("tankvolume", number(*litres / 1000.0, 9));
-            text("tankpressurebegin", number(si(PressureIn)));
+                text("tankvolume", Number(*litres / 1000.0, 9));
+            text("tankpressurebegin", Number(si(PressureIn)));
             if (b[PressureOut] != 0)
-                text("tankpressureend", number(si(PressureOut)));
+                text("tankpressureend", Number(si(PressureOut)));
             m_xml.end();
         }
 
@@ -389,18 +419,18 @@ private:
 
         m_xml.start("informationafterdive");
         if (b[BottomTemp] != 0)
-            text("lowesttemperature", number(si(BottomTemp)));
-        text("greatestdepth", number(si(MaxDepth)));
+            text("lowesttemperature", Number(si(BottomTemp)));
+        text("greatestdepth", Number(si(MaxDepth)));
         if (b[Visibility] != 0)
-            text("visibility", number(si(Visibility)));
+            text("visibility", Number(si(Visibility)));
         notes(diveNotes(d, profile, clockTime));
         if (d.Rating >= RatingPoor && d.Rating <= RatingGood) {
             m_xml.start("rating");
             static const int values[3] = {2, 5, 8};
-            text("ratingvalue", QString::number(values[d.Rating]));
+            text("ratingvalue", Number(qint64(values[d.Rating])));
             m_xml.end();
         }
-        text("diveduration", number(si(BottomTime)));
+        text("diveduration", Number(si(BottomTime)));
         m_xml.end(); // informationafterdive
         m_xml.end(); // dive
     }
@@ -408,8 +438,8 @@ private:
     void writeWaypoint(int minute, int depth)
     {
         m_xml.start("waypoint");
-        text("depth", number(ToSi(Quantity::Depth, m_state.Units, depth)));
-        text("divetime", QString::number(minute * 60));
+        text("depth", Number(ToSi(Quantity::Depth, m_state.Units, depth)));
+        text("divetime", Number(qint64(minute) * 60));
         m_xml.end();
     }
 
@@ -504,42 +534,28 @@ UddfExport WriteUddf(const AppState &state, const QDateTime &generated)
 
 std::optional<QString> CheckWellFormed(QByteArrayView bytes)
 {
-    QXmlStreamReader xml;
-    xml.addData(bytes.toByteArray());
-    while (!xml.atEnd())
-        xml.readNext();
-    if (xml.hasError())
-        return QStringLiteral("the UDDF file came out malformed (line %1, column %2: %3)")
-            .arg(xml.lineNumber())
-            .arg(xml.columnNumber())
-            .arg(xml.errorString());
+    XmlWellFormedCheck check;
+    check.feed(bytes);
+    if (std::optional<QString> error = check.finish())
+        return QStringLiteral("the UDDF file came out malformed (%1)").arg(*error);
     return std::nullopt;
 }
 
 UddfExport WriteUddfFile(const QString &path, const AppState &state, const QDateTime &generated, DiskAccess *disk)
 {
     UddfExport result;
-    // The file is read back piece by piece as it is written, so that a file another program could
+    // The file is checked piece by piece as it is written, so that a file another program could
     // not read is never reported as exported, and never replaces an older one.
-    QXmlStreamReader check;
+    XmlWellFormedCheck check;
     const auto write = [&](ExportWriter &out) {
-        out.watchPieces([&check](QByteArrayView piece) {
-            check.addData(piece.toByteArray());
-            while (!check.atEnd() && check.readNext() != QXmlStreamReader::Invalid) {
-            }
-        });
+        out.watchPieces([&check](QByteArrayView piece) { check.feed(piece); });
         result = WriteUddf(out, state, generated);
     };
     const auto verdict = [&]() -> std::optional<QString> {
         if (result.error)
             return result.error;
-        if (check.hasError() && check.error() != QXmlStreamReader::PrematureEndOfDocumentError)
-            return QStringLiteral("the UDDF file came out malformed (line %1, column %2: %3)")
-                .arg(check.lineNumber())
-                .arg(check.columnNumber())
-                .arg(check.errorString());
-        if (check.tokenType() != QXmlStreamReader::EndDocument)
-            return QStringLiteral("the UDDF file came out incomplete");
+        if (std::optional<QString> error = check.finish())
+            return QStringLiteral("the UDDF file came out malformed (%1)").arg(*error);
         return std::nullopt;
     };
     result.error = WriteExportFile(path, write, disk, verdict);

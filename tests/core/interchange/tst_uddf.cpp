@@ -191,6 +191,7 @@ private slots:
         QCOMPARE(out.leftOut, undated);
         QVERIFY(undated > 0);
 
+        QVERIFY(!CheckWellFormed(out.bytes));
         auto read = readBytes(out.bytes);
         QVERIFY(std::holds_alternative<UddfFile>(read));
         AppState back = defaultLog(units);
@@ -315,13 +316,35 @@ private slots:
         QTest::newRow("empty tag") << QByteArray("<a><></a>") << false;
         QTest::newRow("unclosed") << QByteArray("<a><b></a>") << false;
         QTest::newRow("cut") << QByteArray("<a><b>x</b>") << false;
-        QTest::newRow("bad UTF-8") << QByteArray("<a>\xed\xa0\x80</a>") << false;
+        QTest::newRow("encoded surrogate") << QByteArray("<a>\xed\xa0\x80</a>") << false;
+        QTest::newRow("overlong UTF-8") << QByteArray("<a>\xc0\x80</a>") << false;
+        QTest::newRow("U+FFFE") << QByteArray("<a>\xef\xbf\xbe</a>") << false;
+        QTest::newRow("cut UTF-8") << QByteArray("<a>\xe2\x82</a>") << false;
+        QTest::newRow("UTF-8 and references") << QByteArray("<a x=\"&quot;1&#x41;\">\xe2\x82\xac &amp; &#13;</a>") << true;
+        QTest::newRow("control character") << QByteArray("<a>\x01</a>") << false;
+        QTest::newRow("reference to a control character") << QByteArray("<a>&#1;</a>") << false;
+        QTest::newRow("unknown reference") << QByteArray("<a>&nbsp;</a>") << false;
+        QTest::newRow("bare ampersand") << QByteArray("<a>a & b</a>") << false;
+        QTest::newRow("unquoted attribute") << QByteArray("<a x=1></a>") << false;
+        QTest::newRow("less-than in an attribute") << QByteArray("<a x=\"<\"></a>") << false;
+        QTest::newRow("empty elements") << QByteArray("<a><b/><c x='1'/></a>") << true;
+        QTest::newRow("end tag of another") << QByteArray("<a><b></c></a>") << false;
+        QTest::newRow("text after the root") << QByteArray("<a/>x") << false;
+        QTest::newRow("two roots") << QByteArray("<a/><b/>") << false;
+        QTest::newRow("nothing") << QByteArray("") << false;
     }
     void wellFormedCheck()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, wellFormed);
         QCOMPARE(!CheckWellFormed(bytes), wellFormed);
+        // Whatever passes, a full XML reader reads too.
+        if (wellFormed) {
+            QXmlStreamReader xml(bytes);
+            while (!xml.atEnd())
+                xml.readNext();
+            QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        }
     }
 
     // The file on disk is the same as the one made whole, and replaces an older file.
