@@ -385,8 +385,8 @@ private:
         // An entry time the clock does not have (24:00, -3:00) stays on the day and is kept in a note.
         const bool clockTime = a[EntryHour] >= 0 && a[EntryHour] < 24 && a[EntryMinute] >= 0 && a[EntryMinute] < 60;
         const QTime entry = clockTime ? QTime(a[EntryHour], a[EntryMinute]) : QTime(0, 0);
-        text("datetime", QDate(a[Year], a[Month], a[Day]).toString(QStringLiteral("yyyy-MM-dd"))
-                                             + u'T' + entry.toString(QStringLiteral("HH:mm:ss")));
+        text("datetime", QString(QDate(a[Year], a[Month], a[Day]).toString(QStringLiteral("yyyy-MM-dd")) + u'T'
+                                 + entry.toString(QStringLiteral("HH:mm:ss"))));
         if (b[AirTemp] != 0)
             text("airtemperature", Number(si(AirTemp)));
         m_xml.start("equipmentused");
