@@ -3,6 +3,7 @@
 #include "ui/logwindow/formlog.h"
 
 #include "core/interchange/csvimport.h"
+#include "core/document/logdocument.h"
 #include "core/logbook/appstate.h"
 #include "ui/app/uiservices.h"
 
@@ -25,11 +26,13 @@ void FormLog::ImportCsv()
                                  title, MessageStyle::Exclamation);
         return;
     }
-    const CsvImport result = pelorin::ImportCsv(m_state, m_state.Units, file.readAll());
-    if (result.added > 0)
+    const CsvImport result = m_document->ImportCsv(file.readAll());
+    QString report = CsvImportReport(result);
+    if (result.added > 0) {
         ShowImportedDives(result.firstAdded);
-    m_services.messages.show(this, CsvImportReport(result), title,
-                             result.error ? MessageStyle::Exclamation : MessageStyle::Information);
+        report += QStringLiteral("\nEntry > Undo takes the import back.");
+    }
+    m_services.messages.show(this, report, title, result.error ? MessageStyle::Exclamation : MessageStyle::Information);
 }
 
 } // namespace pelorin

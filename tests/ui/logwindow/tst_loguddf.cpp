@@ -1,6 +1,7 @@
 #include "logwindowfixture.h"
 
 #include "core/storage/logfiles.h"
+#include "ui/logwindow/loghistory.h"
 
 #include <QAction>
 #include <QFile>
@@ -74,7 +75,8 @@ private slots:
         f.ui().mnuImportCsv->trigger();
 
         QCOMPARE(f.files.asked.last().filters, (QStringList{"CSV Files (*.csv)", "Text Files (*.txt)"}));
-        QCOMPARE(f.messages.shown.last().text, QStringLiteral("2 dives were added.\nColumns not read: Mood."));
+        QCOMPARE(f.messages.shown.last().text,
+                 QStringLiteral("2 dives were added.\nColumns not read: Mood.\nEntry > Undo takes the import back."));
         QCOMPARE(f.state.TotalDives(), 3);
         QCOMPARE(int(f.state.CurrentDive), 2);
         QCOMPARE(f.ui().txtBData[MaxDepth]->text(), QStringLiteral("66"));
@@ -82,6 +84,12 @@ private slots:
         DiverLog saved;
         LoadLog(f.folder, f.state.Files, saved);
         QCOMPARE(saved.TotalDives(), 3);
+
+        // One step of the history, as the report says.
+        QAction *undo = f.form->history().undoAction();
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Import of 2 Dives"));
+        undo->trigger();
+        QCOMPARE(f.state.TotalDives(), 1);
     }
 
     void importOfABrokenFileAddsNothing()
