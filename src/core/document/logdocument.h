@@ -118,6 +118,8 @@ signals:
 
 private:
     void record(std::unique_ptr<UndoRecord> record);
+    // After an import appended `added` dives from `firstAdded` on: the notices and the history's step.
+    void recordImport(const TablesRecord::State &before, int shownBefore, int added, int firstAdded);
     TablesRecord::State snapshot() const { return {m_state, m_state.Units}; }
 
     AppState &m_state;
