@@ -39,7 +39,7 @@ QString CsvField(const QString &text)
     // A spreadsheet runs a cell that starts like a formula; the apostrophe makes it text there,
     // and the import takes it off again.
     const bool formula = !text.isEmpty() && QStringView(u"=+-@\t\r").contains(text.front());
-    const QString cell = formula ? u'\'' + text : text;
+    QString cell = formula ? u'\'' + text : text;
     if (!cell.contains(u',') && !cell.contains(u'"') && !cell.contains(u'\n') && !cell.contains(u'\r'))
         return cell;
     QString quoted = cell;
