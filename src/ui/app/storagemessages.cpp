@@ -36,6 +36,12 @@ QString RecoveryText(const RecoveryReport &report)
         text = QStringLiteral("Pelorin was stopped while it saved, before the new files were complete. That save "
                               "was undone: the files hold what was saved before it, and the changes it held are lost.");
         break;
+    case RecoveryReport::RolledBack:
+        text = QStringLiteral("Pelorin was stopped while it saved, and the disk did not keep the new copy of these "
+                              "files whole:\n\n%1\n\nThat save was undone where it could be: the files hold what "
+                              "was saved before it, and the changes it held are lost.")
+                   .arg(shown.join(u'\n'));
+        break;
     }
     if (report.error) {
         if (!text.isEmpty())
