@@ -15,6 +15,7 @@ struct Remembered {
     bool exists = false;
     qint64 size = 0;
     qint64 mtimeNs = 0;
+    qint64 ctimeNs = 0; // no program can set it: a write that keeps the size and time still shows here
     quint64 inode = 0;
     QByteArray hash;
 };
@@ -37,6 +38,7 @@ bool statOf(const QString &path, Remembered &out)
         return false;
     out.size = qint64(st.st_size);
     out.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    out.ctimeNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
     out.inode = quint64(st.st_ino);
     return true;
 }
@@ -62,7 +64,7 @@ bool ChangedOnDisk(const QString &path)
         return it->exists;
     if (!it->exists || now.size != it->size)
         return true;
-    if (now.mtimeNs == it->mtimeNs && now.inode == it->inode)
+    if (now.mtimeNs == it->mtimeNs && now.ctimeNs == it->ctimeNs && now.inode == it->inode)
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -71,7 +73,8 @@ bool ChangedOnDisk(const QString &path)
     if (now.hash != it->hash)
         return true;
     now.exists = true;
-    *it = now; // only touched: its time is remembered, so it is not read again
+    now.hash = it->hash;
+    *it = now; // only touched: its times are remembered, so it is not read again
     return false;
 }
 

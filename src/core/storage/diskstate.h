@@ -13,7 +13,7 @@ namespace pelorin {
 void RememberFileBytes(const QString &path, bool exists, QByteArrayView bytes);
 
 // True when the file's bytes differ from what was remembered of it, when it was deleted, or when
-// it appeared after it was remembered as missing. Size and time only decide whether its bytes
+// it appeared after it was remembered as missing. Size, times and inode only decide whether its bytes
 // are read and hashed again: a sync program that touches the time changes nothing. False for a
 // file that nothing was remembered of.
 bool ChangedOnDisk(const QString &path);

@@ -64,4 +64,28 @@ QString DamagedFilesText(const LoadReport &report)
         .arg(report.damageNotes.join(u'\n'), example);
 }
 
+QString ChangedOnDiskQuestion(const QStringList &changed)
+{
+    QStringList shown;
+    for (const QString &file : changed)
+        shown.append(ShownFileName(file));
+    return QStringLiteral("These files of the log were changed or deleted on disk since Pelorin read them, perhaps "
+                          "by another program or a folder synced from another computer:\n\n%1\n\nKeep Both keeps "
+                          "each of them whole under a new name (NAME.conflict-DATE) and saves this log. Cancel "
+                          "writes nothing.")
+        .arg(shown.join(u'\n'));
+}
+
+QString ConflictCopiesText(const QStringList &copies, bool atStart)
+{
+    QStringList shown;
+    for (const QString &file : copies)
+        shown.append(ShownFileName(file));
+    return QStringLiteral("%1 the other versions were kept whole in the data folder as:\n\n%2")
+        .arg(atStart ? QStringLiteral("When Pelorin was last ended, files of the log had changed on disk; "
+                                      "the log was saved and")
+                     : QStringLiteral("The log was saved, and"),
+             shown.join(u'\n'));
+}
+
 } // namespace pelorin

@@ -623,12 +623,20 @@ bool FormLog::SaveLog(bool warnUnstorable)
             WarnUnstorableTexts();
         warnUnstorable = false; // once, not again on a retry
     };
+    QStringList kept;
+    const SaveGuard guard = ChangedOnDiskGuard(&kept);
+    m_saveCancelled = false;
     for (;;) {
-        const std::optional<StorageError> error = pelorin::SaveLog(m_folder, m_state.Files, m_state, {}, warn);
+        const std::optional<StorageError> error = pelorin::SaveLog(m_folder, m_state.Files, m_state, {}, warn, guard);
         if (!error) {
             m_leaveUnsaved = false;
+            TellConflictCopies(kept);
             emit LogSaved();
             return true;
+        }
+        if (error->cancelled) {
+            m_saveCancelled = true;
+            return false;
         }
         if (m_leaveUnsaved)
             return false;
@@ -674,7 +682,12 @@ void FormLog::closeEvent(QCloseEvent *event)
         m_closeSequenceRun = true;
         m_help.QuitHelp();
         // Nobody is there to read a warning when the program is told to end from outside.
-        SaveLog(!m_terminating);
+        if (!SaveLog(!m_terminating) && m_saveCancelled) {
+            // Cancel over files changed on disk: the window stays open, nothing was written.
+            m_closeSequenceRun = false;
+            event->ignore();
+            return;
+        }
         m_search->CloseResults();
     }
     event->accept();
@@ -721,12 +734,16 @@ void FormLog::ChangeDiver()
     if (!StorePendingEdit())
         return;
     // Another diver's log replaces this one in memory: never without this one on disk.
-    if (const std::optional<StorageError> error =
-            pelorin::SaveLog(m_folder, m_state.Files, m_state, {}, [this] { WarnUnstorableTexts(); })) {
+    QStringList kept;
+    if (const std::optional<StorageError> error = pelorin::SaveLog(
+            m_folder, m_state.Files, m_state, {}, [this] { WarnUnstorableTexts(); }, ChangedOnDiskGuard(&kept))) {
+        if (error->cancelled)
+            return;
         m_services.messages.show(this, saveFailureText(*error) + QStringLiteral("\n\nThe diver was not changed."),
                                  QStringLiteral("Error"), MessageStyle::Exclamation);
         return;
     }
+    TellConflictCopies(kept);
     emit LogSaved();
     Load();
 }

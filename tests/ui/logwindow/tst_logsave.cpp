@@ -82,6 +82,61 @@ private slots:
         }
         QCOMPARE(QDir(f.dataDir.path()).entryList(QDir::Files | QDir::Hidden).size(), 6);
     }
+
+    void changedOnDiskAtExit_data()
+    {
+        QTest::addColumn<int>("how"); // 0 Exit, Keep Both; 1 Exit, Cancel; 2 a signal to end
+        QTest::newRow("Exit, Keep Both") << 0;
+        QTest::newRow("Exit, Cancel keeps the window open") << 1;
+        QTest::newRow("a hang-up keeps both without asking") << 2;
+    }
+
+    // Another computer's sync rewrote the dive file while the log was open: nothing of either
+    // version is lost, and the diver is told where the other one is.
+    void changedOnDiskAtExit()
+    {
+        QFETCH(int, how);
+        LogWindowFixture f;
+        f.form->Load();
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        const QByteArray theirs = le16(1) + diveBytes("from the other computer");
+        QVERIFY(writeFile(QDir(f.dataDir.path()).filePath("log1.pel"), theirs));
+        f.state.Dives[1].Comments = QStringLiteral("typed here");
+        if (how == 1)
+            f.messages.answers.enqueue(MessageAnswer::Cancel);
+        if (how == 2)
+            f.form->Terminate();
+        else
+            f.form->Exit();
+
+        const QStringList copies = QDir(f.dataDir.path()).entryList({"log1.pel.conflict-*"}, QDir::Files);
+        const bool asked = !f.messages.shown.isEmpty() && f.messages.shown[0].style == MessageStyle::KeepBothOrCancel;
+        QCOMPARE(asked, how != 2);
+        if (how == 1) {
+            QVERIFY(f.form->isVisible());
+            QCOMPARE(readFile(QDir(f.dataDir.path()).filePath("log1.pel")), theirs);
+            QVERIFY(copies.isEmpty());
+            return;
+        }
+        QVERIFY(!f.form->isVisible());
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(readFile(QDir(f.dataDir.path()).filePath(copies[0])), theirs);
+        QVERIFY(readFile(QDir(f.dataDir.path()).filePath("log1.pel")).contains("typed here"));
+        if (how == 0) {
+            QCOMPARE(f.messages.shown.size(), 2);
+            QVERIFY2(f.messages.shown[1].text.contains(copies[0]), qPrintable(f.messages.shown[1].text));
+            return;
+        }
+        // The next start names the copy that was made without asking.
+        QVERIFY(f.messages.shown.isEmpty());
+        AppState state;
+        FormLog next(state, f.settings, f.folder, f.services);
+        next.setSplashWait(0);
+        next.Load();
+        QVERIFY(!f.messages.shown.isEmpty());
+        QVERIFY2(f.messages.shown.last().text.contains(copies[0]), qPrintable(f.messages.shown.last().text));
+    }
 };
 
 QTEST_MAIN(TestLogSave)
