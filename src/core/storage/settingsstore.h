@@ -45,6 +45,7 @@ public:
     void WriteDefNumber(qint16 number);                              // "Multi"/"DefNumber" alone
     void WriteUnits(const QString &logFile, quint8 units);           // "Units"/<dive file name>, "0" or "1"
     void RemoveUnits(const QString &logFile);                        // when that dive file is deleted
+    static QString UnitsSection();                                   // "Units": the section of those keys
 
     bool sync(QString *error = nullptr); // flushes to disk; false with a reason when that fails
 

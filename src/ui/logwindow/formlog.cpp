@@ -716,6 +716,16 @@ void FormLog::Options()
         return;
     m_search->CloseResults();
     FrmOptions options(m_state, m_settings, m_services, this);
+    options.setConversionSave([this](UnitSystem from, UnitSystem to) {
+        QStringList kept;
+        const UnitsChange change =
+            ConvertAndSaveLog(m_folder, m_state.Files, m_state, m_settings, from, to, ChangedOnDiskGuard(&kept));
+        if (!change.error && !change.unconvertible) {
+            TellConflictCopies(kept);
+            emit LogSaved();
+        }
+        return change;
+    });
     const UnitSystem units = m_state.Units;
     options.exec();
     if (m_state.Units != units)

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/storage/logfiles.h"
+#include "core/units/unitsystem.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace pelorin {
+
+class SettingsStore;
+
+// What a conversion of the log's numbers did, or why it did nothing.
+struct UnitsChange {
+    std::optional<int> unconvertible;  // a dive (0: a profile) holds a number the new units cannot hold
+    std::optional<StorageError> error; // the converted log could not be saved (or the diver cancelled)
+};
+
+// Converts every number of `log` from `from` into `to` and saves the converted log at once,
+// through the journalled save that also carries the dive file's "Units" key, so that after any
+// crash the files and the key agree. On any failure `log` and the key stay as they were.
+UnitsChange ConvertAndSaveLog(const DataFolder &folder, const DiverFiles &files, DiverLog &log,
+                              SettingsStore &settings, UnitSystem from, UnitSystem to, const SaveGuard &guard = {},
+                              const SaveStepHook &hook = {});
+
+// The values a conversion cannot carry over, one line each ("dive 4: surface temperature 32 °F
+// becomes 0 °C, which the log reads as not entered"): a number that becomes 0, and a tank size
+// without a start pressure, which keeps its number under the new unit. Dives are named by their
+// number, index + numberOffset.
+QStringList ConversionLosses(const DiverLog &log, UnitSystem from, UnitSystem to, int numberOffset = 0);
+
+} // namespace pelorin
