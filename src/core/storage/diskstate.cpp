@@ -17,6 +17,7 @@ struct Remembered {
     qint64 mtimeNs = 0;
     qint64 ctimeNs = 0; // no program can set it: a write that keeps the size and time still shows here
     quint64 inode = 0;
+    bool folder = false;
     QByteArray hash;
 };
 
@@ -36,6 +37,7 @@ bool statOf(const QString &path, Remembered &out)
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return false;
+    out.folder = S_ISDIR(st.st_mode);
     out.size = qint64(st.st_size);
     out.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     out.ctimeNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
@@ -62,6 +64,8 @@ bool ChangedOnDisk(const QString &path)
     Remembered now;
     if (!statOf(path, now))
         return it->exists;
+    if (now.folder)
+        return false; // no version of the log to keep: the save itself refuses a folder there
     if (!it->exists || now.size != it->size)
         return true;
     if (now.mtimeNs == it->mtimeNs && now.ctimeNs == it->ctimeNs && now.inode == it->inode)

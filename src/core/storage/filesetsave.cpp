@@ -417,6 +417,8 @@ std::optional<StorageError> SaveFilesTogether(const DataFolder &folder, const QL
     for (int i = 0; i < files.size(); ++i) {
         if (!steps.rename(tempPaths[i], targets[i].path))
             return StorageError{files[i].name, steps.reason()};
+        // Our own bytes from here on, whatever fails later: a retry must not take them for a change.
+        RememberFileBytes(folder.filePath(files[i].name), true, files[i].bytes);
         const QString dir = QFileInfo(targets[i].path).dir().path();
         if (targets[i].link && !otherFolders.contains(dir))
             otherFolders.append(dir);
@@ -427,8 +429,6 @@ std::optional<StorageError> SaveFilesTogether(const DataFolder &folder, const QL
         if (!steps.syncFolder(dir))
             return StorageError{files.first().name, steps.reason()};
     }
-    for (const FileToSave &f : files)
-        RememberFileBytes(folder.filePath(f.name), true, f.bytes);
     // The keys go in before the journal leaves: a kill in between sets them again at the next start.
     steps.tell(SaveStep::Settings, folder.path());
     QString reason;
@@ -556,10 +556,17 @@ RecoveryReport RecoverInterruptedSave(const DataFolder &folder, SettingsStore *s
                 for (int i = 0; i < journal->entries.size(); ++i) {
                     report.files.append(journal->entries[i].final);
                     QString reason;
-                    if (!temps[i].isEmpty() && !disk.rename(temps[i], finals[i], &reason)) {
+                    if (temps[i].isEmpty())
+                        continue;
+                    QFile placed(temps[i]);
+                    const QByteArray bytes = placed.open(QIODevice::ReadOnly) ? placed.readAll() : QByteArray();
+                    placed.close();
+                    if (!disk.rename(temps[i], finals[i], &reason)) {
                         report.error = StorageError{journal->entries[i].final, reason};
                         return report; // the journal stays, so the next start tries again
                     }
+                    // Finished by us: a later save of this run must not take it for another's change.
+                    RememberFileBytes(folder.filePath(journal->entries[i].final), true, bytes);
                 }
                 QString reason;
                 if (!disk.syncFolder(folder.path(), &reason)) {
