@@ -1,8 +1,12 @@
 #include "logwindowfixture.h"
 
 #include "core/storage/filebytes.h"
+#include "core/storage/logfiles.h"
 
 #include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
 
 using namespace pelorin;
 using namespace pelorin::test;
@@ -88,8 +92,8 @@ private slots:
         QTest::addColumn<int>("how"); // 0 Exit, Keep Both; 1 Exit, Cancel; 2 a signal to end
         QTest::newRow("Exit, Keep Both") << 0;
         QTest::newRow("Exit, Cancel keeps the window open") << 1;
-        QTest::newRow("a hang-up keeps both without asking") << 2;
     }
+
 
     // Another computer's sync rewrote the dive file while the log was open: nothing of either
     // version is lost, and the diver is told where the other one is.
@@ -137,6 +141,46 @@ private slots:
         QVERIFY(!f.messages.shown.isEmpty());
         QVERIFY2(f.messages.shown.last().text.contains(copies[0]), qPrintable(f.messages.shown.last().text));
     }
+
+    // Options, Metric, Close, Convert: the converted numbers and the units key are on disk before
+    // Exit, so a kill then cannot show 3000 psi as 3000 bar at the next start.
+    void convertIsSavedAtOnce()
+    {
+        LogWindowFixture f;
+        DiveRecord dive;
+        dive.BData[PressureIn] = 3000;
+        dive.BData[MaxDepth] = 30;
+        f.useDives({dive});
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        f.messages.answers.enqueue(MessageAnswer::Convert);
+        ModalAnswerer answerer([](QWidget *w) {
+            auto *metric = w->findChild<QRadioButton *>("optMetric");
+            auto *close = w->findChild<QPushButton *>("cmdClose");
+            if (!metric || !close)
+                return;
+            QTest::mouseClick(metric, Qt::LeftButton);
+            QTest::mouseClick(close, Qt::LeftButton);
+        });
+        f.form->Options();
+        QCOMPARE(f.messages.shown.value(0).style, MessageStyle::ConvertOrRelabel);
+
+        QSettings onDisk(f.qsettings.fileName(), QSettings::IniFormat);
+        QCOMPARE(onDisk.value("Units/log1.pel").toString(), QString("1"));
+        DiverLog saved;
+        QVERIFY(!LoadLog(DataFolder(f.dataDir.path()), f.state.Files, saved).error);
+        QCOMPARE(saved.Dives[1].BData[PressureIn], qint16(207));
+        QCOMPARE(saved.Dives[1].BData[MaxDepth], qint16(9));
+    }
+
+    // Last: the ending leaves the application's event loops for good (Qt keeps its quit flag until
+    // the next QCoreApplication::exec), so no modal window of a later test could run.
+    void changedOnDiskAtAHangUp_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("a hang-up keeps both without asking") << 2;
+    }
+    void changedOnDiskAtAHangUp() { changedOnDiskAtExit(); }
 };
 
 QTEST_MAIN(TestLogSave)
