@@ -39,6 +39,8 @@ std::optional<StorageError> CheckFilesCreatable(const DataFolder &folder, const 
     }
     // Every save writes temporary files beside the six: a folder that takes none takes no save.
     QFile probe(folder.filePath(QStringLiteral(".pelorin-check.tmp")));
+    if (QFileInfo(probe.fileName()).isDir())
+        return StorageError{QFileInfo(probe.fileName()).fileName(), BlockingFolderReason(probe.fileName())};
     if (!probe.open(QIODevice::WriteOnly))
         return StorageError{files.LogFile, probe.errorString()};
     probe.close();

@@ -305,12 +305,6 @@ QString randomTemporaryName(const char *kind)
            + TempSuffix;
 }
 
-QString blockingFolderReason(const QString &path)
-{
-    return QStringLiteral("A folder stands where Pelorin writes a file of its saves: %1. Move it away and save again.")
-        .arg(path);
-}
-
 } // namespace
 
 std::optional<QList<std::pair<QString, QString>>> ReadSaveJournal(const DataFolder &folder)
@@ -342,6 +336,12 @@ QString SaveStepName(SaveStep step)
     return {};
 }
 
+QString BlockingFolderReason(const QString &path)
+{
+    return QStringLiteral("A folder stands where Pelorin writes a file of its saves: %1. Move it away and save again.")
+        .arg(path);
+}
+
 bool IsSaveTemporaryName(const QString &name)
 {
     return name.startsWith(TempPrefix) && name.endsWith(TempSuffix) && IsPlainFileName(name);
@@ -370,7 +370,7 @@ std::optional<StorageError> SaveFilesTogether(const DataFolder &folder, const QL
     }
     for (const QString &ours : {journalName(), JournalTemp}) {
         if (isFolder(folder.filePath(ours)))
-            return StorageError{ours, blockingFolderReason(folder.filePath(ours))};
+            return StorageError{ours, BlockingFolderReason(folder.filePath(ours))};
     }
     // A journal left by an earlier save of this run (a rename failed) is finished first, so that
     // its temporary names are free and its files are not undone by this save.
@@ -399,7 +399,7 @@ std::optional<StorageError> SaveFilesTogether(const DataFolder &folder, const QL
                                          : TempPrefix + QStringLiteral("save-%1").arg(i + 1) + TempSuffix;
         const QString tempPath = target.link ? QFileInfo(target.path).dir().filePath(temp) : folder.filePath(temp);
         if (isFolder(tempPath)) {
-            steps.setReason(blockingFolderReason(tempPath));
+            steps.setReason(BlockingFolderReason(tempPath));
             return undo(files[i].name);
         }
         tempPaths.append(tempPath);
@@ -511,7 +511,7 @@ RecoveryReport RecoverInterruptedSave(const DataFolder &folder, SettingsStore *s
     const QDir dir(folder.path());
     const QString journalPath = folder.filePath(journalName());
     if (isFolder(journalPath)) {
-        report.error = StorageError{journalName(), blockingFolderReason(journalPath)};
+        report.error = StorageError{journalName(), BlockingFolderReason(journalPath)};
     } else if (QFileInfo::exists(journalPath)) {
         // A journal that cannot be read was never complete (it is renamed into place whole), so
         // no rename had begun: the old files stand.

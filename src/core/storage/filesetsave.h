@@ -53,6 +53,9 @@ struct SaveSettings {
 // The journal that names a save's temporary files and their final names while they are renamed.
 inline constexpr const char *SaveJournalName = ".pelorin-save.journal";
 
+// Why a save cannot go on when a folder stands at `path`, where it writes a file of its own.
+QString BlockingFolderReason(const QString &path);
+
 // True for the names the saves give their temporary files (".pelorin-...tmp").
 bool IsSaveTemporaryName(const QString &name);
 
