@@ -300,8 +300,8 @@ bool isOurTemporaryName(const QString &name)
 
 QString randomTemporaryName(const char *kind)
 {
-    return TempPrefix
-           + QStringLiteral("%1-%2").arg(QLatin1String(kind)).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
+    const quint32 random = QRandomGenerator::global()->generate();
+    return TempPrefix + QStringLiteral("%1-%2").arg(QLatin1String(kind)).arg(random, 8, 16, QLatin1Char('0'))
            + TempSuffix;
 }
 
@@ -540,7 +540,8 @@ RecoveryReport RecoverInterruptedSave(const DataFolder &folder, SettingsStore *s
                 if (temps[i].isEmpty() || e.size < 0)
                     continue;
                 QFile file(temps[i]);
-                const bool whole = file.open(QIODevice::ReadOnly) && file.size() == e.size && checksum(file.readAll()) == e.sha256;
+                const bool whole = file.open(QIODevice::ReadOnly) && file.size() == e.size
+                                   && checksum(file.readAll()) == e.sha256;
                 if (!whole)
                     report.files.append(e.final);
             }

@@ -46,11 +46,19 @@ QStringList ConversionLosses(const DiverLog &log, UnitSystem from, UnitSystem to
             if (stored == 0 || q == Quantity::Minutes)
                 continue;
             const std::optional<qint16> v = ConvertMeasurement(dive, slot, from, to);
-            const QString what = QStringLiteral("dive %1: %2 %3 %4").arg(k + numberOffset).arg(QLatin1String(SlotNames[slot])).arg(stored).arg(UnitLabel(q, from));
+            const QString what = QStringLiteral("dive %1: %2 %3 %4")
+                                     .arg(k + numberOffset)
+                                     .arg(QLatin1String(SlotNames[slot]))
+                                     .arg(stored)
+                                     .arg(UnitLabel(q, from));
             if (q == Quantity::TankSize && !TankWaterLitres(from, stored, dive.BData[PressureIn]))
-                lines.append(QStringLiteral("%1 has no start pressure to convert by, so it becomes %2 %3").arg(what).arg(stored).arg(UnitLabel(q, to)));
+                lines.append(QStringLiteral("%1 has no start pressure to convert by, so it becomes %2 %3")
+                                 .arg(what)
+                                 .arg(stored)
+                                 .arg(UnitLabel(q, to)));
             else if (v && *v == 0)
-                lines.append(QStringLiteral("%1 becomes 0 %2, which the log reads as not entered").arg(what, UnitLabel(q, to)));
+                lines.append(
+                    QStringLiteral("%1 becomes 0 %2, which the log reads as not entered").arg(what, UnitLabel(q, to)));
         }
     }
     return lines;
