@@ -241,7 +241,8 @@ std::optional<Journal> readJournal(const QString &path)
     const int version = root.value(QStringLiteral("version")).toInt();
     if (version == 1) {
         // Written by earlier versions: renames without sizes or checksums.
-        for (const QJsonValue &entry : root.value(QStringLiteral("renames")).toArray()) {
+        const QJsonArray renames = root.value(QStringLiteral("renames")).toArray();
+        for (const auto &entry : renames) {
             const QJsonArray pair = entry.toArray();
             JournalEntry e;
             e.temp = pair.at(0).toString();
@@ -254,7 +255,8 @@ std::optional<Journal> readJournal(const QString &path)
     }
     if (version != 2)
         return std::nullopt;
-    for (const QJsonValue &entry : root.value(QStringLiteral("files")).toArray()) {
+    const QJsonArray files = root.value(QStringLiteral("files")).toArray();
+    for (const auto &entry : files) {
         const QJsonObject o = entry.toObject();
         JournalEntry e;
         e.temp = o.value(QStringLiteral("temp")).toString();
@@ -271,7 +273,8 @@ std::optional<Journal> readJournal(const QString &path)
             return std::nullopt;
         journal.entries.append(e);
     }
-    for (const QJsonValue &entry : root.value(QStringLiteral("settings")).toArray()) {
+    const QJsonArray settings = root.value(QStringLiteral("settings")).toArray();
+    for (const auto &entry : settings) {
         const QJsonArray k = entry.toArray();
         if (k.size() != 4)
             return std::nullopt;
