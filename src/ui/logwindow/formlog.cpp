@@ -718,7 +718,7 @@ void FormLog::Options()
     FrmOptions options(m_state, m_settings, m_services, this);
     options.setConversionSave([this](UnitSystem from, UnitSystem to) {
         QStringList kept;
-        const UnitsChange change =
+        UnitsChange change =
             ConvertAndSaveLog(m_folder, m_state.Files, m_state, m_settings, from, to, ChangedOnDiskGuard(&kept));
         if (!change.error && !change.unconvertible) {
             TellConflictCopies(kept);
