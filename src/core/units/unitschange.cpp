@@ -10,23 +10,21 @@ namespace {
 QString unitsValue(UnitSystem units) { return units == UnitSystem::Metric ? QStringLiteral("1") : QStringLiteral("0"); }
 
 // What each measurement box holds, as the lines of a question name it.
-const char *const SlotNames[BDataCount] = {"start pressure", "end pressure", "tank size", "bottom time",
-                                           "maximum depth", "weight", "air temperature", "surface temperature",
-                                           "bottom temperature", "visibility"};
+const char *const SlotNames[BDataCount] = {
+    "start pressure", "end pressure",    "tank size",           "bottom time",        "maximum depth",
+    "weight",         "air temperature", "surface temperature", "bottom temperature", "visibility"};
 
 } // namespace
 
-UnitsChange ConvertAndSaveLog(const DataFolder &folder, const DiverFiles &files, DiverLog &log,
-                              SettingsStore &settings, UnitSystem from, UnitSystem to, const SaveGuard &guard,
-                              const SaveStepHook &hook)
+UnitsChange ConvertAndSaveLog(const DataFolder &folder, const DiverFiles &files, DiverLog &log, SettingsStore &settings,
+                              UnitSystem from, UnitSystem to, const SaveGuard &guard, const SaveStepHook &hook)
 {
     UnitsChange change;
     DiverLog converted = log;
     if ((change.unconvertible = ConvertLog(converted, from, to)))
         return change;
     SaveGuard withKey = guard;
-    withKey.settings = {&settings,
-                        {{SettingsStore::UnitsSection(), files.LogFile, unitsValue(to), unitsValue(from)}}};
+    withKey.settings = {&settings, {{SettingsStore::UnitsSection(), files.LogFile, unitsValue(to), unitsValue(from)}}};
     if ((change.error = SaveLog(folder, files, converted, hook, {}, withKey)))
         return change;
     log = std::move(converted);

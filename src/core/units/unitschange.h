@@ -20,8 +20,8 @@ struct UnitsChange {
 // Converts every number of `log` from `from` into `to` and saves the converted log at once,
 // through the journalled save that also carries the dive file's "Units" key, so that after any
 // crash the files and the key agree. On any failure `log` and the key stay as they were.
-UnitsChange ConvertAndSaveLog(const DataFolder &folder, const DiverFiles &files, DiverLog &log,
-                              SettingsStore &settings, UnitSystem from, UnitSystem to, const SaveGuard &guard = {},
+UnitsChange ConvertAndSaveLog(const DataFolder &folder, const DiverFiles &files, DiverLog &log, SettingsStore &settings,
+                              UnitSystem from, UnitSystem to, const SaveGuard &guard = {},
                               const SaveStepHook &hook = {});
 
 // The values a conversion cannot carry over, one line each ("dive 4: surface temperature 32 °F

@@ -6,13 +6,13 @@
 #include "filebytes.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -21,7 +21,7 @@ using namespace pelorin::test;
 
 namespace {
 
-const DiverFiles Files{QStringLiteral("log1.pel"), QStringLiteral("loc1.pel"), QStringLiteral("type1.pel"),
+const DiverFiles Files{QStringLiteral("log1.pel"), QStringLiteral("loc1.pel"),  QStringLiteral("type1.pel"),
                        QStringLiteral("bud1.pel"), QStringLiteral("gear1.pel"), QStringLiteral("prof1.pel")};
 
 DiverLog twoDives()
@@ -67,7 +67,8 @@ private slots:
         QTest::addColumn<QString>("what");
         QTest::addColumn<QStringList>("changed"); // what the diver is asked about
         QTest::newRow("another program rewrote the dive file") << "rewrite" << QStringList{"log1.pel"};
-        QTest::newRow("the dive and buddy files, as a sync brings a set") << "two" << QStringList{"log1.pel", "bud1.pel"};
+        QTest::newRow("the dive and buddy files, as a sync brings a set")
+            << "two" << QStringList{"log1.pel", "bud1.pel"};
         QTest::newRow("the dive file was deleted") << "delete" << QStringList{"log1.pel"};
         QTest::newRow("a sync only touched the time") << "touch" << QStringList{};
         QTest::newRow("the same size, other bytes") << "samesize" << QStringList{"log1.pel"};
@@ -116,7 +117,8 @@ private slots:
         QCOMPARE(conflictCopies(m_dirPath), kept);
         QCOMPARE(kept.size(), what == u"delete" ? 0 : changed.size());
         for (const QString &copy : kept) {
-            QVERIFY2(copy.contains(QRegularExpression(QStringLiteral(R"(\.conflict-\d{8}-\d{6}\z)"))), qPrintable(copy));
+            QVERIFY2(copy.contains(QRegularExpression(QStringLiteral(R"(\.conflict-\d{8}-\d{6}\z)"))),
+                     qPrintable(copy));
             QCOMPARE(readFile(path(copy)), before.value(copy.section(QStringLiteral(".conflict-"), 0, 0)));
         }
         DiverLog reread;

@@ -20,7 +20,7 @@ using namespace pelorin;
 
 namespace {
 
-const DiverFiles Files{QStringLiteral("log1.pel"), QStringLiteral("loc1.pel"), QStringLiteral("type1.pel"),
+const DiverFiles Files{QStringLiteral("log1.pel"), QStringLiteral("loc1.pel"),  QStringLiteral("type1.pel"),
                        QStringLiteral("bud1.pel"), QStringLiteral("gear1.pel"), QStringLiteral("prof1.pel")};
 
 // A dive at 3000 psi, 30 ft and 75 °F, as the fault was seen.
@@ -46,7 +46,9 @@ QStringList convertSteps()
     SettingsStore settings(qs);
     QStringList steps;
     ConvertAndSaveLog(DataFolder(dir.path()), Files, log, settings, UnitSystem::Imperial, UnitSystem::Metric, {},
-                      [&](SaveStep step, const QString &path) { steps.append(SaveStepName(step) + u' ' + QFileInfo(path).fileName()); });
+                      [&](SaveStep step, const QString &path) {
+                          steps.append(SaveStepName(step) + u' ' + QFileInfo(path).fileName());
+                      });
     return steps;
 }
 
@@ -86,8 +88,8 @@ private slots:
             DiverLog log;
             LoadLog(DataFolder(dir.path()), Files, log);
             int index = 0;
-            ConvertAndSaveLog(DataFolder(dir.path()), Files, log, settings, UnitSystem::Imperial, UnitSystem::Metric, {},
-                              [&](SaveStep, const QString &) {
+            ConvertAndSaveLog(DataFolder(dir.path()), Files, log, settings, UnitSystem::Imperial, UnitSystem::Metric,
+                              {}, [&](SaveStep, const QString &) {
                                   if (index++ == step) {
                                       (void)!::write(pipeFds[1], "x", 1);
                                       for (;;)
@@ -151,12 +153,15 @@ private slots:
         QTest::addColumn<int>("startPressure");
         QTest::addColumn<bool>("fromMetric");
         QTest::addColumn<QString>("line"); // empty: nothing is lost
-        QTest::newRow("32 °F becomes 0 °C") << int(SurfaceTemp) << 32 << 0 << false
-                                            << "dive 1: surface temperature 32 °F becomes 0 °C, which the log reads as not entered";
+        QTest::newRow("32 °F becomes 0 °C")
+            << int(SurfaceTemp) << 32 << 0 << false
+            << "dive 1: surface temperature 32 °F becomes 0 °C, which the log reads as not entered";
         QTest::newRow("33 °F carries over") << int(SurfaceTemp) << 33 << 0 << false << QString();
-        QTest::newRow("-18 °C becomes 0 °F") << int(AirTemp) << -18 << 0 << true
-                                             << "dive 1: air temperature -18 °C becomes 0 °F, which the log reads as not entered";
-        QTest::newRow("a tank without a start pressure") << int(TankSize) << 80 << 0 << false
+        QTest::newRow("-18 °C becomes 0 °F")
+            << int(AirTemp) << -18 << 0 << true
+            << "dive 1: air temperature -18 °C becomes 0 °F, which the log reads as not entered";
+        QTest::newRow("a tank without a start pressure")
+            << int(TankSize) << 80 << 0 << false
             << "dive 1: tank size 80 cu ft has no start pressure to convert by, so it becomes 80 l";
         QTest::newRow("a tank with a start pressure") << int(TankSize) << 80 << 3000 << false << QString();
     }
