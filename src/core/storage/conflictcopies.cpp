@@ -24,7 +24,8 @@ std::optional<StorageError> KeepConflictCopies(const DataFolder &folder, const Q
         QString copy = name + QStringLiteral(".conflict-") + stamp;
         for (int n = 1; QFileInfo::exists(folder.filePath(copy)); ++n)
             copy = name + QStringLiteral(".conflict-%1-%2").arg(stamp).arg(n);
-        if (auto failed = WriteDataFile(folder, copy, now.bytes))
+        // The copy may be read by no one the original may not be read by.
+        if (auto failed = WriteDataFile(folder, copy, now.bytes, name))
             return failed;
         kept.append(copy);
     }

@@ -453,7 +453,7 @@ struct FileReplacement::Work {
     bool placed = false;
 };
 
-FileReplacement::FileReplacement(DiskAccess &disk, const QString &path, SaveStepHook hook)
+FileReplacement::FileReplacement(DiskAccess &disk, const QString &path, SaveStepHook hook, const QString &modeOf)
     : m(std::make_unique<Work>(disk, std::move(hook)))
 {
     SaveTarget target;
@@ -464,7 +464,7 @@ FileReplacement::FileReplacement(DiskAccess &disk, const QString &path, SaveStep
     m->path = target.path;
     // A short name of our own: the target's name plus a suffix could pass the system's limit.
     m->temp = QFileInfo(target.path).dir().filePath(randomTemporaryName("one"));
-    m->file = m->steps.create(m->temp, target.path);
+    m->file = m->steps.create(m->temp, modeOf.isEmpty() ? target.path : modeOf);
     if (!m->file)
         m->failure = m->steps.reason();
 }
@@ -500,9 +500,9 @@ std::optional<QString> FileReplacement::commit()
 }
 
 std::optional<QString> ReplaceFile(DiskAccess &disk, const QString &path, QByteArrayView bytes,
-                                   const SaveStepHook &hook)
+                                   const SaveStepHook &hook, const QString &modeOf)
 {
-    FileReplacement file(disk, path, hook);
+    FileReplacement file(disk, path, hook, modeOf);
     file.write(bytes);
     return file.commit();
 }

@@ -74,8 +74,9 @@ std::optional<StorageError> SaveFilesTogether(const DataFolder &folder, const QL
 // flushed, checked and synced, then renamed over it. The new file keeps the old one's permissions,
 // and a link is written through as SaveFilesTogether does. A failure leaves the old file whole.
 // Returns the reason on failure.
+// `modeOf`: another file whose permissions the new one takes (a copy keeps its original's).
 std::optional<QString> ReplaceFile(DiskAccess &disk, const QString &path, QByteArrayView bytes,
-                                   const SaveStepHook &hook = {});
+                                   const SaveStepHook &hook = {}, const QString &modeOf = {});
 
 // A file that takes the place of `path` only once all of it is written, for a file written in
 // pieces as they are made: the pieces go to a temporary file beside it, and commit() flushes,
@@ -84,7 +85,7 @@ std::optional<QString> ReplaceFile(DiskAccess &disk, const QString &path, QByteA
 // unless the commit put it in place.
 class FileReplacement {
 public:
-    FileReplacement(DiskAccess &disk, const QString &path, SaveStepHook hook = {});
+    FileReplacement(DiskAccess &disk, const QString &path, SaveStepHook hook = {}, const QString &modeOf = {});
     ~FileReplacement();
     FileReplacement(const FileReplacement &) = delete;
     FileReplacement &operator=(const FileReplacement &) = delete;

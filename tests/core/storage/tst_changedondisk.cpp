@@ -1,6 +1,7 @@
 // Another program writes a diver's files while the log is loaded (a folder synced between two
 // machines): the next save must neither overwrite nor merge them without the diver's word.
 
+#include "core/storage/fileio.h"
 #include "core/storage/logfiles.h"
 
 #include "filebytes.h"
@@ -153,6 +154,25 @@ private slots:
         m_log.Dives[1].Comments = QStringLiteral("and again");
         QVERIFY(!SaveLog(DataFolder(m_dirPath), Files, m_log, {}, {}, guard));
         QCOMPARE(asked, 0);
+    }
+
+    // A chmod 600 log's copies (the conflict copy and a .bak) are no more readable than the log.
+    void copiesKeepTheOriginalsMode()
+    {
+        QVERIFY(writeFile(path("log1.pel"), le16(1) + diveBytes("from the other computer")));
+        QVERIFY(::chmod(QFile::encodeName(path("log1.pel")).constData(), 0600) == 0);
+        QStringList kept;
+        SaveGuard guard;
+        guard.keptCopies = &kept;
+        QVERIFY(!SaveLog(DataFolder(m_dirPath), Files, m_log, {}, {}, guard));
+        QString backup;
+        QVERIFY(!KeepBackup(DataFolder(m_dirPath), QStringLiteral("log1.pel"), &backup));
+        QCOMPARE(kept.size(), 1);
+        for (const QString &copy : {kept[0], backup}) {
+            struct stat st {};
+            QVERIFY(::stat(QFile::encodeName(path(copy)).constData(), &st) == 0);
+            QCOMPARE(st.st_mode & 07777, mode_t(0600));
+        }
     }
 };
 
