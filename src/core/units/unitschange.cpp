@@ -16,7 +16,7 @@ const char *const SlotNames[BDataCount] = {
 
 } // namespace
 
-UnitsChange ConvertAndSaveLog(const DataFolder &folder, const DiverFiles &files, DiverLog &log, SettingsStore &settings,
+UnitsChange ConvertAndSaveLog(const DataFolder &folder, const DiverFiles &files, const DiverLog &log, SettingsStore &settings,
                               UnitSystem from, UnitSystem to, const SaveGuard &guard, const SaveStepHook &hook)
 {
     UnitsChange change;
@@ -25,9 +25,7 @@ UnitsChange ConvertAndSaveLog(const DataFolder &folder, const DiverFiles &files,
         return change;
     SaveGuard withKey = guard;
     withKey.settings = {&settings, {{SettingsStore::UnitsSection(), files.LogFile, unitsValue(to), unitsValue(from)}}};
-    if ((change.error = SaveLog(folder, files, converted, hook, {}, withKey)))
-        return change;
-    log = std::move(converted);
+    change.error = SaveLog(folder, files, converted, hook, {}, withKey);
     return change;
 }
 

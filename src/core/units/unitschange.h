@@ -17,10 +17,11 @@ struct UnitsChange {
     std::optional<StorageError> error; // the converted log could not be saved (or the diver cancelled)
 };
 
-// Converts every number of `log` from `from` into `to` and saves the converted log at once,
-// through the journalled save that also carries the dive file's "Units" key, so that after any
-// crash the files and the key agree. On any failure `log` and the key stay as they were.
-UnitsChange ConvertAndSaveLog(const DataFolder &folder, const DiverFiles &files, DiverLog &log, SettingsStore &settings,
+// Saves `log` with every number converted from `from` into `to` at once, through the journalled
+// save that also carries the dive file's "Units" key, so that after any crash the files and the
+// key agree. `log` itself is not changed: on success the caller converts it in memory (the
+// document's step, which can be undone). On any failure the files and the key stay as they were.
+UnitsChange ConvertAndSaveLog(const DataFolder &folder, const DiverFiles &files, const DiverLog &log, SettingsStore &settings,
                               UnitSystem from, UnitSystem to, const SaveGuard &guard = {},
                               const SaveStepHook &hook = {});
 

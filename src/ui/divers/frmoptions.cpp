@@ -1,6 +1,7 @@
 #include "ui/divers/frmoptions.h"
 
 #include "core/divers/offsetrule.h"
+#include "core/document/logdocument.h"
 #include "core/logbook/appstate.h"
 #include "core/logbook/numbers.h"
 #include "core/storage/settingsstore.h"
@@ -20,9 +21,9 @@
 
 namespace pelorin {
 
-FrmOptions::FrmOptions(AppState &state, SettingsStore &settings, UiServices &services, QWidget *parent)
+FrmOptions::FrmOptions(LogDocument &document, SettingsStore &settings, UiServices &services, QWidget *parent)
     : QDialog(parent, FixedDialogFlags),
-      m_state(state), m_settings(settings), m_services(services)
+      m_document(document), m_state(document.state()), m_settings(settings), m_services(services)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
@@ -170,10 +171,10 @@ bool FrmOptions::ChangeUnits()
             return false;
         if (answer == MessageAnswer::Convert) {
             UnitsChange change;
+            // Saved first, with the units key in the same journal; only then does the log in
+            // memory take the conversion, as a step that can be undone.
             if (m_saveConversion)
                 change = m_saveConversion(m_state.Units, chosen);
-            else
-                change.unconvertible = ConvertLog(m_state, m_state.Units, chosen);
             auto stay = [&] {
                 (m_state.Units == UnitSystem::Metric ? optMetric : optImperial)->setChecked(true);
                 return false;
@@ -188,6 +189,8 @@ bool FrmOptions::ChangeUnits()
                                              QStringLiteral("Units"), MessageStyle::Exclamation);
                 return stay();
             }
+            if (!change.unconvertible)
+                change.unconvertible = m_document.ChangeUnits(chosen, true);
             if (const std::optional<int> dive = change.unconvertible) {
                 const QString which = *dive > 0 ? QStringLiteral("Dive %1").arg(m_state.DiveNumber(*dive))
                                                 : QStringLiteral("A dive profile");
@@ -200,7 +203,7 @@ bool FrmOptions::ChangeUnits()
             }
         }
     }
-    m_state.Units = chosen;
+    m_document.ChangeUnits(chosen, false); // a conversion above has set them already
     return true;
 }
 

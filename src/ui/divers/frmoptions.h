@@ -15,6 +15,7 @@ class QRadioButton;
 namespace pelorin {
 
 struct AppState;
+class LogDocument;
 struct UiServices;
 class SettingsStore;
 
@@ -26,7 +27,7 @@ class SettingsStore;
 class FrmOptions : public QDialog {
     Q_OBJECT
 public:
-    FrmOptions(AppState &state, SettingsStore &settings, UiServices &services, QWidget *parent = nullptr);
+    FrmOptions(LogDocument &document, SettingsStore &settings, UiServices &services, QWidget *parent = nullptr);
 
     // How a conversion is saved at once (with the units key, in one journal); unset, the numbers
     // are converted in memory only and saved with the log.
@@ -44,6 +45,7 @@ private:
     void cmdCloseClick();
     bool ChangeUnits(); // false: the units stay, the window stays open
 
+    LogDocument &m_document;
     AppState &m_state;
     SettingsStore &m_settings;
     UiServices &m_services;
