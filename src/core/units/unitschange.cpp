@@ -29,6 +29,15 @@ UnitsChange ConvertAndSaveLog(const DataFolder &folder, const DiverFiles &files,
     return change;
 }
 
+SaveSettings UnitsKeyIfChanged(SettingsStore &settings, const QString &logFile, UnitSystem units)
+{
+    SaveSettings key{&settings, {}};
+    const UnitSystem stored = UnitsOf(settings, logFile);
+    if (!logFile.isEmpty() && stored != units)
+        key.keys.append({SettingsStore::UnitsSection(), logFile, unitsValue(units), unitsValue(stored)});
+    return key;
+}
+
 QStringList ConversionLosses(const DiverLog &log, UnitSystem from, UnitSystem to, int numberOffset)
 {
     QStringList lines;

@@ -25,6 +25,10 @@ UnitsChange ConvertAndSaveLog(const DataFolder &folder, const DiverFiles &files,
                               UnitSystem from, UnitSystem to, const SaveGuard &guard = {},
                               const SaveStepHook &hook = {});
 
+// The dive file's "Units" key for a save of a log in `units`: the key when the settings say
+// otherwise (so that it is written in the save's own journal), else none.
+SaveSettings UnitsKeyIfChanged(SettingsStore &settings, const QString &logFile, UnitSystem units);
+
 // The values a conversion cannot carry over, one line each ("dive 4: surface temperature 32 °F
 // becomes 0 °C, which the log reads as not entered"): a number that becomes 0, and a tank size
 // without a start pressure, which keeps its number under the new unit. Dives are named by their

@@ -12,6 +12,7 @@
 #include "core/storage/logfiles.h"
 #include "core/storage/settingsstore.h"
 #include "core/units/units.h"
+#include "core/units/unitschange.h"
 #include "pelorin_build.h"
 #include "ui/app/artwork.h"
 #include "ui/app/uiservices.h"
@@ -52,6 +53,10 @@
 #include <QUrl>
 
 namespace pelorin {
+
+namespace {
+QString saveFailureText(const StorageError &error);
+} // namespace
 
 namespace {
 
@@ -101,13 +106,27 @@ void FormLog::FollowDocument()
     connect(m_document, &LogDocument::divesRemoved, this, fromFirst);
     for (auto all : {&LogDocument::divesChanged, &LogDocument::logReset, &LogDocument::unitsChanged})
         connect(m_document, all, this, [this] { m_totals.invalidateAll(); });
-    // An undone conversion puts the units back, and the setting that says what they are.
+    // An undone conversion puts the units back, and the setting that says what they are: saved at
+    // once with the files, in one journal, so that the files and the setting never disagree.
     connect(m_document, &LogDocument::unitsChanged, this, [this] {
         if (!m_document->replaying())
             return;
-        if (!m_state.Files.LogFile.isEmpty())
-            WriteUnitsOf(m_settings, m_state.Files.LogFile, m_state.Units);
         ApplyUnitCaptions(m_ui, m_state.Units);
+        if (m_state.Files.LogFile.isEmpty() || !m_logInMemory)
+            return;
+        QStringList kept;
+        SaveGuard guard = ChangedOnDiskGuard(&kept);
+        guard.settings = UnitsKeyIfChanged(m_settings, m_state.Files.LogFile, m_state.Units);
+        if (const std::optional<StorageError> error = pelorin::SaveLog(m_folder, m_state.Files, m_state, {}, {}, guard)) {
+            if (!error->cancelled)
+                m_services.messages.show(this,
+                                         saveFailureText(*error)
+                                             + QStringLiteral("\n\nThe units are saved with the log's next save."),
+                                         QStringLiteral("Error"), MessageStyle::Exclamation);
+            return;
+        }
+        TellConflictCopies(kept);
+        emit LogSaved();
     });
     connect(m_history, &LogHistory::replayed, this, &FormLog::ShowReplayed);
 }
@@ -700,7 +719,9 @@ bool FormLog::SaveLog(bool warnUnstorable)
         warnUnstorable = false; // once, not again on a retry
     };
     QStringList kept;
-    const SaveGuard guard = ChangedOnDiskGuard(&kept);
+    SaveGuard guard = ChangedOnDiskGuard(&kept);
+    // The units key goes in the save's own journal whenever it is to change.
+    guard.settings = UnitsKeyIfChanged(m_settings, m_state.Files.LogFile, m_state.Units);
     m_saveCancelled = false;
     for (;;) {
         const std::optional<StorageError> error = pelorin::SaveLog(m_folder, m_state.Files, m_state, {}, warn, guard);

@@ -171,6 +171,14 @@ private slots:
         QVERIFY(!LoadLog(DataFolder(f.dataDir.path()), f.state.Files, saved).error);
         QCOMPARE(saved.Dives[1].BData[PressureIn], qint16(207));
         QCOMPARE(saved.Dives[1].BData[MaxDepth], qint16(9));
+
+        // Undo puts the numbers and the key back together, on disk as well.
+        f.form->UndoStep();
+        QCOMPARE(f.state.Units, UnitSystem::Imperial);
+        QSettings afterUndo(f.qsettings.fileName(), QSettings::IniFormat);
+        QCOMPARE(afterUndo.value("Units/log1.pel", "0").toString(), QString("0"));
+        QVERIFY(!LoadLog(DataFolder(f.dataDir.path()), f.state.Files, saved).error);
+        QCOMPARE(saved.Dives[1].BData[PressureIn], qint16(3000));
     }
 
     // Last: the ending leaves the application's event loops for good (Qt keeps its quit flag until
