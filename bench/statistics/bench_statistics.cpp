@@ -61,7 +61,7 @@ void Paint(benchmark::State &state, ChartKind kind, int dives)
     view.show();
     QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        BuiltChart built = BuildChart(kind, l.stats, l.log, units);
+        BuiltChart built = BuildChart(kind, l.stats, l.log, units, ChartLook{ChartColoursFor(QApplication::palette())});
         QChart *old = view.chart();
         view.setChart(built.chart);
         delete old;
@@ -77,7 +77,7 @@ void Build(benchmark::State &state, ChartKind kind, int dives)
     const Log &l = logOf(dives);
     const UnitLabels units = UnitLabelsFor(UnitSystem::Imperial);
     for (auto _ : state)
-        delete BuildChart(kind, l.stats, l.log, units).chart;
+        delete BuildChart(kind, l.stats, l.log, units, ChartLook{ChartColoursFor(QApplication::palette())}).chart;
 }
 
 void Thin(benchmark::State &state, int dives)

@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(s.depthOverTime, (QList<DivePoint>{{mar15, 60, 1}, {jun1, 41, 2}, {jan10, 100, 5}}));
         QCOMPARE(s.bottomTimeOverTime, (QList<DivePoint>{{mar15, 45, 1}, {jun1, 50, 2}, {jan10, 65, 5}}));
         // In date order, a day's dives in log order; the undated dive 3 is left out.
-        QCOMPARE(s.timeToDate, (QList<DivePoint>{{mar15, 45, 1}, {jun1, 95, 2}, {jun1, 95, 4}, {jan10, 160, 5}}));
+        QCOMPARE(s.timeToDate, (QList<DivePoint>{{mar15, 45, 1}, {jun1, 95, 2}, {jan10, 160, 5}}));
         QCOMPARE(s.bottomTempByMonth, (QList<DivePoint>{{3, 70, 1}, {6, 48, 4}, {1, 48, 5}}));
         QCOMPARE(s.airByDepth, (QList<DivePoint>{{60, 2500, 1}, {100, 2000, 5}}));
         QCOMPARE(s.withoutAir, 3);

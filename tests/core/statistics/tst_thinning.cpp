@@ -46,7 +46,7 @@ private slots:
     {
         // No range at all: one point for every dive.
         const QList<ShownPoint> shown = ThinScatter({{3, 3, 7}, {3, 3, 8}});
-        QCOMPARE(shown, (QList<ShownPoint>{{3, 3, {7, 8}}}));
+        QCOMPARE(shown, (QList<ShownPoint>{{3, 3, {7, 8}, 7}}));
         QVERIFY(ThinScatter({}).isEmpty());
     }
 
@@ -74,11 +74,12 @@ private slots:
         QCOMPARE(pointAt(shown, 740500, 60)->dives, QList<int>{201});
         QCOMPARE(pointAt(shown, 735000, 180)->dives, QList<int>{301});
         QCOMPARE(pointAt(shown, 735000, 1)->dives, (QList<int>{401, 402}));
-        // Every drawn point sits on one of its own dives, the first of them.
+        // Every drawn point sits on one of its own dives.
         for (const ShownPoint &p : shown) {
-            const DivePoint &first = points[p.dives.first() - 1];
-            QCOMPARE(double(first.x), p.x);
-            QCOMPARE(double(first.y), p.y);
+            QVERIFY(p.dives.contains(p.dive));
+            const DivePoint &at = points[p.dive - 1];
+            QCOMPARE(double(at.x), p.x);
+            QCOMPARE(double(at.y), p.y);
         }
     }
 

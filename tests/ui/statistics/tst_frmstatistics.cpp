@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QPainter>
@@ -37,7 +38,7 @@ AppState smallState()
     return state;
 }
 
-double day(int y, int m, int d) { return JulianDayToMSecs(double(QDate(y, m, d).toJulianDay())); }
+double day(int y, int m, int d) { return double(QDate(y, m, d).toJulianDay()); }
 
 QList<double> barValues(QChartView *view)
 {
@@ -53,6 +54,8 @@ QStringList categories(QChartView *view)
     for (QAbstractAxis *axis : view->chart()->axes())
         if (auto *c = qobject_cast<QBarCategoryAxis *>(axis))
             return c->categories();
+        else if (auto *labels = qobject_cast<QCategoryAxis *>(axis))
+            return labels->categoriesLabels();
     return {};
 }
 
@@ -98,7 +101,7 @@ private slots:
         QCOMPARE(results->text(), QStringLiteral("Search results"));
         QVERIFY(!results->isEnabled()); // no results window
         auto *table = w.findChild<QTableWidget *>("tblSummary");
-        QTRY_COMPARE(table->rowCount(), 16);
+        QTRY_COMPARE(table->rowCount(), 18);
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("5"));
         QCOMPARE(table->item(5, 0)->text(), QStringLiteral("Greatest depth"));
         QCOMPARE(table->item(5, 2)->text(), QStringLiteral("Dive 105: 1/10/1999, Pool"));
@@ -136,13 +139,12 @@ private slots:
         QTest::newRow("bottom time bins") << int(ChartKind::BottomTimeBins) << QList<double>{1, 1, 1, 1}
                                           << QStringList{"30-39", "40-49", "50-59", "60-69"}
                                           << QList<QPointF>{} << "1 dive left out: no bottom time";
-        // In hours: 45, 95, 95 and 160 minutes.
+        // In hours: 45, 95 and 160 minutes; dive 4 has no bottom time.
         QTest::newRow("time to date") << int(ChartKind::TimeToDate) << QList<double>{} << QStringList{}
                                       << QList<QPointF>{{day(1997, 3, 15), 0.75},
                                                         {day(1997, 6, 1), 95 / 60.0},
-                                                        {day(1997, 6, 1), 95 / 60.0},
                                                         {day(1999, 1, 10), 160 / 60.0}}
-                                      << undated;
+                                      << "2 dives left out: no date or no bottom time";
         QTest::newRow("temperature") << int(ChartKind::BottomTempByMonth) << QList<double>{} << QStringList{}
                                      << QList<QPointF>{{1, 48}, {3, 70}, {6, 48}}
                                      << "2 dives left out: no date or no bottom temperature";

@@ -99,7 +99,7 @@ private slots:
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         QChartView *view = ShowChartTab(*w, ChartKind::DepthOverTime);
-        const double june = JulianDayToMSecs(double(QDate(1997, 6, 1).toJulianDay()));
+        const double june = double(QDate(1997, 6, 1).toJulianDay());
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, ViewportPosition(view, {june, 41}));
         QTRY_COMPARE(f.state.CurrentDive, 2);
         QCOMPARE(f.ui().txtDNum->text(), QStringLiteral("102"));
