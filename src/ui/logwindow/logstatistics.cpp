@@ -26,8 +26,12 @@ LogStatistics::LogStatistics(FormLog &form, AppState &state, UiServices &service
 void LogStatistics::Follow()
 {
     const LogPage &ui = m_form.page();
-    // The shown dive changed: navigation, New Entry, Delete, a reload after Change Diver.
-    connect(ui.vsbDNum, &QScrollBar::valueChanged, this, &LogStatistics::Refresh);
+    // The shown dive changed. A step through the log changes no figure and recomputes nothing;
+    // a changed count (New Entry, Delete, an import) does.
+    connect(ui.vsbDNum, &QScrollBar::valueChanged, this, [this] {
+        if (m_state.TotalDives() != m_knownDives)
+            Refresh();
+    });
     // Commands that change the log without moving, or whose window closes before this runs. The
     // measurement boxes store on every keystroke: those edits show when this window is next active.
     for (QPushButton *b : {ui.cmdNew, ui.cmdClear, ui.cmdLoc, ui.cmdType, ui.cmdBuddy, ui.cmdGear, ui.cmdProfile})
@@ -55,6 +59,7 @@ void LogStatistics::Open()
         m_window->setAttribute(Qt::WA_DeleteOnClose);
     }
     WatchResults();
+    m_knownDives = m_state.TotalDives();
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -64,6 +69,7 @@ FrmStatistics *LogStatistics::Window() const { return m_window; }
 
 void LogStatistics::Refresh()
 {
+    m_knownDives = m_state.TotalDives();
     if (!m_window)
         return;
     WatchResults();

@@ -39,6 +39,7 @@ private:
     SearchWindows &m_search;
     QPointer<FrmStatistics> m_window;
     QPointer<QObject> m_watchedResults;
+    int m_knownDives = -1; // the log's dive count at the last refresh
 };
 
 } // namespace pelorin

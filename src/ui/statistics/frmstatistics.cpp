@@ -104,7 +104,12 @@ FrmStatistics::FrmStatistics(AppState &state, UiServices &services, StatisticsHo
 
     m_refreshTimer.setSingleShot(true);
     m_refreshTimer.setInterval(0);
-    connect(&m_refreshTimer, &QTimer::timeout, this, &FrmStatistics::Refresh);
+    connect(&m_refreshTimer, &QTimer::timeout, this, [this] {
+        if (isVisible() && !isMinimized())
+            Refresh();
+        else
+            m_pending = true;
+    });
 
     m_optAllDives = new QRadioButton(QStringLiteral("All dives"), this);
     m_optAllDives->setObjectName(QStringLiteral("optAllDives"));

@@ -12,15 +12,6 @@ using namespace pelorin::test;
 
 namespace {
 
-DiverLog logOf(const QList<StatDive> &dives)
-{
-    DiverLog log;
-    UseLists(log);
-    for (const StatDive &d : dives)
-        log.Dives.append(MakeDive(d));
-    return log;
-}
-
 const SummaryRow *rowOf(const QList<SummaryRow> &rows, const QString &figure)
 {
     for (const SummaryRow &r : rows)
@@ -92,7 +83,7 @@ private slots:
     void airConsumptionInTheSummary()
     {
         // SACs 1.0 and 2.0 bar/min (the second 10 l), a dive without pressures left out.
-        DiverLog log = logOf({{1, 1, 2000, 50, 20, 0, 200, 50, 0, 0, 0, 0},
+        DiverLog log = LogOf({{1, 1, 2000, 50, 20, 0, 200, 50, 0, 0, 0, 0},
                               {1, 2, 2000, 25, 20, 0, 200, 50, 0, 0, 0, 0},
                               {1, 3, 2000, 30, 10, 0, 0, 0, 0, 0, 0, 0}});
         log.Dives[1].BData[TankSize] = 12;
@@ -118,7 +109,7 @@ private slots:
         QCOMPARE(s.airOverTime[1].y, 200);
 
         // No dive with pressures: "none", and no volume without a tank size.
-        const DiverLog dry = logOf({{1, 3, 2000, 30, 10, 0, 0, 0, 0, 0, 0, 0}});
+        const DiverLog dry = LogOf({{1, 3, 2000, 30, 10, 0, 0, 0, 0, 0, 0, 0}});
         const QList<SummaryRow> none = SummaryRows(statsOfImperial(dry), dry, 0, UnitLabelsFor(UnitSystem::Imperial));
         QCOMPARE(rowOf(none, "Surface air consumption")->value, QStringLiteral("none"));
         QCOMPARE(rowOf(none, "Best air consumption")->dive, QString());
@@ -142,7 +133,7 @@ private slots:
     void lastDive()
     {
         QFETCH(QList<QList<int>>, dives);
-        DiverLog log = logOf({});
+        DiverLog log = LogOf({});
         for (const QList<int> &d : dives) {
             DiveRecord r = MakeDive({d[0], d[1], d[2], 30, 30, 0, 0, 0, 0, 0, 0, 0});
             r.AData[EntryHour] = qint16(d[3]);
@@ -156,7 +147,7 @@ private slots:
 
     void timeToDateLeavesOutWhatIsNoBottomTime()
     {
-        const DiverLog log = logOf({{1, 1, 2000, 40, 30, 0, 0, 0, 0, 0, 0, 0},
+        const DiverLog log = LogOf({{1, 1, 2000, 40, 30, 0, 0, 0, 0, 0, 0, 0},
                                     {1, 2, 2000, -30, 30, 0, 0, 0, 0, 0, 0, 0},
                                     {1, 3, 2000, 0, 30, 0, 0, 0, 0, 0, 0, 0},
                                     {1, 4, 2000, 20, 30, 0, 0, 0, 0, 0, 0, 0}});
@@ -181,7 +172,7 @@ private slots:
     void ratings()
     {
         QFETCH(QList<int>, ratings);
-        DiverLog log = logOf({});
+        DiverLog log = LogOf({});
         for (int r : ratings)
             log.Dives.append(MakeDive({1, 1, 2000, 30, 30, 0, 0, 0, 0, 0, 0, r}));
         const Statistics s = ComputeStatistics(log, AllDives(log), 10);
@@ -207,7 +198,7 @@ private slots:
     {
         QFETCH(QString, firstSite);
         QFETCH(QList<int>, sites);
-        DiverLog log = logOf({});
+        DiverLog log = LogOf({});
         log.Locations[0].Name = firstSite;
         log.Buddies = {{"None", ""}, {"Ann", ""}};
         for (int site : sites)

@@ -29,17 +29,6 @@ using namespace pelorin::test;
 
 namespace {
 
-AppState smallState()
-{
-    AppState state;
-    static_cast<DiverLog &>(state) = SmallLog();
-    state.NumberOffset = 100;
-    state.CurrentDive = 5;
-    return state;
-}
-
-double day(int y, int m, int d) { return double(QDate(y, m, d).toJulianDay()); }
-
 QList<double> barValues(QChartView *view)
 {
     auto *bars = qobject_cast<QAbstractBarSeries *>(view->chart()->series().first());
@@ -58,15 +47,6 @@ QStringList categories(QChartView *view)
             return labels->categoriesLabels();
     return {};
 }
-
-void showActive(QWidget &w)
-{
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-}
-
-void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
 
 // Counts the pixels that are neither white nor nearly so: a chart drew something.
 int inkedPixels(const QImage &image)
@@ -92,9 +72,9 @@ private slots:
 
     void opensOnTheSummary()
     {
-        AppState state = smallState();
+        AppState state = SmallState();
         FrmStatistics w(state, m_services, {});
-        showActive(w);
+        ShowActive(w);
         QCOMPARE(w.windowTitle(), QStringLiteral("Statistics"));
         QCOMPARE(w.findChild<QRadioButton *>("optAllDives")->text(), QStringLiteral("All dives"));
         auto *results = w.findChild<QRadioButton *>("optResults");
@@ -124,12 +104,12 @@ private slots:
                                                   "Oct", "Nov", "Dec"}
                                    << QList<QPointF>{} << undated;
         QTest::newRow("depth over time") << int(ChartKind::DepthOverTime) << QList<double>{} << QStringList{}
-                                         << QList<QPointF>{{day(1997, 3, 15), 60}, {day(1997, 6, 1), 41},
-                                                           {day(1999, 1, 10), 100}}
+                                         << QList<QPointF>{{ChartDay(1997, 3, 15), 60}, {ChartDay(1997, 6, 1), 41},
+                                                           {ChartDay(1999, 1, 10), 100}}
                                          << "2 dives left out: no date or no depth";
         QTest::newRow("bottom time over time")
             << int(ChartKind::BottomTimeOverTime) << QList<double>{} << QStringList{}
-            << QList<QPointF>{{day(1997, 3, 15), 45}, {day(1997, 6, 1), 50}, {day(1999, 1, 10), 65}}
+            << QList<QPointF>{{ChartDay(1997, 3, 15), 45}, {ChartDay(1997, 6, 1), 50}, {ChartDay(1999, 1, 10), 65}}
             << "2 dives left out: no date or no bottom time";
         // Depths 60, 41, 30, 100 in bins of 10 ft.
         QTest::newRow("depth bins") << int(ChartKind::DepthBins) << QList<double>{1, 1, 0, 1, 0, 0, 0, 1}
@@ -141,9 +121,9 @@ private slots:
                                           << QList<QPointF>{} << "1 dive left out: no bottom time";
         // In hours: 45, 95 and 160 minutes; dive 4 has no bottom time.
         QTest::newRow("time to date") << int(ChartKind::TimeToDate) << QList<double>{} << QStringList{}
-                                      << QList<QPointF>{{day(1997, 3, 15), 0.75},
-                                                        {day(1997, 6, 1), 95 / 60.0},
-                                                        {day(1999, 1, 10), 160 / 60.0}}
+                                      << QList<QPointF>{{ChartDay(1997, 3, 15), 0.75},
+                                                        {ChartDay(1997, 6, 1), 95 / 60.0},
+                                                        {ChartDay(1999, 1, 10), 160 / 60.0}}
                                       << "2 dives left out: no date or no bottom time";
         QTest::newRow("temperature") << int(ChartKind::BottomTempByMonth) << QList<double>{} << QStringList{}
                                      << QList<QPointF>{{1, 48}, {3, 70}, {6, 48}}
@@ -164,9 +144,9 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QList<double>, bars);
-        AppState state = smallState();
+        AppState state = SmallState();
         FrmStatistics w(state, m_services, {});
-        showActive(w);
+        ShowActive(w);
         QChartView *view = ShowChartTab(w, ChartKind(kind));
         QVERIFY(!view->chart()->title().isEmpty());
         for (QAbstractAxis *axis : view->chart()->axes())
@@ -184,14 +164,14 @@ private slots:
 
     void hoveringAPointNamesItsDives()
     {
-        AppState state = smallState();
+        AppState state = SmallState();
         // A second dive on 1 June 1997 at 41 ft coincides with dive 2.
         state.Dives[4].BData[MaxDepth] = 41;
         FrmStatistics w(state, m_services, {});
-        showActive(w);
+        ShowActive(w);
         QChartView *view = ShowChartTab(w, ChartKind::DepthOverTime);
         QCOMPARE(SeriesPoints(view).size(), 3);
-        const QPoint at = ViewportPosition(view, {day(1997, 6, 1), 41});
+        const QPoint at = ViewportPosition(view, {ChartDay(1997, 6, 1), 41});
         QTest::mouseMove(view->viewport(), at + QPoint(0, 20));
         QTest::mouseMove(view->viewport(), at);
         QTRY_VERIFY(QToolTip::isVisible());
@@ -202,17 +182,17 @@ private slots:
 
     void chosenResultsOnly()
     {
-        AppState state = smallState();
+        AppState state = SmallState();
         bool resultsOpen = true;
         StatisticsHooks hooks;
         hooks.hasResults = [&] { return resultsOpen; };
         state.SearchMatches = {0, 2, 5};
         FrmStatistics w(state, m_services, hooks);
-        showActive(w);
+        ShowActive(w);
         auto *results = w.findChild<QRadioButton *>("optResults");
         QTRY_VERIFY(results->isEnabled());
         QCOMPARE(w.statistics().dives, 5);
-        click(results);
+        ClickNearLeft(results);
         QTRY_COMPARE(w.statistics().dives, 2);
         QCOMPARE(w.statistics().totals.timeToDate, QStringLiteral("1:55"));
 
@@ -227,35 +207,35 @@ private slots:
 
     void chartsSaveAsPicturesThatLoadBack()
     {
-        AppState state = smallState();
+        AppState state = SmallState();
         FrmStatistics w(state, m_services, {});
-        showActive(w);
+        ShowActive(w);
         QChartView *view = ShowChartTab(w, ChartKind::DepthOverTime);
         QTemporaryDir dir;
         auto *save = w.findChild<QPushButton *>("cmdSave");
 
         // At the size shown.
         m_files.answers.enqueue(dir.filePath("shown.png"));
-        click(save);
+        ClickNearLeft(save);
         QImage shown(dir.filePath("shown.png"));
         QVERIFY(!shown.isNull());
         QCOMPARE(shown.size(), view->size());
         QVERIFY(inkedPixels(shown) > 500);
 
         // At a chosen size, as PNG and as SVG.
-        click(w.findChild<QCheckBox *>("chkShownSize"));
+        ClickNearLeft(w.findChild<QCheckBox *>("chkShownSize"));
         auto *width = w.findChild<QSpinBox *>("txtWidth");
         auto *height = w.findChild<QSpinBox *>("txtHeight");
         QVERIFY(width->isEnabled() && height->isEnabled());
         width->setValue(640);
         height->setValue(480);
         m_files.answers.enqueue(dir.filePath("chosen.png"));
-        click(save);
+        ClickNearLeft(save);
         const QImage chosen(dir.filePath("chosen.png"));
         QCOMPARE(chosen.size(), QSize(640, 480));
         QVERIFY(inkedPixels(chosen) > 300);
         m_files.answers.enqueue(dir.filePath("chosen.SVG"));
-        click(save);
+        ClickNearLeft(save);
         QSvgRenderer svg(dir.filePath("chosen.SVG"));
         QVERIFY(svg.isValid());
         QCOMPARE(svg.viewBoxF(), QRectF(0, 0, 640, 480));
@@ -272,23 +252,23 @@ private slots:
 
         // A folder that is not there: the user hears why.
         m_files.answers.enqueue(dir.filePath("missing/chart.png"));
-        click(save);
+        ClickNearLeft(save);
         QCOMPARE(m_messages.shown.size(), 1);
         QVERIFY(m_messages.shown[0].text.startsWith("The chart could not be saved as "));
         m_messages.shown.clear();
         // Cancelled: nothing happens.
-        click(save);
+        ClickNearLeft(save);
         QVERIFY(m_messages.shown.isEmpty());
     }
 
     void summaryCopiesAsTabSeparatedText()
     {
-        AppState state = smallState();
+        AppState state = SmallState();
         FrmStatistics w(state, m_services, {});
-        showActive(w);
+        ShowActive(w);
         QTRY_COMPARE(w.statistics().dives, 5);
         QGuiApplication::clipboard()->clear();
-        click(w.findChild<QPushButton *>("cmdCopy"));
+        ClickNearLeft(w.findChild<QPushButton *>("cmdCopy"));
         const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
         QCOMPARE(lines.value(0), QStringLiteral("Figure\tValue\tDive\tLeft out"));
         QVERIFY(lines.contains(QStringLiteral("Total bottom time\t3:18\t\t")));

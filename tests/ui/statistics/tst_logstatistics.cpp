@@ -41,6 +41,19 @@ FrmStatistics *openWithF5(LogWindowFixture &f)
     return w;
 }
 
+// Opened with F5, then the log window active again and the window's first refresh over.
+FrmStatistics *openThenBackToTheLog(LogWindowFixture &f)
+{
+    FrmStatistics *w = openWithF5(f);
+    if (!w)
+        return nullptr;
+    f.form->activateWindow();
+    if (!QTest::qWaitForWindowActive(f.form.get()))
+        return nullptr;
+    QTest::qWait(50);
+    return w;
+}
+
 QStringList listed(FrmResults *results)
 {
     auto *list = results->findChild<QListWidget *>("lstFlaggedDives");
@@ -181,11 +194,8 @@ private slots:
     {
         LogWindowFixture f;
         useSmallLog(f);
-        FrmStatistics *w = openWithF5(f);
+        FrmStatistics *w = openThenBackToTheLog(f);
         QVERIFY(w);
-        f.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
-        QTest::qWait(50);
         const int before = w->refreshes();
         // New Entry, Clear and two steps back, as fast as the keyboard gives them.
         QTest::keyClick(f.form.get(), Qt::Key_F2);
@@ -198,15 +208,48 @@ private slots:
         QCOMPARE(w->refreshes(), before + 1);
     }
 
-    void typedValuesShowWhenTheWindowIsNextActive()
+    void aStepThroughTheLogRecomputesNothing()
+    {
+        LogWindowFixture f;
+        useSmallLog(f);
+        FrmStatistics *w = openThenBackToTheLog(f);
+        QVERIFY(w);
+        const int before = w->refreshes();
+        // Page Up and Down on the dive number's scroll bar, as the keyboard steps.
+        f.ui().vsbDNum->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.ui().vsbDNum, Qt::Key_Up);
+        QTest::keyClick(f.ui().vsbDNum, Qt::Key_Up);
+        QTest::keyClick(f.ui().vsbDNum, Qt::Key_Down);
+        QCOMPARE(f.state.CurrentDive, 4);
+        QTest::qWait(50);
+        QCOMPARE(w->refreshes(), before);
+        // A new entry changes the count: that is computed.
+        f.ui().mnuNew->trigger();
+        QTRY_COMPARE(w->statistics().dives, 6);
+        QCOMPARE(w->refreshes(), before + 1);
+    }
+
+    void aMinimisedWindowCatchesUpWhenShown()
     {
         LogWindowFixture f;
         useSmallLog(f);
         FrmStatistics *w = openWithF5(f);
         QVERIFY(w);
-        f.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        w->hide();
+        const int before = w->refreshes();
+        f.ui().mnuNew->trigger();
         QTest::qWait(50);
+        QCOMPARE(w->refreshes(), before);
+        w->show();
+        QTRY_COMPARE(w->statistics().dives, 6);
+    }
+
+    void typedValuesShowWhenTheWindowIsNextActive()
+    {
+        LogWindowFixture f;
+        useSmallLog(f);
+        FrmStatistics *w = openThenBackToTheLog(f);
+        QVERIFY(w);
         QCOMPARE(w->statistics().greatestDepth.value, 100);
         // Dive 5 is shown; a deeper dive is typed in.
         LogWindowFixture::retype(f.ui().txtBData[MaxDepth], "130");

@@ -36,35 +36,6 @@ using namespace pelorin::test;
 
 namespace {
 
-AppState smallState()
-{
-    AppState state;
-    static_cast<DiverLog &>(state) = SmallLog();
-    state.NumberOffset = 100;
-    state.CurrentDive = 5;
-    return state;
-}
-
-AppState stateOf(const QList<StatDive> &dives)
-{
-    AppState state;
-    UseLists(state);
-    for (const StatDive &d : dives)
-        state.Dives.append(MakeDive(d));
-    return state;
-}
-
-double day(int y, int m, int d) { return double(QDate(y, m, d).toJulianDay()); }
-
-void showActive(QWidget &w)
-{
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-}
-
-void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
-
 // Presses Tab until the focus is on `target`, as a user does; false after too many.
 bool tabTo(QWidget *target)
 {
@@ -104,9 +75,9 @@ private slots:
 
     void tabLeavesTheTablesAndEscOrCtrlWClose()
     {
-        AppState state = smallState();
+        AppState state = SmallState();
         FrmStatistics w(state, m_services, {});
-        showActive(w);
+        ShowActive(w);
         auto *table = w.findChild<QTableWidget *>("tblSummary");
         QTRY_COMPARE(table->rowCount(), 18);
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(1, 1)).center());
@@ -127,7 +98,7 @@ private slots:
 
     void arrowKeysStepThroughTheBars()
     {
-        AppState state = smallState();
+        AppState state = SmallState();
         QList<int> handed;
         StatisticsHooks hooks;
         hooks.showResults = [&] {
@@ -135,9 +106,9 @@ private slots:
                 handed << state.SearchMatches[i];
         };
         FrmStatistics w(state, m_services, hooks);
-        showActive(w);
+        ShowActive(w);
         QChartView *view = ShowChartTab(w, ChartKind::PerYear);
-        click(w.findChild<QRadioButton *>("optAllDives"));
+        ClickNearLeft(w.findChild<QRadioButton *>("optAllDives"));
         QVERIFY(tabTo(view));
         QCOMPARE(w.highlighted(ChartKind::PerYear), -1);
         QTest::keyClick(view, Qt::Key_Right);
@@ -167,21 +138,21 @@ private slots:
 
     void arrowKeysStepThroughThePointsAndEnterShowsTheDive()
     {
-        AppState state = smallState();
+        AppState state = SmallState();
         int shownDive = 0;
         StatisticsHooks hooks;
         hooks.goToDive = [&](int dive) { shownDive = dive; };
         FrmStatistics w(state, m_services, hooks);
-        showActive(w);
+        ShowActive(w);
         QChartView *view = ShowChartTab(w, ChartKind::DepthOverTime);
-        click(w.findChild<QRadioButton *>("optAllDives"));
+        ClickNearLeft(w.findChild<QRadioButton *>("optAllDives"));
         QVERIFY(tabTo(view));
         // In date order: 3/15/1997 (dive 1), 6/1/1997 (dive 2), 1/10/1999 (dive 5).
         QTest::keyClick(view, Qt::Key_Right);
         QTest::keyClick(view, Qt::Key_Right);
         QCOMPARE(view->accessibleDescription(), QStringLiteral("Dive 102: 6/1/1997, Pool: 41 ft"));
         auto *ring = qobject_cast<QScatterSeries *>(view->chart()->series().last());
-        QCOMPARE(ring->points(), (QList<QPointF>{{day(1997, 6, 1), 41}}));
+        QCOMPARE(ring->points(), (QList<QPointF>{{ChartDay(1997, 6, 1), 41}}));
         QTest::keyClick(view, Qt::Key_Enter);
         QCOMPARE(shownDive, 2);
         QTest::keyClick(view, Qt::Key_End);
@@ -191,11 +162,11 @@ private slots:
 
     void hoverTextsStayWhileThePointerRests()
     {
-        AppState state = smallState();
+        AppState state = SmallState();
         FrmStatistics w(state, m_services, {});
-        showActive(w);
+        ShowActive(w);
         QChartView *view = ShowChartTab(w, ChartKind::DepthOverTime);
-        const QPoint at = ViewportPosition(view, {day(1999, 1, 10), 100});
+        const QPoint at = ViewportPosition(view, {ChartDay(1999, 1, 10), 100});
         QTest::mouseMove(view->viewport(), at + QPoint(0, 20));
         QTest::mouseMove(view->viewport(), at);
         QTRY_VERIFY(QToolTip::isVisible());
@@ -209,7 +180,7 @@ private slots:
 
     void neighboursAPixelApartAreBothNamedAndAClickTakesTheNearest()
     {
-        AppState state = smallState();
+        AppState state = SmallState();
         // Dive 4 one day after dive 2 at the same depth: a pixel or so apart over two years.
         state.Dives[4].AData[Day] = 2;
         state.Dives[4].BData[MaxDepth] = 41;
@@ -217,11 +188,11 @@ private slots:
         StatisticsHooks hooks;
         hooks.goToDive = [&](int dive) { shownDive = dive; };
         FrmStatistics w(state, m_services, hooks);
-        showActive(w);
+        ShowActive(w);
         QChartView *view = ShowChartTab(w, ChartKind::DepthOverTime);
         QCOMPARE(SeriesPoints(view).size(), 4);
-        const QPoint second = ViewportPosition(view, {day(1997, 6, 1), 41});
-        const QPoint fourth = ViewportPosition(view, {day(1997, 6, 2), 41});
+        const QPoint second = ViewportPosition(view, {ChartDay(1997, 6, 1), 41});
+        const QPoint fourth = ViewportPosition(view, {ChartDay(1997, 6, 2), 41});
         QVERIFY((fourth - second).manhattanLength() <= 3);
         QTest::mouseMove(view->viewport(), second + QPoint(0, 20));
         QTest::mouseMove(view->viewport(), second);
@@ -249,9 +220,10 @@ private slots:
     {
         QFETCH(int, kind);
         // Two dives a week apart, one and two minutes long.
-        AppState state = stateOf({{7, 3, 2010, 1, 2, 0, 0, 0, 0, 0, 0, 0}, {7, 10, 2010, 2, 1, 0, 0, 0, 0, 0, 0, 0}});
+        AppState state;
+        static_cast<DiverLog &>(state) = LogOf({{7, 3, 2010, 1, 2, 0, 0, 0, 0, 0, 0, 0}, {7, 10, 2010, 2, 1, 0, 0, 0, 0, 0, 0, 0}});
         FrmStatistics w(state, m_services, {});
-        showActive(w);
+        ShowActive(w);
         QChartView *view = ShowChartTab(w, ChartKind(kind));
         auto *counts = axisOf<QValueAxis>(view, Qt::Vertical);
         QVERIFY(counts);
@@ -280,9 +252,10 @@ private slots:
     void aChartWithNothingToShowSaysSo()
     {
         // Undated dives only.
-        AppState state = stateOf({{0, 0, 0, 30, 40, 0, 0, 0, 0, 0, 0, 0}});
+        AppState state;
+        static_cast<DiverLog &>(state) = LogOf({{0, 0, 0, 30, 40, 0, 0, 0, 0, 0, 0, 0}});
         FrmStatistics w(state, m_services, {});
-        showActive(w);
+        ShowActive(w);
         auto *tabs = w.findChild<QTabWidget *>("tabStatistics");
         tabs->setCurrentIndex(FrmStatistics::chartTab(ChartKind::DepthOverTime));
         QWidget *page = tabs->currentWidget();
@@ -299,7 +272,7 @@ private slots:
         AppState state;
         CreateDefaultLog(state);
         FrmStatistics w(state, m_services, {});
-        showActive(w);
+        ShowActive(w);
         auto *none = w.findChild<QLabel *>("lblNoDives");
         QTRY_VERIFY(none->isVisible());
         QCOMPARE(none->text(), QStringLiteral("No dives yet"));
@@ -330,7 +303,7 @@ private slots:
         for (int i = 0; i < 700; ++i)
             state.Dives.append(MakeDive({1 + i % 12, 1 + i % 28, 1990 + i / 20, 10 + i % 230, 3 + i % 110, 0, 0, 0, 0, 0, 0, 0}));
         FrmStatistics w(state, m_services, {});
-        showActive(w);
+        ShowActive(w);
         w.resize(w.minimumSize());
         QChartView *view = ShowChartTab(w, ChartKind(kind));
         QTRY_VERIFY(view->chart()->plotArea().width() > 100);
@@ -370,10 +343,10 @@ private slots:
         QVERIFY2(ContrastRatio(c.data, base) >= 3.0, qPrintable(QString::number(ContrastRatio(c.data, base))));
         QVERIFY(ContrastRatio(c.highlight, base) >= 3.0);
         // What the window draws follows.
-        AppState state = smallState();
+        AppState state = SmallState();
         FrmStatistics w(state, m_services, {});
         w.setPalette(palette);
-        showActive(w);
+        ShowActive(w);
         QChartView *view = ShowChartTab(w, ChartKind::PerYear);
         QCOMPARE(view->chart()->backgroundBrush().color(), base);
         auto *bars = qobject_cast<QAbstractBarSeries *>(view->chart()->series().first());
@@ -382,13 +355,13 @@ private slots:
 
     void aSavedSvgDrawsItsPointsAsShapes()
     {
-        AppState state = smallState();
+        AppState state = SmallState();
         FrmStatistics w(state, m_services, {});
-        showActive(w);
+        ShowActive(w);
         ShowChartTab(w, ChartKind::DepthOverTime);
         QTemporaryDir dir;
         m_files.answers.enqueue(dir.filePath("depth.svg"));
-        click(w.findChild<QPushButton *>("cmdSave"));
+        ClickNearLeft(w.findChild<QPushButton *>("cmdSave"));
         QFile file(dir.filePath("depth.svg"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray svg = file.readAll();
@@ -401,13 +374,13 @@ private slots:
 
     void chartsTellTheirNumbers()
     {
-        AppState state = smallState();
+        AppState state = SmallState();
         FrmStatistics w(state, m_services, {});
-        showActive(w);
+        ShowActive(w);
         QChartView *view = ShowChartTab(w, ChartKind::PerYear);
         QCOMPARE(view->accessibleDescription(), QStringLiteral("Dives per year. 1997: 3 dives, 1999: 1 dive."));
         QGuiApplication::clipboard()->clear();
-        click(view->parentWidget()->findChild<QPushButton *>("cmdCopyData"));
+        ClickNearLeft(view->parentWidget()->findChild<QPushButton *>("cmdCopyData"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Year\tDives\n1997\t3\n1998\t0\n1999\t1\n"));
 
         view = ShowChartTab(w, ChartKind::DepthOverTime);
@@ -423,9 +396,9 @@ private slots:
 
     void theTablesSortAndCopy()
     {
-        AppState state = smallState();
+        AppState state = SmallState();
         FrmStatistics w(state, m_services, {});
-        showActive(w);
+        ShowActive(w);
         auto *tabs = w.findChild<QTabWidget *>("tabStatistics");
         QTRY_VERIFY(w.statistics().dives == 5);
         tabs->setCurrentIndex(FrmStatistics::siteTableTab());
@@ -446,7 +419,7 @@ private slots:
 
         tabs->setCurrentIndex(FrmStatistics::yearTableTab());
         QTRY_COMPARE(w.findChild<QTableWidget *>("tblPerYear")->rowCount(), 2);
-        click(tabs->currentWidget()->findChild<QPushButton *>("cmdCopyTable"));
+        ClickNearLeft(tabs->currentWidget()->findChild<QPushButton *>("cmdCopyTable"));
         QVERIFY(QGuiApplication::clipboard()->text().startsWith("Year\tDives\tTotal bottom time"));
     }
 
@@ -460,7 +433,7 @@ private slots:
         const auto openAndClose = [&] {
             auto *w = new FrmStatistics(state, m_services, {});
             w->setAttribute(Qt::WA_DeleteOnClose);
-            showActive(*w);
+            ShowActive(*w);
             for (int k = 0; k < ChartKindCount; ++k)
                 ShowChartTab(*w, ChartKind(k));
             w->close();
