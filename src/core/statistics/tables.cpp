@@ -116,7 +116,7 @@ FiguresTable YearTable(const Statistics &s, const DiverLog &log, const UnitLabel
 FiguresTable SiteTable(const Statistics &s, const DiverLog &log, const UnitLabels &units)
 {
     FiguresTable t;
-    t.header = {QStringLiteral("Site"), QStringLiteral("Dives"), withUnit(QStringLiteral("Deepest"), units.depth),
+    t.header = {QStringLiteral("Site"), QStringLiteral("Dives"), QStringLiteral("Deepest"),
                 QStringLiteral("Average depth"), QStringLiteral("First visit"), QStringLiteral("Last visit")};
     for (const DiveGroup &site : s.sites) {
         const GroupFigures f = figuresOf(log, site.dives);
