@@ -5,6 +5,7 @@
 #include "core/search/searchresults.h"
 #include "core/statistics/summary.h"
 #include "ui/app/dialogstyle.h"
+#include "ui/app/twips.h"
 #include "ui/app/uiservices.h"
 #include "ui/statistics/chartexport.h"
 
@@ -190,8 +191,7 @@ FrmStatistics::FrmStatistics(AppState &state, UiServices &services, StatisticsHo
     layout->addWidget(m_lblNoDives, 1);
     layout->addLayout(commands);
     // 800 x 500 at a 9-point font, growing with the font as the other windows do.
-    const double scale = std::max(1.0, font().pointSizeF() / 9.0);
-    setMinimumSize(int(800 * scale), int(500 * scale));
+    setMinimumSize(int(800 * FontScale()), int(500 * FontScale()));
     resize(std::max(1120, minimumWidth()), std::max(680, minimumHeight()));
 }
 
@@ -313,7 +313,7 @@ QList<int> FrmStatistics::ChosenDives() const
 
 ChartLook FrmStatistics::Look(ChartUse use) const
 {
-    return {ChartColoursFor(palette()), std::max(1.0, font().pointSizeF() / 9.0), use};
+    return {ChartColoursFor(palette()), FontScale(), use};
 }
 
 void FrmStatistics::Refresh()
