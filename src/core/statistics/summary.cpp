@@ -48,20 +48,20 @@ QString LeftOutText(int count, const QString &why)
 
 QList<SummaryRow> SummaryRows(const Statistics &s, const DiverLog &log, int numberOffset, const UnitLabels &units)
 {
-    const auto caption = [&](int dive) { return DiveCaption(log, numberOffset, dive); };
-    const auto extreme = [&](const Extreme &e, const QString &unit) {
+    const auto caption = [&](int dive) -> QString { return DiveCaption(log, numberOffset, dive); };
+    const auto extreme = [&](const Extreme &e, const QString &unit) -> QString {
         return e.dive == 0 ? None : Decimal(e.value) + u' ' + unit;
     };
-    const auto date = [&](int dive) { return dive == 0 ? None : DateText(*DiveDate(log.Dives[dive])); };
+    const auto date = [&](int dive) -> QString { return dive == 0 ? None : DateText(*DiveDate(log.Dives[dive])); };
     // The new log's first entry ("Pool", "None") stands for no real choice: another named entry
     // is the favourite. After a rename the first entry is a real one and counts like any other.
-    const auto top = [&](const QList<DiveGroup> &groups, const QString &newLogName) {
+    const auto top = [&](const QList<DiveGroup> &groups, const QString &newLogName) -> QString {
         if (groups.isEmpty())
             return None;
         const DiveGroup &g = groups.size() > 1 && groups[0].key == 0 && groups[0].name == newLogName ? groups[1] : groups[0];
         return g.name + QStringLiteral(" (") + divesText(g.dives.size()) + u')';
     };
-    const auto air = [&](double pressure, std::optional<double> volume) {
+    const auto air = [&](double pressure, std::optional<double> volume) -> QString {
         QString text = QString::number(pressure, 'f', 1) + u' ' + units.airRate;
         if (volume)
             text += QStringLiteral(" (") + QString::number(*volume, 'f', units.system == UnitSystem::Metric ? 1 : 2) + u' '

@@ -129,7 +129,7 @@ FiguresTable SiteTable(const Statistics &s, const DiverLog &log, const UnitLabel
 
 QString TableText(const QStringList &header, const QList<QStringList> &rows)
 {
-    const auto line = [](const QStringList &cells) {
+    const auto line = [](const QStringList &cells) -> QString {
         QStringList clean;
         for (QString cell : cells)
             clean << cell.replace(u'\t', u' ').replace(u'\r', u' ').replace(u'\n', u' ');

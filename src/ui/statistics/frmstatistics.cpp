@@ -202,7 +202,8 @@ QWidget *FrmStatistics::MakeSummaryTab()
     auto *page = new QWidget(this);
     m_tblSummary = makeTable(page, "tblSummary", QStringLiteral("Summary"));
     m_tblSummary->setColumnCount(4);
-    m_tblSummary->setHorizontalHeaderLabels({"Figure", "Value", "Dive", "Left out"});
+    m_tblSummary->setHorizontalHeaderLabels({QStringLiteral("Figure"), QStringLiteral("Value"), QStringLiteral("Dive"),
+                                             QStringLiteral("Left out")});
     m_cmdCopy = makeButton(page, "cmdCopy", QStringLiteral("&Copy Summary"));
     connect(m_cmdCopy, &QPushButton::clicked, this, &FrmStatistics::CopySummary);
     // Ctrl+C copies the whole summary, whatever cell is selected: it is one small table.

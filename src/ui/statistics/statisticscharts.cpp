@@ -47,7 +47,9 @@ constexpr Names ChartNames[ChartKindCount] = {
     {"Air Use", "chtAirOverTime", "Surface air consumption over time"},
 };
 
-const QStringList MonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const QStringList MonthNames{
+    QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"), QStringLiteral("May"), QStringLiteral("Jun"),
+    QStringLiteral("Jul"), QStringLiteral("Aug"), QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
 
 constexpr int MarkerSize = 8;
 constexpr int LabelGap = 12; // pixels between two axis labels
@@ -350,7 +352,8 @@ BuiltChart barChart(ChartKind kind, const BarSpec &b, const ChartLook &look)
     series->attachAxis(categories);
     series->attachAxis(counts);
     built.bars = series;
-    built.description = built.empty ? titleOf(kind) + QStringLiteral(". No dives to show.") : barsDescription(kind, b);
+    built.description = built.empty ? QString(titleOf(kind) + QStringLiteral(". No dives to show."))
+                                    : barsDescription(kind, b);
     return built;
 }
 
@@ -467,12 +470,14 @@ BuiltChart pointChart(ChartKind kind, const PointSpec &spec, QList<ShownPoint> s
     qsizetype dives = 0;
     for (const ShownPoint &p : shown)
         dives += p.dives.size();
-    built.description = built.empty ? titleOf(kind) + QStringLiteral(". No dives to show.")
-                                    : titleOf(kind) + QStringLiteral(". ") + divesText(dives) + QStringLiteral(", ")
-                                          + spec.xTitle + QStringLiteral(" from ") + xText(spec.x, xLo)
-                                          + QStringLiteral(" to ") + xText(spec.x, xHi) + QStringLiteral(", ")
-                                          + spec.yTitle + QStringLiteral(" from ") + QString::number(lo, 'f', spec.yDecimals)
-                                          + QStringLiteral(" to ") + QString::number(hi, 'f', spec.yDecimals) + u'.';
+    if (built.empty)
+        built.description = titleOf(kind) + QStringLiteral(". No dives to show.");
+    else
+        built.description = titleOf(kind) + QStringLiteral(". ") + divesText(dives) + QStringLiteral(", ") + spec.xTitle
+                            + QStringLiteral(" from ") + xText(spec.x, xLo) + QStringLiteral(" to ") + xText(spec.x, xHi)
+                            + QStringLiteral(", ") + spec.yTitle + QStringLiteral(" from ")
+                            + QString::number(lo, 'f', spec.yDecimals) + QStringLiteral(" to ")
+                            + QString::number(hi, 'f', spec.yDecimals) + u'.';
     built.shown = std::move(shown);
     return built;
 }
@@ -498,7 +503,7 @@ BuiltChart BuildChart(ChartKind kind, const Statistics &s, const DiverLog &log, 
 
     const PointSpec spec = pointSpec(kind, s, units);
     const auto field = [&log](int slot, const QString &unit) {
-        return [&log, slot, unit](int dive) { return Decimal(log.Dives[dive].BData[slot]) + u' ' + unit; };
+        return [&log, slot, unit](int dive) -> QString { return Decimal(log.Dives[dive].BData[slot]) + u' ' + unit; };
     };
     BuiltChart built;
     if (spec.line) {
@@ -520,7 +525,7 @@ BuiltChart BuildChart(ChartKind kind, const Statistics &s, const DiverLog &log, 
         break;
     case ChartKind::TimeToDate: {
         const QList<DivePoint> curve = s.timeToDate;
-        built.valueText = [curve](int dive) {
+        built.valueText = [curve](int dive) -> QString {
             for (const DivePoint &p : curve)
                 if (p.dive == dive)
                     return TimeToDateText(p.y) + QStringLiteral(" to date");
@@ -532,14 +537,14 @@ BuiltChart BuildChart(ChartKind kind, const Statistics &s, const DiverLog &log, 
         built.valueText = field(BottomTemp, units.temperature);
         break;
     case ChartKind::AirByDepth:
-        built.valueText = [&log, units](int dive) {
+        built.valueText = [&log, units](int dive) -> QString {
             const DiveRecord &d = log.Dives[dive];
             return Decimal(d.BData[PressureIn] - d.BData[PressureOut]) + u' ' + units.pressure + QStringLiteral(" at ")
                    + Decimal(d.BData[MaxDepth]) + u' ' + units.depth;
         };
         break;
     default:
-        built.valueText = [&log, units](int dive) {
+        built.valueText = [&log, units](int dive) -> QString {
             const std::optional<AirConsumption> air = AirConsumptionOf(log.Dives[dive], units.system);
             if (!air)
                 return QString();
