@@ -223,7 +223,17 @@ QWidget *FrmStatistics::MakeTableTab(TableTab &tab, const char *objectName, cons
     auto *page = new QWidget(this);
     tab.table = makeTable(page, objectName, spoken);
     auto *copy = makeButton(page, "cmdCopyTable", QStringLiteral("Copy &Table"));
-    const auto copyTable = [this, &tab] { QGuiApplication::clipboard()->setText(TableText(tab.shown)); };
+    // In the order the diver sorted the rows into.
+    const auto copyTable = [&tab] {
+        QList<QStringList> rows;
+        for (int r = 0; r < tab.table->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < tab.table->columnCount(); ++c)
+                cells << tab.table->item(r, c)->text();
+            rows << cells;
+        }
+        QGuiApplication::clipboard()->setText(TableText(tab.shown.header, rows));
+    };
     connect(copy, &QPushButton::clicked, this, copyTable);
     copyKey(page, this, copyTable);
     auto *layout = new QVBoxLayout(page);

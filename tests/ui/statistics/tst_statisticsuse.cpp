@@ -415,6 +415,8 @@ private slots:
         QGuiApplication::clipboard()->clear();
         table->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        // As sorted on screen.
+        QCOMPARE(QGuiApplication::clipboard()->text().section(u'\n', 1, 1).section(u'\t', 0, 0), order.first());
         QVERIFY(QGuiApplication::clipboard()->text().startsWith("Site\tDives\tDeepest"));
 
         tabs->setCurrentIndex(FrmStatistics::yearTableTab());
