@@ -42,6 +42,7 @@ constexpr int ListedDives = 10;     // a hover text names this many dives, then 
 constexpr int MarkerRadius = 5;     // the drawn marker's radius and a pixel to spare
 constexpr int TipShown = 3600000;   // a hover text stays while the pointer rests (an hour)
 constexpr int HighlightSize = 18;
+constexpr int EditPause = 300; // ms of no typing before an edit's figures are computed
 
 QPushButton *makeButton(QWidget *parent, const char *objectName, const QString &caption)
 {
@@ -111,6 +112,10 @@ FrmStatistics::FrmStatistics(AppState &state, UiServices &services, StatisticsHo
         else
             m_pending = true;
     });
+
+    m_editTimer.setSingleShot(true);
+    m_editTimer.setInterval(EditPause);
+    connect(&m_editTimer, &QTimer::timeout, this, &FrmStatistics::RequestRefresh);
 
     m_optAllDives = new QRadioButton(QStringLiteral("All dives"), this);
     m_optAllDives->setObjectName(QStringLiteral("optAllDives"));
@@ -313,6 +318,17 @@ void FrmStatistics::RequestRefresh()
     }
     if (!m_refreshTimer.isActive())
         m_refreshTimer.start();
+}
+
+void FrmStatistics::DivesChanged(const QList<int> &dives)
+{
+    if (m_optResults->isChecked()) {
+        // The results' figures cannot move with a dive outside them.
+        const QList<int> shown = ChosenDives();
+        if (std::none_of(dives.begin(), dives.end(), [&](int d) { return shown.contains(d); }))
+            return;
+    }
+    m_editTimer.start();
 }
 
 QList<int> FrmStatistics::ChosenDives() const

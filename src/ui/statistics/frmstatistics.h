@@ -48,6 +48,9 @@ public:
     ~FrmStatistics() override;
 
     void RequestRefresh();
+    // These dives of the log changed (a stored field). Only a change to a dive the window shows is
+    // computed, and only once the typing pauses: a box stores on every keystroke.
+    void DivesChanged(const QList<int> &dives);
     // Computes and shows at once (the coalesced refresh ends here).
     void Refresh();
 
@@ -125,6 +128,7 @@ private:
     UiServices &m_services;
     StatisticsHooks m_hooks;
     QTimer m_refreshTimer;
+    QTimer m_editTimer;
     bool m_placed = false;
     bool m_pending = false; // a refresh was asked for while the window was not on screen
     Statistics m_stats;

@@ -205,6 +205,40 @@ private slots:
         QVERIFY(w.findChild<QRadioButton *>("optAllDives")->isChecked());
     }
 
+    void anEditIsComputedOnceTypingPausesAndOnlyForShownDives()
+    {
+        AppState state = SmallState();
+        StatisticsHooks hooks;
+        hooks.hasResults = [] { return true; };
+        state.SearchMatches = {0, 2, 5};
+        FrmStatistics w(state, m_services, hooks);
+        ShowActive(w);
+        QTRY_COMPARE(w.statistics().dives, 5);
+        QTest::qWait(20);
+        int before = w.refreshes();
+        // Three keystrokes into dive 1's depth: one computation after the pause.
+        for (const qint16 depth : {1, 13, 130}) {
+            state.Dives[1].BData[MaxDepth] = depth;
+            w.DivesChanged({1});
+            QTest::qWait(50);
+        }
+        QCOMPARE(w.refreshes(), before);
+        QTRY_COMPARE(w.statistics().greatestDepth.value, 130);
+        QCOMPARE(w.refreshes(), before + 1);
+
+        // Showing the results (dives 2 and 5): dive 1 changes none of their figures.
+        ClickNearLeft(w.findChild<QRadioButton *>("optResults"));
+        QTRY_COMPARE(w.statistics().dives, 2);
+        before = w.refreshes();
+        state.Dives[1].BData[MaxDepth] = 140;
+        w.DivesChanged({1});
+        QTest::qWait(500);
+        QCOMPARE(w.refreshes(), before);
+        state.Dives[2].BData[MaxDepth] = 120;
+        w.DivesChanged({2});
+        QTRY_COMPARE(w.statistics().greatestDepth.value, 120);
+    }
+
     void chartsSaveAsPicturesThatLoadBack()
     {
         AppState state = SmallState();
