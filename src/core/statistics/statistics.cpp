@@ -149,6 +149,24 @@ std::optional<AirConsumption> AirConsumptionOf(const DiveRecord &dive, UnitSyste
     return air;
 }
 
+bool FiguresRead(DiveField field)
+{
+    switch (field.group) {
+    case DiveField::DateTime:
+        return field.slot == Month || field.slot == Day || field.slot == Year || field.slot == EntryHour
+               || field.slot == EntryMinute;
+    case DiveField::Measurement:
+        return field.slot == PressureIn || field.slot == PressureOut || field.slot == TankSize
+               || field.slot == BottomTime || field.slot == MaxDepth || field.slot == BottomTemp;
+    case DiveField::List:
+        return field.slot != GearSlot;
+    case DiveField::Rating:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool IsUntouchedNewLog(const DiverLog &log)
 {
     return log.TotalDives() == 1 && log.Dives[1] == DiveRecord{};

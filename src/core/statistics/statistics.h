@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/document/divefield.h"
 #include "core/logbook/totals.h"
 #include "core/storage/diverlog.h"
 #include "core/units/unitsystem.h"
@@ -129,6 +130,11 @@ struct AirConsumption {
 // (in - out) / bottom time / (1 + depth / 33 ft or 10 m), for a dive with in > out > 0, a bottom
 // time and a depth; the log holds no average depth, so the maximum depth stands in for it.
 std::optional<AirConsumption> AirConsumptionOf(const DiveRecord &dive, UnitSystem units);
+
+// Whether a change of `field` can move a figure: the date and entry time, the pressures, tank size,
+// bottom time, depth and bottom temperature, the site, buddy and dive type, the rating. The exit
+// time, the other measurements, the gear, the conditions, comments and profile move none.
+bool FiguresRead(DiveField field);
 
 // Whether the log is still the new log as created: one dive that was never touched.
 bool IsUntouchedNewLog(const DiverLog &log);

@@ -91,8 +91,6 @@ TableCell visit(const DiverLog &log, int dive, qint64 moment)
     return {DateText(*DiveDate(log.Dives[dive])), double(moment)};
 }
 
-QString withUnit(const QString &name, const QString &unit) { return name + QStringLiteral(" (") + unit + u')'; }
-
 } // namespace
 
 FiguresTable YearTable(const Statistics &s, const DiverLog &log, const UnitLabels &units)
