@@ -127,7 +127,7 @@ private:
 
 qint64 DiveMoment(qint64 julianDay, const DiveRecord &d)
 {
-    return julianDay * 1440 + std::clamp<int>(d.AData[EntryHour], 0, 23) * 60
+    return julianDay * 1440 + qint64(std::clamp<int>(d.AData[EntryHour], 0, 23)) * 60
            + std::clamp<int>(d.AData[EntryMinute], 0, 59);
 }
 

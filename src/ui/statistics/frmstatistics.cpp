@@ -639,7 +639,7 @@ void FrmStatistics::Highlight(ChartTab &tab, int index)
         tab.highlight->replace({QPointF(p.x, p.y)});
         text = PointText(tab, {index});
     } else if (QAbstractBarSeries *bars = tab.built.bars) {
-        QBarSet *set = bars->barSets().first();
+        QBarSet *set = bars->barSets().constFirst();
         set->deselectAllBars();
         set->selectBar(BarOf(tab, index));
         text = BarText(tab, BarOf(tab, index));

@@ -244,6 +244,27 @@ private slots:
         QTRY_COMPARE(w->statistics().dives, 6);
     }
 
+    void aTypedDepthIsComputedOnceTheTypingPausesAndACommentNever()
+    {
+        LogWindowFixture f;
+        useSmallLog(f);
+        FrmStatistics *w = openThenBackToTheLog(f);
+        QVERIFY(w);
+        int before = w->refreshes();
+        // A comment is no figure.
+        f.ui().txtDData->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(f.ui().txtDData, "Calm");
+        QTest::qWait(500);
+        QCOMPARE(w->refreshes(), before);
+        // A deeper dive, typed key by key while the log window stays active: one computation.
+        LogWindowFixture::retype(f.ui().txtBData[MaxDepth], "130");
+        QCOMPARE(f.state.Dives[5].BData[MaxDepth], 130);
+        QTRY_COMPARE(w->statistics().greatestDepth.value, 130);
+        QTest::qWait(400);
+        QCOMPARE(w->refreshes(), before + 1);
+        QVERIFY(f.form->isActiveWindow());
+    }
+
     void typedValuesShowWhenTheWindowIsNextActive()
     {
         LogWindowFixture f;
