@@ -34,10 +34,11 @@ void LogStatistics::Follow()
         else
             m_window->DivesChanged({dive});
     });
-    for (auto change : {&LogDocument::divesInserted, &LogDocument::divesRemoved})
-        connect(&m_document, change, this, &LogStatistics::Refresh);
-    for (auto change : {&LogDocument::divesChanged, &LogDocument::logReset, &LogDocument::unitsChanged})
-        connect(&m_document, change, this, &LogStatistics::Refresh);
+    connect(&m_document, &LogDocument::divesInserted, this, &LogStatistics::Refresh);
+    connect(&m_document, &LogDocument::divesRemoved, this, &LogStatistics::Refresh);
+    connect(&m_document, &LogDocument::divesChanged, this, &LogStatistics::Refresh);
+    connect(&m_document, &LogDocument::logReset, this, &LogStatistics::Refresh);
+    connect(&m_document, &LogDocument::unitsChanged, this, &LogStatistics::Refresh);
     // The gear list names nothing the window shows; a profile is no figure.
     connect(&m_document, &LogDocument::listChanged, this, [this](int slot) {
         if (slot != GearSlot)
