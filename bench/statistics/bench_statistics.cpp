@@ -212,9 +212,11 @@ int main(int argc, char **argv)
             }
             std::printf("  first paint of %-32s %.2f times\n", (kind + ':').c_str(), r);
         }
-    std::printf("  first paint, the slowest tab and shape (%s): %.2f times (target: within 2)\n", slowest.c_str(), worst);
+    std::printf("  first paint, the slowest tab and shape (%s): %.2f times (target: within 2)\n", slowest.c_str(),
+                worst);
     if (const double r = reporter.cpuRatio("Step/open/32000", "Step/closed/32000"); r > 0)
-        std::printf("navigation step on 32,000 dives, statistics open against closed: %.2f times (target: within 1.5)\n", r);
+        std::printf(
+            "navigation step on 32,000 dives, statistics open against closed: %.2f times (target: within 1.5)\n", r);
     benchmark::Shutdown();
     return 0;
 }

@@ -167,10 +167,7 @@ bool FiguresRead(DiveField field)
     }
 }
 
-bool IsUntouchedNewLog(const DiverLog &log)
-{
-    return log.TotalDives() == 1 && log.Dives[1] == DiveRecord{};
-}
+bool IsUntouchedNewLog(const DiverLog &log) { return log.TotalDives() == 1 && log.Dives[1] == DiveRecord{}; }
 
 UnitLabels UnitLabelsFor(UnitSystem units)
 {
@@ -233,8 +230,8 @@ Statistics ComputeStatistics(const DiverLog &log, const QList<int> &dives, int d
     qint64 lastMoment = 0;
     // Every point list is reserved for all the dives: a long log appends without reallocating.
     const qsizetype most = dives.size();
-    for (QList<DivePoint> *list : {&dated, &s.depthOverTime, &s.bottomTimeOverTime, &s.bottomTempByMonth,
-                                   &s.airByDepth, &s.airOverTime})
+    for (QList<DivePoint> *list :
+         {&dated, &s.depthOverTime, &s.bottomTimeOverTime, &s.bottomTempByMonth, &s.airByDepth, &s.airOverTime})
         list->reserve(most);
 
     int position = 0;

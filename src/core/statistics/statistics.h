@@ -98,22 +98,22 @@ struct Statistics {
     int bestAirDive = 0; // the lowest consumption, the first in log order on a tie
     double bestAirConsumption = 0;
 
-    QList<DiveGroup> perYear;                // every year from the first to the last dated one
-    std::array<DiveGroup, 12> perMonth;      // dated dives per month of the year
-    QList<DivePoint> depthOverTime;          // dated dives with a depth
-    QList<DivePoint> bottomTimeOverTime;     // dated dives with a bottom time
+    QList<DiveGroup> perYear;            // every year from the first to the last dated one
+    std::array<DiveGroup, 12> perMonth;  // dated dives per month of the year
+    QList<DivePoint> depthOverTime;      // dated dives with a depth
+    QList<DivePoint> bottomTimeOverTime; // dated dives with a bottom time
     int depthBinWidth = 10;
     int bottomTimeBinWidth = 10;
-    QList<DiveGroup> depthBins;              // [key, key + width), every bin from the first to the last
+    QList<DiveGroup> depthBins; // [key, key + width), every bin from the first to the last
     QList<DiveGroup> bottomTimeBins;
-    QList<DivePoint> timeToDate;             // dated dives with a bottom time in date order, y the time so far
-    QList<DivePoint> bottomTempByMonth;      // x the month, dated dives with a bottom temperature
-    QList<DiveGroup> topSites;               // up to ten, most dives first
+    QList<DivePoint> timeToDate;        // dated dives with a bottom time in date order, y the time so far
+    QList<DivePoint> bottomTempByMonth; // x the month, dated dives with a bottom temperature
+    QList<DiveGroup> topSites;          // up to ten, most dives first
     QList<DiveGroup> topBuddies;
     QList<DiveGroup> topTypes;
-    QList<DivePoint> airByDepth;             // x the depth, y pressure in minus out
-    QList<DivePoint> airOverTime;            // dated dives' consumption, y in hundredths
-    QList<DiveGroup> sites;                  // every site with a dive, in list order
+    QList<DivePoint> airByDepth;  // x the depth, y pressure in minus out
+    QList<DivePoint> airOverTime; // dated dives' consumption, y in hundredths
+    QList<DiveGroup> sites;       // every site with a dive, in list order
 
     friend bool operator==(const Statistics &, const Statistics &) = default;
 };

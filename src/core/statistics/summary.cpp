@@ -58,14 +58,15 @@ QList<SummaryRow> SummaryRows(const Statistics &s, const DiverLog &log, int numb
     const auto top = [&](const QList<DiveGroup> &groups, const QString &newLogName) -> QString {
         if (groups.isEmpty())
             return None;
-        const DiveGroup &g = groups.size() > 1 && groups[0].key == 0 && groups[0].name == newLogName ? groups[1] : groups[0];
+        const DiveGroup &g = groups.size() > 1 && groups[0].key == 0 && groups[0].name == newLogName ? groups[1]
+                                                                                                     : groups[0];
         return g.name + QStringLiteral(" (") + divesText(g.dives.size()) + u')';
     };
     const auto air = [&](double pressure, std::optional<double> volume) -> QString {
         QString text = QString::number(pressure, 'f', 1) + u' ' + units.airRate;
         if (volume)
-            text += QStringLiteral(" (") + QString::number(*volume, 'f', units.system == UnitSystem::Metric ? 1 : 2) + u' '
-                    + units.volumeRate + u')';
+            text += QStringLiteral(" (") + QString::number(*volume, 'f', units.system == UnitSystem::Metric ? 1 : 2)
+                    + u' ' + units.volumeRate + u')';
         return text;
     };
     const bool any = s.dives > 0;
@@ -76,7 +77,9 @@ QList<SummaryRow> SummaryRows(const Statistics &s, const DiverLog &log, int numb
     rows.append({QStringLiteral("Dated dives"), Decimal(s.dated), {}, undated});
     rows.append({QStringLiteral("Total bottom time"), any ? s.totals.timeToDate : None, {}, {}});
     rows.append({QStringLiteral("Average bottom time"),
-                 any ? TimeToDateText(qint32(FloorDivide(s.bottomTimeSum, s.dives))) : None, {}, {}});
+                 any ? TimeToDateText(qint32(FloorDivide(s.bottomTimeSum, s.dives))) : None,
+                 {},
+                 {}});
     rows.append({QStringLiteral("Average depth"), any ? s.totals.averageDepth + u' ' + units.depth : None, {}, {}});
     rows.append({QStringLiteral("Greatest depth"), extreme(s.greatestDepth, units.depth), caption(s.greatestDepth.dive),
                  LeftOutText(s.withoutDepth, QStringLiteral("no depth"))});
@@ -90,10 +93,12 @@ QList<SummaryRow> SummaryRows(const Statistics &s, const DiverLog &log, int numb
     const int withAir = s.dives - s.withoutAirConsumption;
     const QString noAir = LeftOutText(s.withoutAirConsumption, QStringLiteral("no pressures, bottom time or depth"));
     rows.append({QStringLiteral("Surface air consumption"),
-                 withAir == 0 ? None
-                              : air(s.airConsumptionSum / withAir,
-                                    s.withVolume > 0 ? std::optional<double>(s.volumeSum / s.withVolume) : std::nullopt),
-                 {}, noAir});
+                 withAir == 0
+                     ? None
+                     : air(s.airConsumptionSum / withAir,
+                           s.withVolume > 0 ? std::optional<double>(s.volumeSum / s.withVolume) : std::nullopt),
+                 {},
+                 noAir});
     std::optional<AirConsumption> best;
     if (s.bestAirDive != 0)
         best = AirConsumptionOf(log.Dives[s.bestAirDive], units.system);
@@ -115,8 +120,8 @@ QString SummaryText(const QList<SummaryRow> &rows)
     QList<QStringList> lines;
     for (const SummaryRow &r : rows)
         lines << QStringList{r.figure, r.value, r.dive, r.leftOut};
-    return TableText({QStringLiteral("Figure"), QStringLiteral("Value"), QStringLiteral("Dive"), QStringLiteral("Left out")},
-                     lines);
+    return TableText(
+        {QStringLiteral("Figure"), QStringLiteral("Value"), QStringLiteral("Dive"), QStringLiteral("Left out")}, lines);
 }
 
 } // namespace pelorin

@@ -96,17 +96,27 @@ TableCell visit(const DiverLog &log, int dive, qint64 moment)
 FiguresTable YearTable(const Statistics &s, const DiverLog &log, const UnitLabels &units)
 {
     FiguresTable t;
-    t.header = {QStringLiteral("Year"), QStringLiteral("Dives"), QStringLiteral("Total bottom time"),
-                QStringLiteral("Average depth"), QStringLiteral("Greatest depth"), QStringLiteral("Longest dive"),
-                QStringLiteral("Coldest bottom temperature"), QStringLiteral("Warmest bottom temperature")};
+    t.header = {QStringLiteral("Year"),
+                QStringLiteral("Dives"),
+                QStringLiteral("Total bottom time"),
+                QStringLiteral("Average depth"),
+                QStringLiteral("Greatest depth"),
+                QStringLiteral("Longest dive"),
+                QStringLiteral("Coldest bottom temperature"),
+                QStringLiteral("Warmest bottom temperature")};
     for (const DiveGroup &year : s.perYear) {
         if (year.dives.isEmpty())
             continue;
         const GroupFigures f = figuresOf(log, year.dives);
-        t.rows.append({number(year.key), number(f.dives), {TimeToDateText(f.bottomTime), double(f.bottomTime)},
-                       averageDepth(f, units.depth), extreme(f.deepest, units.depth),
-                       f.longest.dive == 0 ? empty() : TableCell{TimeToDateText(f.longest.value), double(f.longest.value)},
-                       extreme(f.coldest, units.temperature), extreme(f.warmest, units.temperature)});
+        t.rows.append(
+            {number(year.key),
+             number(f.dives),
+             {TimeToDateText(f.bottomTime), double(f.bottomTime)},
+             averageDepth(f, units.depth),
+             extreme(f.deepest, units.depth),
+             f.longest.dive == 0 ? empty() : TableCell{TimeToDateText(f.longest.value), double(f.longest.value)},
+             extreme(f.coldest, units.temperature),
+             extreme(f.warmest, units.temperature)});
     }
     return t;
 }
@@ -114,13 +124,16 @@ FiguresTable YearTable(const Statistics &s, const DiverLog &log, const UnitLabel
 FiguresTable SiteTable(const Statistics &s, const DiverLog &log, const UnitLabels &units)
 {
     FiguresTable t;
-    t.header = {QStringLiteral("Site"), QStringLiteral("Dives"), QStringLiteral("Deepest"),
+    t.header = {QStringLiteral("Site"),          QStringLiteral("Dives"),       QStringLiteral("Deepest"),
                 QStringLiteral("Average depth"), QStringLiteral("First visit"), QStringLiteral("Last visit")};
     for (const DiveGroup &site : s.sites) {
         const GroupFigures f = figuresOf(log, site.dives);
         t.rows.append({{site.name.isEmpty() ? QStringLiteral("(no name)") : site.name, double(site.key)},
-                       number(f.dives), extreme(f.deepest, units.depth), averageDepth(f, units.depth),
-                       visit(log, f.first, f.firstMoment), visit(log, f.last, f.lastMoment)});
+                       number(f.dives),
+                       extreme(f.deepest, units.depth),
+                       averageDepth(f, units.depth),
+                       visit(log, f.first, f.firstMoment),
+                       visit(log, f.last, f.lastMoment)});
     }
     return t;
 }

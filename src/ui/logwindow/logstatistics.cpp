@@ -54,9 +54,7 @@ void LogStatistics::Open()
         StatisticsHooks hooks;
         hooks.goToDive = [this](int index) { m_form.GoToDive(index); };
         hooks.showResults = [this] { m_search.ShowResults(); };
-        hooks.hasResults = [this] {
-            return m_search.Results() && MatchCount(m_document.state().SearchMatches) > 0;
-        };
+        hooks.hasResults = [this] { return m_search.Results() && MatchCount(m_document.state().SearchMatches) > 0; };
         m_window = new FrmStatistics(m_document.state(), m_services, std::move(hooks), &m_form);
         m_window->setAttribute(Qt::WA_DeleteOnClose);
     }

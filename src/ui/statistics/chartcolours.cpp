@@ -17,7 +17,8 @@ double luminance(const QColor &c)
 }
 
 // The first colour with at least 3:1 against every one of `against`, else the text colour.
-QColor firstReadable(std::initializer_list<QColor> candidates, std::initializer_list<QColor> against, const QColor &text)
+QColor firstReadable(std::initializer_list<QColor> candidates, std::initializer_list<QColor> against,
+                     const QColor &text)
 {
     for (const QColor &c : candidates) {
         bool readable = true;

@@ -38,9 +38,9 @@ namespace pelorin {
 
 namespace {
 
-constexpr int ListedDives = 10;     // a hover text names this many dives, then counts the rest
-constexpr int MarkerRadius = 5;     // the drawn marker's radius and a pixel to spare
-constexpr int TipShown = 3600000;   // a hover text stays while the pointer rests (an hour)
+constexpr int ListedDives = 10;   // a hover text names this many dives, then counts the rest
+constexpr int MarkerRadius = 5;   // the drawn marker's radius and a pixel to spare
+constexpr int TipShown = 3600000; // a hover text stays while the pointer rests (an hour)
 constexpr int HighlightSize = 18;
 constexpr int EditPause = 300; // ms of no typing before an edit's figures are computed
 
@@ -140,8 +140,10 @@ FrmStatistics::FrmStatistics(AppState &state, UiServices &services, StatisticsHo
     }
     m_tables[0].make = [this] { return YearTable(m_stats, m_state, m_units); };
     m_tables[1].make = [this] { return SiteTable(m_stats, m_state, m_units); };
-    m_tabs->addTab(MakeTableTab(m_tables[0], "tblPerYear", QStringLiteral("Per year")), QStringLiteral("Per Year Table"));
-    m_tabs->addTab(MakeTableTab(m_tables[1], "tblPerSite", QStringLiteral("Per site")), QStringLiteral("Per Site Table"));
+    m_tabs->addTab(MakeTableTab(m_tables[0], "tblPerYear", QStringLiteral("Per year")),
+                   QStringLiteral("Per Year Table"));
+    m_tabs->addTab(MakeTableTab(m_tables[1], "tblPerSite", QStringLiteral("Per site")),
+                   QStringLiteral("Per Site Table"));
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         EnsureDrawn(index);
         m_cmdSave->setEnabled(CurrentChart() != nullptr);
@@ -207,8 +209,8 @@ QWidget *FrmStatistics::MakeSummaryTab()
     auto *page = new QWidget(this);
     m_tblSummary = makeTable(page, "tblSummary", QStringLiteral("Summary"));
     m_tblSummary->setColumnCount(4);
-    m_tblSummary->setHorizontalHeaderLabels({QStringLiteral("Figure"), QStringLiteral("Value"), QStringLiteral("Dive"),
-                                             QStringLiteral("Left out")});
+    m_tblSummary->setHorizontalHeaderLabels(
+        {QStringLiteral("Figure"), QStringLiteral("Value"), QStringLiteral("Dive"), QStringLiteral("Left out")});
     m_cmdCopy = makeButton(page, "cmdCopy", QStringLiteral("&Copy Summary"));
     connect(m_cmdCopy, &QPushButton::clicked, this, &FrmStatistics::CopySummary);
     // Ctrl+C copies the whole summary, whatever cell is selected: it is one small table.
@@ -338,10 +340,7 @@ QList<int> FrmStatistics::ChosenDives() const
     return AllDives(m_state);
 }
 
-ChartLook FrmStatistics::Look(ChartUse use) const
-{
-    return {ChartColoursFor(palette()), FontScale(), use};
-}
+ChartLook FrmStatistics::Look(ChartUse use) const { return {ChartColoursFor(palette()), FontScale(), use}; }
 
 void FrmStatistics::Refresh()
 {
@@ -561,7 +560,8 @@ void FrmStatistics::OnPointerClicked(ChartTab &tab, const QPoint &at)
 QString FrmStatistics::BarText(const ChartTab &tab, int bar) const
 {
     const qsizetype n = tab.built.barDives[bar].size();
-    return tab.built.barNames[bar] + QStringLiteral(": ") + (n == 1 ? QStringLiteral("1 dive") : QStringLiteral("%1 dives").arg(n));
+    return tab.built.barNames[bar] + QStringLiteral(": ")
+           + (n == 1 ? QStringLiteral("1 dive") : QStringLiteral("%1 dives").arg(n));
 }
 
 void FrmStatistics::OnBarHovered(ChartTab &tab, bool entered, int index)
@@ -680,14 +680,15 @@ void FrmStatistics::SaveChart()
         QStringLiteral("png"));
     if (path.isEmpty())
         return;
-    const QSize size = m_chkShownSize->isChecked() ? tab->view->size() : QSize(m_txtWidth->value(), m_txtHeight->value());
+    const QSize size = m_chkShownSize->isChecked() ? tab->view->size()
+                                                   : QSize(m_txtWidth->value(), m_txtHeight->value());
     // A chart of its own, so that the one on view keeps its size and its pointer wiring.
     BuiltChart picture = BuildChart(tab->kind, m_stats, m_state, m_units, Look(ChartUse::Picture));
     const QByteArray bytes = ChartPicture(*picture.chart, size, PictureFormatFor(path));
     delete picture.chart;
-    const std::optional<QString> error =
-        bytes.isEmpty() ? std::optional<QString>(QStringLiteral("the chart could not be drawn"))
-                        : WriteExportFile(path, bytes);
+    const std::optional<QString> error = bytes.isEmpty()
+                                             ? std::optional<QString>(QStringLiteral("the chart could not be drawn"))
+                                             : WriteExportFile(path, bytes);
     if (error)
         m_services.messages.show(this, QStringLiteral("The chart could not be saved as %1: %2.").arg(path, *error),
                                  QStringLiteral("Error"), MessageStyle::Exclamation);

@@ -47,9 +47,10 @@ constexpr Names ChartNames[ChartKindCount] = {
     {"Air Use", "chtAirOverTime", "Surface air consumption over time"},
 };
 
-const QStringList MonthNames{
-    QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"), QStringLiteral("May"), QStringLiteral("Jun"),
-    QStringLiteral("Jul"), QStringLiteral("Aug"), QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
+const QStringList MonthNames{QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"),
+                             QStringLiteral("Apr"), QStringLiteral("May"), QStringLiteral("Jun"),
+                             QStringLiteral("Jul"), QStringLiteral("Aug"), QStringLiteral("Sep"),
+                             QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
 
 constexpr int MarkerSize = 8;
 constexpr int LabelGap = 12; // pixels between two axis labels
@@ -150,26 +151,51 @@ PointSpec pointSpec(ChartKind kind, const Statistics &s, const UnitLabels &units
     };
     switch (kind) {
     case ChartKind::DepthOverTime:
-        return {&s.depthOverTime, XAxis::Date, date, depthTitle, 1, 0, false,
+        return {&s.depthOverTime,
+                XAxis::Date,
+                date,
+                depthTitle,
+                1,
+                0,
+                false,
                 left(s.depthOverTime, QStringLiteral("no date or no depth"))};
     case ChartKind::BottomTimeOverTime:
-        return {&s.bottomTimeOverTime, XAxis::Date, date, QStringLiteral("Bottom time (min)"), 1, 0, false,
+        return {&s.bottomTimeOverTime,
+                XAxis::Date,
+                date,
+                QStringLiteral("Bottom time (min)"),
+                1,
+                0,
+                false,
                 left(s.bottomTimeOverTime, QStringLiteral("no date or no bottom time"))};
     case ChartKind::TimeToDate:
         // The axis counts hours; the hover text tells the minutes as the log window does.
-        return {&s.timeToDate, XAxis::Date, date, QStringLiteral("Bottom time to date (h)"), 1 / 60.0, 0, true,
-                left(s.timeToDate, QStringLiteral("no date or no bottom time"))};
+        return {&s.timeToDate, XAxis::Date, date, QStringLiteral("Bottom time to date (h)"),
+                1 / 60.0,      0,           true, left(s.timeToDate, QStringLiteral("no date or no bottom time"))};
     case ChartKind::BottomTempByMonth:
-        return {&s.bottomTempByMonth, XAxis::Month, QStringLiteral("Month"),
-                withUnit(QStringLiteral("Bottom temperature"), units.temperature), 1, 0, false,
+        return {&s.bottomTempByMonth,
+                XAxis::Month,
+                QStringLiteral("Month"),
+                withUnit(QStringLiteral("Bottom temperature"), units.temperature),
+                1,
+                0,
+                false,
                 left(s.bottomTempByMonth, QStringLiteral("no date or no bottom temperature"))};
     case ChartKind::AirByDepth:
-        return {&s.airByDepth, XAxis::Value, depthTitle, withUnit(QStringLiteral("Air used"), units.pressure), 1, 0,
-                false, LeftOutText(s.withoutAir, QStringLiteral("no pressure in or out, or no depth"))};
+        return {&s.airByDepth,
+                XAxis::Value,
+                depthTitle,
+                withUnit(QStringLiteral("Air used"), units.pressure),
+                1,
+                0,
+                false,
+                LeftOutText(s.withoutAir, QStringLiteral("no pressure in or out, or no depth"))};
     case ChartKind::AirOverTime:
     default:
-        return {&s.airOverTime, XAxis::Date, date, withUnit(QStringLiteral("Surface air consumption"), units.airRate),
-                0.01, 1, false, left(s.airOverTime, QStringLiteral("no date, pressures, bottom time or depth"))};
+        return {&s.airOverTime, XAxis::Date,
+                date,           withUnit(QStringLiteral("Surface air consumption"), units.airRate),
+                0.01,           1,
+                false,          left(s.airOverTime, QStringLiteral("no date, pressures, bottom time or depth"))};
     }
 }
 
@@ -474,8 +500,8 @@ BuiltChart pointChart(ChartKind kind, const PointSpec &spec, QList<ShownPoint> s
         built.description = titleOf(kind) + QStringLiteral(". No dives to show.");
     else
         built.description = titleOf(kind) + QStringLiteral(". ") + divesText(dives) + QStringLiteral(", ") + spec.xTitle
-                            + QStringLiteral(" from ") + xText(spec.x, xLo) + QStringLiteral(" to ") + xText(spec.x, xHi)
-                            + QStringLiteral(", ") + spec.yTitle + QStringLiteral(" from ")
+                            + QStringLiteral(" from ") + xText(spec.x, xLo) + QStringLiteral(" to ")
+                            + xText(spec.x, xHi) + QStringLiteral(", ") + spec.yTitle + QStringLiteral(" from ")
                             + QString::number(lo, 'f', spec.yDecimals) + QStringLiteral(" to ")
                             + QString::number(hi, 'f', spec.yDecimals) + u'.';
     built.shown = std::move(shown);
@@ -558,8 +584,7 @@ BuiltChart BuildChart(ChartKind kind, const Statistics &s, const DiverLog &log, 
     return built;
 }
 
-QString ChartDataText(ChartKind kind, const Statistics &s, const UnitLabels &units,
-                      int numberOffset)
+QString ChartDataText(ChartKind kind, const Statistics &s, const UnitLabels &units, int numberOffset)
 {
     QList<QStringList> rows;
     if (const std::optional<BarSpec> bars = barSpec(kind, s, units)) {
@@ -568,7 +593,9 @@ QString ChartDataText(ChartKind kind, const Statistics &s, const UnitLabels &uni
         return TableText({bars->title, QStringLiteral("Dives")}, rows);
     }
     const PointSpec spec = pointSpec(kind, s, units);
-    const QString xTitle = spec.x == XAxis::Value ? spec.xTitle : spec.x == XAxis::Month ? QStringLiteral("Month") : QStringLiteral("Date");
+    const QString xTitle = spec.x == XAxis::Value   ? spec.xTitle
+                           : spec.x == XAxis::Month ? QStringLiteral("Month")
+                                                    : QStringLiteral("Date");
     for (const DivePoint &p : *spec.points) {
         const QString value = kind == ChartKind::TimeToDate ? TimeToDateText(p.y) : yText(spec, p.y);
         rows << QStringList{Decimal(qint64(p.dive) + numberOffset), xText(spec.x, p.x), value};

@@ -76,8 +76,7 @@ BuiltChart BuildChart(ChartKind kind, const Statistics &s, const DiverLog &log, 
 
 // The chart's values as tab-separated text under a header line: a line a bar, or a line a dive
 // for a point chart (every dive, not only the drawn points).
-QString ChartDataText(ChartKind kind, const Statistics &s, const UnitLabels &units,
-                      int numberOffset);
+QString ChartDataText(ChartKind kind, const Statistics &s, const UnitLabels &units, int numberOffset);
 
 // The width of the plot area at the window's minimum size, for a 9-point font.
 inline constexpr int MinimumPlotWidth = 620;

@@ -46,7 +46,8 @@ private slots:
         QTest::addColumn<double>("volume");   // -1: none
 
         // 2000 psi in 40 min at 66 ft (3 atmospheres): 16.67 psi/min; 80 cu ft at 3000 psi: 0.44 cu ft/min.
-        QTest::newRow("imperial") << 3000 << 1000 << 80 << 40 << 66 << false << 2000 / 40.0 / 3 << 2000 / 40.0 / 3 * 80 / 3000;
+        QTest::newRow("imperial") << 3000 << 1000 << 80 << 40 << 66 << false << 2000 / 40.0 / 3
+                                  << 2000 / 40.0 / 3 * 80 / 3000;
         // 150 bar in 50 min at 20 m (3 bar): 1 bar/min; a 12 litre tank: 12 l/min.
         QTest::newRow("metric") << 200 << 50 << 12 << 50 << 20 << true << 1.0 << 12.0;
         QTest::newRow("no tank size: no volume") << 3000 << 1000 << 0 << 40 << 66 << false << 2000 / 40.0 / 3 << -1.0;
@@ -70,7 +71,8 @@ private slots:
         QFETCH(double, volume);
         DiveRecord d = MakeDive({1, 1, 2000, time, depth, 0, in, out, 0, 0, 0, 0});
         d.BData[TankSize] = qint16(tank);
-        const std::optional<AirConsumption> air = AirConsumptionOf(d, metric ? UnitSystem::Metric : UnitSystem::Imperial);
+        const std::optional<AirConsumption> air = AirConsumptionOf(d,
+                                                                   metric ? UnitSystem::Metric : UnitSystem::Imperial);
         QCOMPARE(air.has_value(), pressure >= 0);
         if (!air)
             return;
@@ -121,8 +123,8 @@ private slots:
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("last");
 
-        QTest::newRow("later entry on the last day") << QList<QList<int>>{{6, 1, 2000, 14, 0}, {6, 1, 2000, 9, 30}}
-                                                     << 2 << 1;
+        QTest::newRow("later entry on the last day")
+            << QList<QList<int>>{{6, 1, 2000, 14, 0}, {6, 1, 2000, 9, 30}} << 2 << 1;
         QTest::newRow("tie: later in log order is last")
             << QList<QList<int>>{{6, 1, 2000, 9, 0}, {6, 1, 2000, 9, 0}, {5, 1, 2000, 9, 0}} << 3 << 2;
         QTest::newRow("minutes count") << QList<QList<int>>{{6, 1, 2000, 9, 45}, {6, 1, 2000, 9, 5}} << 2 << 1;

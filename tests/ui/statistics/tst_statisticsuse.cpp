@@ -127,7 +127,8 @@ private slots:
         QTest::keyClick(view, Qt::Key_Return);
         QCOMPARE(handed, (QList<int>{1, 2, 4}));
         // Left and Right stayed with the chart: the tab is the same.
-        QCOMPARE(w.findChild<QTabWidget *>("tabStatistics")->currentIndex(), FrmStatistics::chartTab(ChartKind::PerYear));
+        QCOMPARE(w.findChild<QTabWidget *>("tabStatistics")->currentIndex(),
+                 FrmStatistics::chartTab(ChartKind::PerYear));
 
         // A top-ten chart steps from the most dived site down.
         view = ShowChartTab(w, ChartKind::TopSites);
@@ -221,7 +222,8 @@ private slots:
         QFETCH(int, kind);
         // Two dives a week apart, one and two minutes long.
         AppState state;
-        static_cast<DiverLog &>(state) = LogOf({{7, 3, 2010, 1, 2, 0, 0, 0, 0, 0, 0, 0}, {7, 10, 2010, 2, 1, 0, 0, 0, 0, 0, 0, 0}});
+        static_cast<DiverLog &>(state) = LogOf(
+            {{7, 3, 2010, 1, 2, 0, 0, 0, 0, 0, 0, 0}, {7, 10, 2010, 2, 1, 0, 0, 0, 0, 0, 0, 0}});
         FrmStatistics w(state, m_services, {});
         ShowActive(w);
         QChartView *view = ShowChartTab(w, ChartKind(kind));
@@ -233,7 +235,8 @@ private slots:
         QCOMPARE(std::fmod(counts->min(), counts->tickInterval()), 0.0);
         if (auto *dates = axisOf<QCategoryAxis>(view, Qt::Horizontal)) {
             const QStringList labels = dates->categoriesLabels();
-            const bool overTime = ChartKind(kind) == ChartKind::DepthOverTime || ChartKind(kind) == ChartKind::TimeToDate;
+            const bool overTime = ChartKind(kind) == ChartKind::DepthOverTime
+                                  || ChartKind(kind) == ChartKind::TimeToDate;
             QVERIFY(labels.size() >= (overTime ? 2 : 1));
             QCOMPARE(QSet<QString>(labels.begin(), labels.end()).size(), labels.size());
             QVERIFY(!labels.contains("Jan 1970"));
@@ -301,7 +304,8 @@ private slots:
         UseLists(state);
         state.Units = metric ? UnitSystem::Metric : UnitSystem::Imperial;
         for (int i = 0; i < 700; ++i)
-            state.Dives.append(MakeDive({1 + i % 12, 1 + i % 28, 1990 + i / 20, 10 + i % 230, 3 + i % 110, 0, 0, 0, 0, 0, 0, 0}));
+            state.Dives.append(
+                MakeDive({1 + i % 12, 1 + i % 28, 1990 + i / 20, 10 + i % 230, 3 + i % 110, 0, 0, 0, 0, 0, 0, 0}));
         FrmStatistics w(state, m_services, {});
         ShowActive(w);
         w.resize(w.minimumSize());
@@ -316,8 +320,9 @@ private slots:
         for (const QString &t : texts)
             room += metrics.horizontalAdvance(t);
         // Side by side with room to spare, none elided.
-        QVERIFY2(room < view->chart()->plotArea().width(),
-                 qPrintable(QStringLiteral("%1 px of labels on %2 px").arg(room).arg(view->chart()->plotArea().width())));
+        QVERIFY2(
+            room < view->chart()->plotArea().width(),
+            qPrintable(QStringLiteral("%1 px of labels on %2 px").arg(room).arg(view->chart()->plotArea().width())));
     }
 
     void chartColoursReadOnEveryPalette_data()
@@ -391,7 +396,8 @@ private slots:
         view->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QStringLiteral("Dive\tDate\tMaximum depth (ft)\n101\t3/15/1997\t60\n102\t6/1/1997\t41\n105\t1/10/1999\t100\n"));
+                 QStringLiteral(
+                     "Dive\tDate\tMaximum depth (ft)\n101\t3/15/1997\t60\n102\t6/1/1997\t41\n105\t1/10/1999\t100\n"));
     }
 
     void theTablesSortAndCopy()
@@ -446,7 +452,8 @@ private slots:
         const size_t before = mallinfo2().uordblks;
         openAndClose();
         const size_t after = mallinfo2().uordblks;
-        QVERIFY2(after < before + 1024 * 1024, qPrintable(QStringLiteral("%1 bytes kept").arg(qint64(after) - qint64(before))));
+        QVERIFY2(after < before + 1024 * 1024,
+                 qPrintable(QStringLiteral("%1 bytes kept").arg(qint64(after) - qint64(before))));
     }
 };
 
