@@ -8,8 +8,8 @@ QT_END_NAMESPACE
 
 namespace pelorin {
 
-// The colours a chart is drawn in, taken from the palette so that a dark or high-contrast desktop
-// gets a readable chart: the background is the palette's Base, texts its Text.
+// The colours a chart is drawn in, from the program's one colour table (ui/app/windowcolours.h),
+// so that a dark or high-contrast desktop gets a readable chart.
 struct ChartColours {
     QColor background;
     QColor text;
@@ -19,8 +19,5 @@ struct ChartColours {
 };
 
 ChartColours ChartColoursFor(const QPalette &palette);
-
-// The WCAG contrast ratio of two colours, 1 to 21.
-double ContrastRatio(const QColor &a, const QColor &b);
 
 } // namespace pelorin

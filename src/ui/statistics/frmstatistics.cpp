@@ -7,6 +7,7 @@
 #include "ui/app/dialogstyle.h"
 #include "ui/app/twips.h"
 #include "ui/app/uiservices.h"
+#include "ui/app/windowmemory.h"
 #include "ui/statistics/chartexport.h"
 
 #include <QAbstractBarSeries>
@@ -102,6 +103,7 @@ FrmStatistics::FrmStatistics(AppState &state, UiServices &services, StatisticsHo
     : QWidget(parent, Qt::Window), m_state(state), m_services(services), m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("frmStatistics"));
+    RememberPlace(this, QStringLiteral("Statistics"));
     setWindowTitle(QStringLiteral("Statistics"));
 
     m_refreshTimer.setSingleShot(true);

@@ -8,6 +8,7 @@
 #include "statisticswindow.h"
 #include "support/scripted.h"
 #include "ui/app/uiservices.h"
+#include "ui/app/windowcolours.h"
 #include "ui/statistics/chartcolours.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScatterSeries>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTableWidget>
@@ -327,26 +329,20 @@ private slots:
 
     void chartColoursReadOnEveryPalette_data()
     {
-        QTest::addColumn<QColor>("base");
-        QTest::addColumn<QColor>("text");
-        QTest::newRow("light") << QColor(Qt::white) << QColor(Qt::black);
-        QTest::newRow("dark") << QColor(0x2b, 0x2b, 0x2b) << QColor(0xee, 0xee, 0xee);
-        QTest::newRow("high contrast dark") << QColor(Qt::black) << QColor(Qt::white);
-        QTest::newRow("high contrast light") << QColor(Qt::white) << QColor(Qt::black);
-        QTest::newRow("grey") << QColor(0x80, 0x80, 0x80) << QColor(Qt::black);
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("light") << QApplication::style()->standardPalette();
+        QTest::newRow("dark") << DarkPalette();
+        QTest::newRow("high contrast") << HighContrastPalette();
     }
 
     void chartColoursReadOnEveryPalette()
     {
-        QFETCH(QColor, base);
-        QFETCH(QColor, text);
-        QPalette palette = QApplication::palette();
-        palette.setColor(QPalette::Base, base);
-        palette.setColor(QPalette::Text, text);
+        QFETCH(QPalette, palette);
         const ChartColours c = ChartColoursFor(palette);
-        QCOMPARE(c.background, base);
+        const QColor base = c.background;
         QVERIFY2(ContrastRatio(c.data, base) >= 3.0, qPrintable(QString::number(ContrastRatio(c.data, base))));
         QVERIFY(ContrastRatio(c.highlight, base) >= 3.0);
+        QVERIFY(ContrastRatio(c.text, base) >= 4.5);
         // What the window draws follows.
         AppState state = SmallState();
         FrmStatistics w(state, m_services, {});
