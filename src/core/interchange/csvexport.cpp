@@ -1,6 +1,7 @@
 #include "core/interchange/csvexport.h"
 
 #include "core/interchange/uddfwriter.h"
+#include "core/logbook/fieldrules.h"
 #include "core/print/divetexts.h"
 #include "core/units/units.h"
 
@@ -21,20 +22,6 @@ QString clock(int hour, int minute)
 {
     const auto two = [](int n) { return n >= 0 && n < 10 ? QStringLiteral("0%1").arg(n) : QString::number(n); };
     return two(hour) + u':' + two(minute);
-}
-
-QString ratingName(qint16 rating)
-{
-    switch (rating) {
-    case RatingPoor:
-        return QStringLiteral("poor");
-    case RatingAverage:
-        return QStringLiteral("average");
-    case RatingGood:
-        return QStringLiteral("good");
-    default:
-        return {};
-    }
 }
 
 } // namespace
@@ -83,7 +70,7 @@ QByteArray CsvExportBytes(const AppState &state)
             << nameAt(state.Buddies, d.CData[BuddySlot]) << nameAt(state.GearList, d.CData[GearSlot]);
         for (int slot : ConditionOrder)
             row << (d.EData[slot] != 0 ? QStringLiteral("1") : QStringLiteral("0"));
-        row << ratingName(d.Rating) << d.Comments;
+        row << RatingWord(d.Rating) << d.Comments;
         rows.append(row);
     }
     QByteArray bytes;
