@@ -21,6 +21,7 @@
 #include "ui/help/frmsplash.h"
 #include "ui/lists/frmdata.h"
 #include "ui/lists/frmlocation.h"
+#include "ui/divelist/logdivelist.h"
 #include "ui/logwindow/logstatistics.h"
 #include "ui/logwindow/profilethumbnail.h"
 #include "ui/logwindow/unitcaptions.h"
@@ -76,6 +77,7 @@ FormLog::FormLog(AppState &state, SettingsStore &settings, const DataFolder &fol
         [this] { return StorePendingEdit(); });
     connectControls();
     new LogStatistics(*this, m_state, m_services, *m_search); // a child of the window
+    new LogDiveList(*this, m_state, *m_search);                // a child of the window
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
