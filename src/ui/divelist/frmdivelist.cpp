@@ -178,8 +178,14 @@ void FrmDiveList::Place()
     const QWidget *log = parentWidget() ? parentWidget()->window() : nullptr;
     if (!log)
         return;
-    // Narrowed to the room left of the log window when that room still shows most columns.
+    // Never larger than the screen; narrowed to the room left of the log window when that room
+    // still shows most columns.
     const int frame = frameGeometry().width() - width();
+    if (const QScreen *screen = log->screen()) {
+        const QRect area = screen->availableGeometry();
+        const int frameHeight = frameGeometry().height() - height();
+        resize(std::min(width(), area.width() - frame), std::min(height(), area.height() - frameHeight));
+    }
     const int room = log->frameGeometry().left() - (log->screen() ? log->screen()->availableGeometry().left() : 0);
     if (room < frameGeometry().width() && room - frame >= MinimumWidth)
         resize(room - frame, height());

@@ -33,7 +33,7 @@ void LogDiveList::Follow()
 {
     const LogPage &ui = m_form.page();
     // The shown dive changed: navigation, New Entry, Delete, Go, a reload.
-    connect(ui.vsbDNum, &QScrollBar::valueChanged, this, &LogDiveList::Touch);
+    connect(ui.vsbDNum, &QScrollBar::valueChanged, this, &LogDiveList::ShownDiveChanged);
     // Boxes that store as they change.
     for (QLineEdit *box : ui.txtBData)
         connect(box, &QLineEdit::textChanged, this, &LogDiveList::Touch);
@@ -74,6 +74,7 @@ void LogDiveList::Open()
         m_window->SetPlacement(m_geometry, results && results->isVisible());
         m_window->installEventFilter(this);
         m_lastShown = m_state.CurrentDive;
+        m_touched.clear();
     }
     m_window->show();
     m_window->raise();
@@ -81,6 +82,19 @@ void LogDiveList::Open()
 }
 
 FrmDiveList *LogDiveList::Window() const { return m_window; }
+
+void LogDiveList::ShownDiveChanged()
+{
+    if (!m_window)
+        return;
+    // Noted at once, so that a Delete that follows before the list looks takes the right dive;
+    // while the count differs, a New Entry or Delete is under way and the list looks first.
+    if (m_state.TotalDives() == m_window->model().TotalDives()) {
+        m_touched.insert(m_lastShown);
+        m_lastShown = m_state.CurrentDive;
+    }
+    Touch();
+}
 
 void LogDiveList::Touch()
 {
@@ -109,10 +123,20 @@ void LogDiveList::Sync()
         model.ResetAll();
     else if (total > known)
         model.DivesInserted(known + 1, total - known); // New Entry appends
-    else if (total < known)
-        model.DivesRemoved(std::clamp(m_lastShown, 1, known), known - total); // Delete takes the shown dive
-    // The dive the log window showed may have been stored into as it was left.
-    for (int dive : {m_lastShown, int(m_state.CurrentDive)})
+    std::set<int> touched = std::exchange(m_touched, {});
+    if (!all && total < known) {
+        // Delete takes the shown dive; the dives after it moved down.
+        const int removed = std::clamp(m_lastShown, 1, known);
+        model.DivesRemoved(removed, known - total);
+        std::set<int> moved;
+        for (int dive : touched)
+            moved.insert(dive > removed ? dive - (known - total) : dive);
+        touched = std::move(moved);
+    }
+    // The dives the log window showed may have been stored into as they were left.
+    touched.insert(m_lastShown);
+    touched.insert(m_state.CurrentDive);
+    for (int dive : touched)
         if (dive >= 1 && dive <= total)
             model.DivesChanged(dive, dive);
     model.SetShownDive(m_state.CurrentDive);

@@ -5,6 +5,7 @@
 #include <QRect>
 
 #include <optional>
+#include <set>
 
 namespace pelorin {
 
@@ -31,6 +32,7 @@ protected:
 
 private:
     void Follow();
+    void ShownDiveChanged();
     // The shown dive may have changed: looked at once the command that changed it is done.
     void Touch();
     // Lists, offset, units or the whole log may have changed.
@@ -43,7 +45,8 @@ private:
     SearchWindows &m_search;
     QPointer<FrmDiveList> m_window;
     std::optional<QRect> m_geometry; // where the diver left the window
-    int m_lastShown = 0;             // the log window's dive when the list last looked
+    int m_lastShown = 0;             // the log window's dive, as far as the list knows
+    std::set<int> m_touched;         // dives shown since the list last looked
     bool m_syncQueued = false;
     bool m_allChanged = false;
 };
