@@ -51,6 +51,56 @@ QCollator nameCollator()
     return collator;
 }
 
+// Appends `text` case-folded, in UTF-8, to `out`: one pass with no string made per field, which
+// matters for a log of 32,000 dives with long comments. Filter words are folded the same way.
+void appendFolded(QByteArray &out, QStringView text)
+{
+    const qsizetype at = out.size();
+    out.resize(at + 3 * text.size()); // a UTF-16 unit never takes more than three UTF-8 bytes
+    char *d = out.data() + at;
+    const char16_t *p = text.utf16();
+    const char16_t *const end = p + text.size();
+    while (p < end) {
+        char32_t c = *p++;
+        if (c < 0x80) {
+            *d++ = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && p < end && QChar::isLowSurrogate(*p))
+            c = QChar::surrogateToUcs4(char16_t(c), *p++);
+        else if (QChar::isSurrogate(c))
+            c = QChar::ReplacementCharacter;
+        c = QChar::toCaseFolded(c);
+        if (c < 0x800) {
+            *d++ = char(0xC0 | (c >> 6));
+        } else if (c < 0x10000) {
+            *d++ = char(0xE0 | (c >> 12));
+            *d++ = char(0x80 | ((c >> 6) & 0x3F));
+        } else {
+            *d++ = char(0xF0 | (c >> 18));
+            *d++ = char(0x80 | ((c >> 12) & 0x3F));
+            *d++ = char(0x80 | ((c >> 6) & 0x3F));
+        }
+        *d++ = char(0x80 | (c & 0x3F));
+    }
+    out.truncate(d - out.constData());
+}
+
+void appendNumber(QByteArray &out, qint64 n)
+{
+    char digits[24];
+    const QLatin1String text = DecimalDigits(n, digits);
+    out.append(text.data(), text.size());
+}
+
+// At least two digits, as months and days are written in a date.
+void appendTwoDigits(QByteArray &out, qint64 n)
+{
+    if (n >= 0 && n < 10)
+        out += '0';
+    appendNumber(out, n);
+}
+
 bool isCalendarDate(const DiveRecord &d)
 {
     return d.AData[Year] > 0 && QDate::isValid(d.AData[Year], d.AData[Month], d.AData[Day]);
@@ -131,9 +181,12 @@ QString DiveListText(const AppState &state, int dive, int column)
 
 // --- The search texts ---------------------------------------------------------------------
 
-DiveListData::DiveListData(const AppState &state) : m_state(state) { ResetAll(); }
+DiveListData::DiveListData(const AppState &state, TextBuilding building) : m_state(state)
+{
+    ResetAll(building);
+}
 
-void DiveListData::ResetAll()
+void DiveListData::ResetAll(TextBuilding building)
 {
     const int n = m_state.TotalDives();
     RefreshListNames();
@@ -143,12 +196,31 @@ void DiveListData::ResetAll()
     m_spans.assign(size_t(n) + 1, Span{});
     m_match.assign(size_t(n) + 1, 1);
     m_match[0] = 0;
-    for (int k = 1; k <= n; ++k)
-        WriteSearchText(k);
-    for (int k = 1; k <= n; ++k)
-        m_match[size_t(k)] = MatchesText(SearchText(k));
+    m_built = 0;
+    // With no words to match every dive passes: the texts can wait for BuildTexts.
+    if (building == TextBuilding::Now || !m_words.empty())
+        EnsureTexts();
     Arrange();
 }
+
+bool DiveListData::BuildTexts(int count)
+{
+    const int n = TotalDives();
+    const int last = std::min(n, m_built + std::max(count, 0));
+    const bool matching = !m_words.empty();
+    for (int k = m_built + 1; k <= last; ++k) {
+        WriteSearchText(k);
+        if (matching)
+            m_match[size_t(k)] = MatchesText(SearchText(k));
+    }
+    const bool finished = m_built < n && last == n;
+    m_built = last;
+    if (finished)
+        m_text.squeeze();
+    return m_built == n;
+}
+
+void DiveListData::EnsureTexts() { BuildTexts(TotalDives()); }
 
 void DiveListData::RefreshListNames()
 {
@@ -157,11 +229,24 @@ void DiveListData::RefreshListNames()
         std::vector<QByteArray> &names = m_listNames[size_t(slot)];
         names.resize(size_t(size));
         for (qsizetype i = 0; i < size; ++i)
-            names[size_t(i)] = listName(m_state, slot, i).toCaseFolded().toUtf8();
-        // Each entry's place in name order, for sorting by the list columns.
+            names[size_t(i)].clear();
+        for (qsizetype i = 0; i < size; ++i)
+            appendFolded(names[size_t(i)], listName(m_state, slot, i));
+    }
+    m_ranksRead = false;
+}
+
+void DiveListData::RankListNames()
+{
+    // Each entry's place in name order, for sorting by the list columns: only once it is asked for.
+    if (m_ranksRead)
+        return;
+    m_ranksRead = true;
+    const QCollator collator = nameCollator();
+    for (int slot = LocationSlot; slot <= GearSlot; ++slot) {
+        const qsizetype size = listSize(m_state, slot);
         std::vector<int> order(static_cast<size_t>(size));
         std::iota(order.begin(), order.end(), 0);
-        const QCollator collator = nameCollator();
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
             return collator.compare(listName(m_state, slot, a), listName(m_state, slot, b)) < 0;
         });
@@ -185,16 +270,26 @@ void DiveListData::WriteSearchText(int dive)
     Span &span = m_spans[size_t(dive)];
     m_garbage += span.length;
     span.offset = quint32(m_text.size());
-    m_text += QByteArray::number(m_state.DiveNumber(dive));
+    appendNumber(m_text, m_state.DiveNumber(dive));
     m_text += '\n';
-    // The date as the list shows it and as month/day/year, so that "5/9/2001" finds it too.
-    const QString date = DiveListDate(d);
-    m_text += date.toUtf8();
+    // The date as the list shows it and, for a calendar date, as month/day/year too, so that
+    // "5/9/2001" finds it as well as "2001-05-09".
+    const auto &a = d.AData;
     if (isCalendarDate(d)) {
+        appendNumber(m_text, a[Year]);
+        m_text += '-';
+        appendTwoDigits(m_text, a[Month]);
+        m_text += '-';
+        appendTwoDigits(m_text, a[Day]);
         m_text += ' ';
-        m_text += QByteArray::number(d.AData[Month]) + '/' + QByteArray::number(d.AData[Day]) + '/'
-            + QByteArray::number(d.AData[Year]);
     }
+    appendNumber(m_text, a[Month]);
+    m_text += '/';
+    appendNumber(m_text, a[Day]);
+    m_text += '/';
+    if (!isCalendarDate(d) && a[Year] >= 0 && a[Year] < 10)
+        m_text += '0'; // as the year box shows it
+    appendNumber(m_text, a[Year]);
     for (int slot = LocationSlot; slot <= GearSlot; ++slot) {
         const std::vector<QByteArray> &names = m_listNames[size_t(slot)];
         m_text += '\n';
@@ -202,7 +297,7 @@ void DiveListData::WriteSearchText(int dive)
             m_text += names[size_t(clampedPosition(d.CData[slot], qsizetype(names.size())))];
     }
     m_text += '\n';
-    m_text += d.Comments.toCaseFolded().toUtf8();
+    appendFolded(m_text, d.Comments);
     span.length = quint32(m_text.size() - span.offset);
 }
 
@@ -225,7 +320,7 @@ void DiveListData::Compact()
 
 QByteArrayView DiveListData::SearchText(int dive) const
 {
-    if (dive < 1 || dive > TotalDives())
+    if (dive < 1 || dive > m_built)
         return {};
     const Span &span = m_spans[size_t(dive)];
     return QByteArrayView(m_text.constData() + span.offset, span.length);
@@ -246,6 +341,7 @@ qsizetype DiveListData::BytesHeld() const
 
 void DiveListData::DivesChanged(int first, int last)
 {
+    EnsureTexts();
     first = std::max(first, 1);
     last = std::min(last, TotalDives());
     if (first > last)
@@ -268,6 +364,7 @@ void DiveListData::DivesChanged(int first, int last)
 
 void DiveListData::DivesInserted(int first, int count)
 {
+    EnsureTexts();
     first = std::clamp(first, 1, TotalDives() + 1);
     if (count <= 0)
         return;
@@ -288,6 +385,7 @@ void DiveListData::DivesInserted(int first, int count)
 
 void DiveListData::DivesRemoved(int first, int count)
 {
+    EnsureTexts();
     count = std::min(count, TotalDives() - first + 1);
     if (first < 1 || count <= 0)
         return;
@@ -309,11 +407,12 @@ bool DiveListData::SetFilter(QStringView text)
 {
     std::vector<QByteArray> words;
     for (QStringView word : text.split(u' ', Qt::SkipEmptyParts))
-        words.push_back(word.trimmed().toString().toCaseFolded().toUtf8());
+        appendFolded(words.emplace_back(), word.trimmed());
     std::erase_if(words, [](const QByteArray &w) { return w.isEmpty(); });
     if (words == m_words)
         return false;
     m_words = std::move(words);
+    EnsureTexts();
     for (int k = 1; k <= TotalDives(); ++k)
         m_match[size_t(k)] = MatchesText(SearchText(k));
     Arrange();
@@ -399,6 +498,8 @@ void DiveListData::Arrange()
         if (m_descending)
             std::reverse(m_rows.begin(), m_rows.end());
     } else {
+        if (m_sortColumn >= LocationColumn && m_sortColumn <= BuddyColumn)
+            RankListNames();
         // One key per dive, worked out once; equal keys keep log order in both directions.
         m_keys.resize(size_t(n) + 1);
         for (int k = 1; k <= n; ++k)

@@ -44,7 +44,10 @@ QStringView FirstCommentLine(const QString &comments);
 // must be told what changed there; between the calls below it assumes the log unchanged.
 class DiveListData {
 public:
-    explicit DiveListData(const AppState &state);
+    // Later: the search texts are built by BuildTexts, in steps, or when first needed.
+    enum class TextBuilding { Now, Later };
+
+    explicit DiveListData(const AppState &state, TextBuilding building = TextBuilding::Now);
 
     // Dives first..last (indexes) hold other values.
     void DivesChanged(int first, int last);
@@ -53,7 +56,12 @@ public:
     // Dives first..first + count - 1 were removed; the later ones moved down.
     void DivesRemoved(int first, int count);
     // Anything else: another log, other lists, another offset or other units.
-    void ResetAll();
+    void ResetAll(TextBuilding building = TextBuilding::Now);
+
+    // Builds the search texts of the next `count` dives not yet built; true once all are. The
+    // filter and every change above build the rest first.
+    bool BuildTexts(int count);
+    void EnsureTexts();
 
     // Keeps the dives whose search text holds every word of `text`, case-insensitively. False when
     // the words are those already in force.
@@ -74,7 +82,7 @@ public:
     bool Matches(int dive) const;
 
     // The search text of a dive: its number, date, location, type, buddy, gear and comments,
-    // case-folded, in UTF-8, one field a line.
+    // case-folded, in UTF-8, one field a line; empty while it is not built.
     QByteArrayView SearchText(int dive) const;
     // Bytes held for the search texts and rows, for the memory figures.
     qsizetype BytesHeld() const;
@@ -86,6 +94,7 @@ private:
     };
 
     void RefreshListNames();
+    void RankListNames();
     void WriteSearchText(int dive);
     void Compact();
     bool MatchesText(QByteArrayView text) const;
@@ -97,6 +106,7 @@ private:
     QByteArray m_text;          // the search texts one after another; a changed dive's is appended
     qsizetype m_garbage = 0;    // bytes of m_text no span refers to any more
     std::vector<Span> m_spans;  // by dive index; entry 0 unused
+    int m_built = 0;            // the search texts of dives 1..m_built are written
     std::vector<char> m_match;  // by dive index: the filter lets it through
     std::vector<int> m_rows;    // dive indexes in row order
     std::vector<int> m_rowOf;   // by dive index: its row, or -1
@@ -104,6 +114,7 @@ private:
     std::vector<QByteArray> m_words; // the filter's words, case-folded, in UTF-8
     std::array<std::vector<QByteArray>, 4> m_listNames; // case-folded names of the four lists
     std::array<std::vector<int>, 4> m_listRanks;        // each list entry's place in name order
+    bool m_ranksRead = false;   // m_listRanks belong to the names in m_listNames
     bool m_namesRead = false;   // the list names were read afresh since DivesChanged began
     int m_sortColumn = DiveColumn;
     bool m_descending = false;

@@ -37,6 +37,9 @@ public:
     int ShownDive() const { return m_shownDive; }
 
     void SetFilter(const QString &text);
+    // The search texts are built after the list is first shown, `count` dives a step; true when
+    // all are (typing into the filter builds the rest at once).
+    bool BuildTexts(int count) { return m_data.BuildTexts(count); }
 
     // The dive in `row`, or 0; the row of `dive`, or -1 when it is filtered out.
     int DiveAt(int row) const { return m_data.DiveAt(row); }

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -32,6 +33,9 @@ QPushButton *MakeButton(QWidget *parent, const char *objectName, const QString &
 
 // Widths in average characters, so that the first look shows every column.
 constexpr int MinimumWidth = 420;
+
+// About a millisecond of work: the window stays quick to answer while the texts are made.
+constexpr int TextsPerStep = 2000;
 
 constexpr int ColumnChars[DiveListColumnCount] = {6, 10, 6, 16, 10, 10, 9, 10, 6, 24};
 
@@ -164,9 +168,18 @@ void FrmDiveList::SetPlacement(std::optional<QRect> remembered, bool lowered)
 void FrmDiveList::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!m_placed)
+    if (!m_placed) {
         Place();
+        // The list is on the screen first; what the filter reads is made in steps after it.
+        QTimer::singleShot(0, this, &FrmDiveList::BuildTextsStep);
+    }
     m_placed = true;
+}
+
+void FrmDiveList::BuildTextsStep()
+{
+    if (!m_model->BuildTexts(TextsPerStep))
+        QTimer::singleShot(0, this, &FrmDiveList::BuildTextsStep);
 }
 
 void FrmDiveList::Place()

@@ -54,6 +54,7 @@ private:
     void ShowCounts();
     void Place();
     void SetCurrentRow(int row);
+    void BuildTextsStep();
 
     DiveListHooks m_hooks;
     DiveListModel *m_model = nullptr;

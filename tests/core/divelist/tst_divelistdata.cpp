@@ -219,6 +219,26 @@ private slots:
         QVERIFY(data.BytesHeld() < 64 * 1024);
     }
 
+    void textsBuiltLaterInSteps()
+    {
+        AppState s = SmallLog();
+        DiveListData data(s, DiveListData::TextBuilding::Later);
+        QCOMPARE(data.RowCount(), 6); // every dive passes while nothing is typed
+        QVERIFY(data.SearchText(1).isEmpty());
+        QVERIFY(!data.BuildTexts(4));
+        QVERIFY(data.SearchText(4).startsWith("4\n1998-12-24"));
+        QVERIFY(data.SearchText(5).isEmpty());
+        // A change before the rest is built reads the log as it is now.
+        s.Dives[6].Comments = QStringLiteral("Manta");
+        data.DivesChanged(6, 6);
+        QVERIFY(data.BuildTexts(0));
+        QVERIFY(data.SearchText(6).endsWith("manta"));
+
+        DiveListData typed(s, DiveListData::TextBuilding::Later);
+        typed.SetFilter(u"manta");
+        QCOMPARE(rows(typed), QList<int>{6});
+    }
+
     void outOfRangeRequests()
     {
         const AppState s = SmallLog();
