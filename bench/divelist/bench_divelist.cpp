@@ -32,15 +32,6 @@ using namespace pelorin;
 
 namespace {
 
-const DiverLog &largeLog(int dives)
-{
-    static std::map<int, DiverLog> logs;
-    auto it = logs.find(dives);
-    if (it == logs.end())
-        it = logs.emplace(dives, bench::LargeLog(dives)).first;
-    return it->second;
-}
-
 // Tells when a widget has been painted.
 class PaintWatch : public QObject {
 public:
@@ -71,47 +62,54 @@ void showActive(bench::LogWindow &w)
     QTest::qWaitForWindowActive(w.form.get());
 }
 
-FrmDiveList *openList(bench::LogWindow &w, PaintWatch *watch = nullptr)
-{
-    QTest::keyClick(w.form.get(), Qt::Key_F6);
-    auto *list = w.form->findChild<FrmDiveList *>();
-    if (list && watch) {
-        list->table()->viewport()->installEventFilter(watch);
-        untilPainted(*watch);
-    }
-    return list;
-}
-
 void closeList(FrmDiveList *list)
 {
     list->close();
     delete list; // at once, not at the next turn of the event loop: the watches go with it
 }
 
+// F6 to the list's first paint; null when no list opened. The window is made and shown inside the
+// key press, so the watch is put on it right after.
+FrmDiveList *openAndPaint(bench::LogWindow &w, PaintWatch &watch)
+{
+    QTest::keyClick(w.form.get(), Qt::Key_F6);
+    auto *list = w.form->findChild<FrmDiveList *>();
+    if (list) {
+        list->table()->viewport()->installEventFilter(&watch);
+        untilPainted(watch);
+    }
+    return list;
+}
+
+// The search texts are built a moment after the first paint, in steps of the event loop.
+void untilTextsBuilt(FrmDiveList *list)
+{
+    for (int turn = 0; turn < 1000 && !list->model().BuildTexts(0); ++turn)
+        QCoreApplication::processEvents();
+}
+
+void closeAndActivateLog(bench::LogWindow &w, FrmDiveList *list)
+{
+    closeList(list);
+    w.form->activateWindow();
+    QTest::qWaitForWindowActive(w.form.get());
+}
+
 void Open(benchmark::State &state, int dives)
 {
-    bench::LogWindow w(largeLog(dives));
+    bench::LogWindow w(bench::SharedLargeLog(dives));
     showActive(w);
-    QCoreApplication::processEvents();
     for (auto _ : state) {
-        // The window is made and shown inside the key press; the watch must see its first paint.
         PaintWatch watch;
         QElapsedTimer clock;
         clock.start();
-        QTest::keyClick(w.form.get(), Qt::Key_F6);
-        auto *list = w.form->findChild<FrmDiveList *>();
-        if (!list) {
-            state.SkipWithError("F6 opened no list");
+        FrmDiveList *list = openAndPaint(w, watch);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        if (!list || !watch.painted) {
+            state.SkipWithError("F6 opened and painted no list");
             break;
         }
-        list->table()->viewport()->installEventFilter(&watch);
-        untilPainted(watch);
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        if (!watch.painted)
-            state.SkipWithError("the list was not painted");
-        closeList(list);
-        w.form->activateWindow();
-        QTest::qWaitForWindowActive(w.form.get());
+        closeAndActivateLog(w, list);
     }
 }
 
@@ -119,42 +117,36 @@ void Open(benchmark::State &state, int dives)
 // opening leaves for after its first paint are made for this letter.
 void OpenAndType(benchmark::State &state, int dives)
 {
-    bench::LogWindow w(largeLog(dives));
+    bench::LogWindow w(bench::SharedLargeLog(dives));
     showActive(w);
     for (auto _ : state) {
         PaintWatch watch;
         QElapsedTimer clock;
         clock.start();
-        QTest::keyClick(w.form.get(), Qt::Key_F6);
-        auto *list = w.form->findChild<FrmDiveList *>();
+        FrmDiveList *list = openAndPaint(w, watch);
         if (!list) {
             state.SkipWithError("F6 opened no list");
             break;
         }
-        list->table()->viewport()->installEventFilter(&watch);
-        untilPainted(watch);
         watch.painted = false;
         QTest::keyClick(list->filterBox(), Qt::Key_E);
         untilPainted(watch);
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        closeList(list);
-        w.form->activateWindow();
-        QTest::qWaitForWindowActive(w.form.get());
+        closeAndActivateLog(w, list);
     }
 }
 
 void FilterLetter(benchmark::State &state, int dives)
 {
-    bench::LogWindow w(largeLog(dives));
+    bench::LogWindow w(bench::SharedLargeLog(dives));
     showActive(w);
-    FrmDiveList *list = openList(w);
+    PaintWatch watch;
+    FrmDiveList *list = openAndPaint(w, watch);
     if (!list) {
         state.SkipWithError("F6 opened no list");
         return;
     }
-    PaintWatch watch;
-    list->table()->viewport()->installEventFilter(&watch);
-    untilPainted(watch);
+    untilTextsBuilt(list);
     for (auto _ : state) {
         watch.painted = false;
         QElapsedTimer clock;
@@ -173,16 +165,15 @@ void FilterLetter(benchmark::State &state, int dives)
 
 void SortByDepth(benchmark::State &state, int dives)
 {
-    bench::LogWindow w(largeLog(dives));
+    bench::LogWindow w(bench::SharedLargeLog(dives));
     showActive(w);
-    FrmDiveList *list = openList(w);
+    PaintWatch watch;
+    FrmDiveList *list = openAndPaint(w, watch);
     if (!list) {
         state.SkipWithError("F6 opened no list");
         return;
     }
-    PaintWatch watch;
-    list->table()->viewport()->installEventFilter(&watch);
-    untilPainted(watch);
+    untilTextsBuilt(list);
     QHeaderView *header = list->table()->horizontalHeader();
     const QPoint at(header->sectionViewportPosition(MaxDepthColumn) + header->sectionSize(MaxDepthColumn) / 2,
                     header->height() / 2);
@@ -217,7 +208,7 @@ qint64 heapBytes()
 // The heap the open list takes, measured by the allocator, against the log's six files.
 void Memory(benchmark::State &state, int dives)
 {
-    bench::LogWindow w(largeLog(dives));
+    bench::LogWindow w(bench::SharedLargeLog(dives));
     showActive(w);
     QCoreApplication::processEvents();
     const qint64 files = filesSize(w);
@@ -226,16 +217,13 @@ void Memory(benchmark::State &state, int dives)
     for (auto _ : state) {
         const qint64 before = heapBytes();
         PaintWatch watch;
-        FrmDiveList *list = openList(w, &watch);
-        // Once the search texts are built, as they are a moment after the first paint.
-        for (int turn = 0; turn < 1000 && list && !list->model().BuildTexts(0); ++turn)
-            QCoreApplication::processEvents();
+        FrmDiveList *list = openAndPaint(w, watch);
+        if (list)
+            untilTextsBuilt(list);
         held = heapBytes() - before;
         data = list ? list->model().Data().BytesHeld() : 0;
         if (list)
-            closeList(list);
-        w.form->activateWindow();
-        QTest::qWaitForWindowActive(w.form.get());
+            closeAndActivateLog(w, list);
     }
     state.counters["list_bytes"] = double(held);
     state.counters["rows_bytes"] = double(data); // the search texts, rows and keys alone
