@@ -31,13 +31,15 @@ QPushButton *MakeButton(QWidget *parent, const char *objectName, const QString &
     return button;
 }
 
-// Widths in average characters, so that the first look shows every column.
+// The narrowest the list is made to stand left of the log window.
 constexpr int MinimumWidth = 420;
 
 // About a millisecond of work: the window stays quick to answer while the texts are made.
 constexpr int TextsPerStep = 2000;
 
-constexpr int ColumnChars[DiveListColumnCount] = {6, 10, 6, 16, 10, 10, 9, 10, 6, 24};
+// What each column must show whole at first.
+const char *const ColumnSamples[DiveListColumnCount] = {"00000", "0000-00-00", "00:00", "Lighthouse Reef",
+                                                        "Pleasure", "Annabel", "000", "000", "", "A short first line"};
 
 } // namespace
 
@@ -82,12 +84,17 @@ FrmDiveList::FrmDiveList(const AppState &state, DiveListHooks hooks, QWidget *pa
     for (int c = 0; c < DiveListColumnCount; ++c) {
         const QString caption = m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
         // Room for the caption and its sort arrow.
-        header->resizeSection(c, std::max(fontMetrics().averageCharWidth() * ColumnChars[c],
+        header->resizeSection(c, std::max(fontMetrics().horizontalAdvance(QLatin1String(ColumnSamples[c])),
                                           header->fontMetrics().horizontalAdvance(caption) + 24)
                                      + 12);
     }
     header->setSortIndicator(DiveColumn, Qt::AscendingOrder);
     m_table->setSortingEnabled(true);
+    // A new order keeps the current row in sight.
+    connect(header, &QHeaderView::sortIndicatorChanged, this, [this] {
+        if (m_table->currentIndex().isValid())
+            m_table->scrollTo(m_table->currentIndex(), QAbstractItemView::PositionAtCenter);
+    });
 
     m_lblCount = new QLabel(this);
     m_lblCount->setObjectName(QStringLiteral("lblCount"));
