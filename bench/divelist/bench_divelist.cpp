@@ -59,7 +59,7 @@ void showActive(bench::LogWindow &w)
 {
     w.form->show();
     w.form->activateWindow();
-    QTest::qWaitForWindowActive(w.form.get());
+    (void)QTest::qWaitForWindowActive(w.form.get());
 }
 
 void closeList(FrmDiveList *list)
@@ -92,7 +92,7 @@ void closeAndActivateLog(bench::LogWindow &w, FrmDiveList *list)
 {
     closeList(list);
     w.form->activateWindow();
-    QTest::qWaitForWindowActive(w.form.get());
+    (void)QTest::qWaitForWindowActive(w.form.get());
 }
 
 void Open(benchmark::State &state, int dives)

@@ -107,7 +107,7 @@ private:
     qsizetype m_garbage = 0;    // bytes of m_text no span refers to any more
     std::vector<Span> m_spans;  // by dive index; entry 0 unused
     int m_built = 0;            // the search texts of dives 1..m_built are written
-    std::vector<char> m_match;  // by dive index: the filter lets it through
+    std::vector<quint8> m_match; // by dive index: the filter lets it through
     std::vector<int> m_rows;    // dive indexes in row order
     std::vector<int> m_rowOf;   // by dive index: its row, or -1
     std::vector<qint64> m_keys; // by dive index: its key in the sorted column
