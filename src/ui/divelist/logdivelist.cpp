@@ -1,28 +1,21 @@
 #include "ui/divelist/logdivelist.h"
 
+#include "core/document/logdocument.h"
 #include "core/logbook/appstate.h"
 #include "ui/divelist/divelistmodel.h"
 #include "ui/divelist/frmdivelist.h"
 #include "ui/logwindow/formlog.h"
-#include "ui/logwindow/profilethumbnail.h"
 #include "ui/search/frmresults.h"
 #include "ui/search/searchwindows.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace pelorin {
 
-LogDiveList::LogDiveList(FormLog &form, AppState &state, SearchWindows &search)
-    : QObject(&form), m_form(form), m_state(state), m_search(search)
+LogDiveList::LogDiveList(FormLog &form, LogDocument &document, SearchWindows &search)
+    : QObject(&form), m_form(form), m_document(document), m_state(document.state()), m_search(search)
 {
     connect(form.page().mnuDiveList, &QAction::triggered, this, &LogDiveList::Open);
     Follow();
@@ -31,32 +24,41 @@ LogDiveList::LogDiveList(FormLog &form, AppState &state, SearchWindows &search)
 
 void LogDiveList::Follow()
 {
-    const LogPage &ui = m_form.page();
-    // The shown dive changed: navigation, New Entry, Delete, Go, a reload.
-    connect(ui.vsbDNum, &QScrollBar::valueChanged, this, &LogDiveList::ShownDiveChanged);
-    // Boxes that store as they change.
-    for (QLineEdit *box : ui.txtBData)
-        connect(box, &QLineEdit::textChanged, this, &LogDiveList::Touch);
-    connect(ui.txtDData, &QPlainTextEdit::textChanged, this, &LogDiveList::Touch);
-    for (QCheckBox *c : ui.chkEData)
-        connect(c, &QCheckBox::toggled, this, &LogDiveList::Touch);
-    for (QRadioButton *r : ui.optRate)
-        connect(r, &QRadioButton::toggled, this, &LogDiveList::Touch);
-    // Boxes that store when they are left.
-    for (QLineEdit *box : ui.txtAData)
-        box->installEventFilter(this);
-    for (QComboBox *box : ui.cboCData)
-        box->installEventFilter(this);
-    for (QPushButton *b : {ui.cmdNew, ui.cmdClear, ui.cmdProfile})
-        connect(b, &QPushButton::clicked, this, &LogDiveList::Touch);
-    for (QAction *a : {ui.mnuNew, ui.mnuClear, ui.mnuDelete, ui.mnuProfile})
-        connect(a, &QAction::triggered, this, &LogDiveList::Touch);
-    connect(ui.picProfile, &ProfileThumbnail::clicked, this, &LogDiveList::Touch);
-    // Commands that may change the lists, the numbers, the units or the whole log.
-    for (QPushButton *b : {ui.cmdLoc, ui.cmdType, ui.cmdBuddy, ui.cmdGear})
-        connect(b, &QPushButton::clicked, this, &LogDiveList::TouchAll);
-    for (QAction *a : {ui.mnuLoc, ui.mnuType, ui.mnuBud, ui.mnuGear, ui.mnuImportUddf, ui.mnuOptions, ui.mnuChDiver})
-        connect(a, &QAction::triggered, this, &LogDiveList::TouchAll);
+    connect(&m_document, &LogDocument::diveChanged, this, [this](int dive) {
+        if (m_window)
+            m_window->model().DivesChanged(dive, dive);
+    });
+    connect(&m_document, &LogDocument::divesInserted, this, [this](int first, int count) {
+        if (m_window)
+            m_window->model().DivesInserted(first, count);
+        ShowShownDive();
+    });
+    connect(&m_document, &LogDocument::divesRemoved, this, [this](int first, int count) {
+        if (m_window)
+            m_window->model().DivesRemoved(first, count);
+        ShowShownDive();
+    });
+    for (auto change : {&LogDocument::divesChanged, &LogDocument::logReset, &LogDocument::unitsChanged,
+                        &LogDocument::logLoaded})
+        connect(&m_document, change, this, &LogDiveList::ResetAll);
+    connect(&m_document, &LogDocument::listChanged, this, &LogDiveList::ResetAll);
+    // Not changes of the log: the dive the log window shows, and the dive-number offset.
+    connect(m_form.page().vsbDNum, &QScrollBar::valueChanged, this, &LogDiveList::ShowShownDive);
+    connect(m_form.page().mnuOptions, &QAction::triggered, this, &LogDiveList::ResetAll);
+}
+
+void LogDiveList::ResetAll()
+{
+    if (!m_window)
+        return;
+    m_window->model().ResetAll();
+    ShowShownDive();
+}
+
+void LogDiveList::ShowShownDive()
+{
+    if (m_window)
+        m_window->model().SetShownDive(m_state.CurrentDive);
 }
 
 void LogDiveList::Open()
@@ -73,8 +75,6 @@ void LogDiveList::Open()
         const FrmResults *results = m_search.Results();
         m_window->SetPlacement(m_geometry, results && results->isVisible());
         m_window->installEventFilter(this);
-        m_lastShown = m_state.CurrentDive;
-        m_touched.clear();
     }
     m_window->show();
     m_window->raise();
@@ -82,66 +82,6 @@ void LogDiveList::Open()
 }
 
 FrmDiveList *LogDiveList::Window() const { return m_window; }
-
-void LogDiveList::ShownDiveChanged()
-{
-    if (!m_window)
-        return;
-    // Noted at once, so that a Delete that follows before the list looks takes the right dive;
-    // while the count differs, a New Entry or Delete is under way and the list looks first.
-    if (m_state.TotalDives() == m_window->model().TotalDives()) {
-        m_touched.insert(m_lastShown);
-        m_lastShown = m_state.CurrentDive;
-    }
-    Touch();
-}
-
-void LogDiveList::Touch()
-{
-    if (!m_window || m_syncQueued)
-        return;
-    m_syncQueued = true;
-    QTimer::singleShot(0, this, &LogDiveList::Sync);
-}
-
-void LogDiveList::TouchAll()
-{
-    m_allChanged = true;
-    Touch();
-}
-
-void LogDiveList::Sync()
-{
-    m_syncQueued = false;
-    const bool all = std::exchange(m_allChanged, false);
-    if (!m_window)
-        return;
-    DiveListModel &model = m_window->model();
-    const int total = m_state.TotalDives();
-    const int known = model.TotalDives();
-    if (all)
-        model.ResetAll();
-    else if (total > known)
-        model.DivesInserted(known + 1, total - known); // New Entry appends
-    std::set<int> touched = std::exchange(m_touched, {});
-    if (!all && total < known) {
-        // Delete takes the shown dive; the dives after it moved down.
-        const int removed = std::clamp(m_lastShown, 1, known);
-        model.DivesRemoved(removed, known - total);
-        std::set<int> moved;
-        for (int dive : touched)
-            moved.insert(dive > removed ? dive - (known - total) : dive);
-        touched = std::move(moved);
-    }
-    // The dives the log window showed may have been stored into as they were left.
-    touched.insert(m_lastShown);
-    touched.insert(m_state.CurrentDive);
-    for (int dive : touched)
-        if (dive >= 1 && dive <= total)
-            model.DivesChanged(dive, dive);
-    model.SetShownDive(m_state.CurrentDive);
-    m_lastShown = m_state.CurrentDive;
-}
 
 void LogDiveList::PrintDives(const QList<int> &dives)
 {
@@ -160,8 +100,6 @@ bool LogDiveList::eventFilter(QObject *watched, QEvent *event)
         m_window->close();
     else if (watched == m_window && event->type() == QEvent::Close)
         m_geometry = m_window->geometry();
-    else if (event->type() == QEvent::FocusOut && watched != &m_form && watched != m_window)
-        Touch(); // a date, time or list box, stored by the log window as it was left
     return QObject::eventFilter(watched, event);
 }
 

@@ -5,23 +5,21 @@
 #include <QRect>
 
 #include <optional>
-#include <set>
 
 namespace pelorin {
 
 struct AppState;
 class FormLog;
 class FrmDiveList;
+class LogDocument;
 class SearchWindows;
 
 // The dive list as the log window keeps it: Entry > Dive List (F6) opens it, one copy at a time,
-// beside the log window; it follows every change to the log and closes with the log window.
+// beside the log window; it listens to the log's change notices and closes with the log window.
 class LogDiveList : public QObject {
     Q_OBJECT
 public:
-    // Create it after the log window wired its own controls: it learns of a change after the
-    // command that made it.
-    LogDiveList(FormLog &form, AppState &state, SearchWindows &search);
+    LogDiveList(FormLog &form, LogDocument &document, SearchWindows &search);
 
     void Open();
     // The open window, or null.
@@ -32,23 +30,16 @@ protected:
 
 private:
     void Follow();
-    void ShownDiveChanged();
-    // The shown dive may have changed: looked at once the command that changed it is done.
-    void Touch();
-    // Lists, offset, units or the whole log may have changed.
-    void TouchAll();
-    void Sync();
+    void ResetAll();
+    void ShowShownDive();
     void PrintDives(const QList<int> &dives);
 
     FormLog &m_form;
+    LogDocument &m_document;
     AppState &m_state;
     SearchWindows &m_search;
     QPointer<FrmDiveList> m_window;
     std::optional<QRect> m_geometry; // where the diver left the window
-    int m_lastShown = 0;             // the log window's dive, as far as the list knows
-    std::set<int> m_touched;         // dives shown since the list last looked
-    bool m_syncQueued = false;
-    bool m_allChanged = false;
 };
 
 } // namespace pelorin

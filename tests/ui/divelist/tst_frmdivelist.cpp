@@ -5,6 +5,7 @@
 #include "ui/divelist/frmdivelist.h"
 
 #include "ui/divelist/divelistmodel.h"
+#include "ui/logwindow/loghistory.h"
 #include "ui/logwindow/logwindowfixture.h"
 #include "ui/print/frmprint.h"
 #include "ui/search/frmresults.h"
@@ -279,6 +280,7 @@ private slots:
         clickRow(w, 2);
         QTest::keyClick(w->table(), Qt::Key_Return);
         QTRY_COMPARE(f.state.CurrentDive, qint16(3));
+        QTRY_VERIFY(f.form->isActiveWindow());
         f.messages.answers.enqueue(MessageAnswer::Yes);
         f.ui().mnuDelete->trigger();
         QCOMPARE(f.state.TotalDives(), 5);
@@ -292,6 +294,16 @@ private slots:
         QTest::keyClick(f.form.get(), Qt::Key_F2);
         QTRY_COMPARE(count(w), QStringLiteral("6 of 6 dives"));
         QCOMPARE(w->model().ShownDive(), 6);
+
+        // Entry > Undo twice: the new entry goes, then the deleted dive 3 comes back in its row.
+        QAction *undo = f.form->history().undoAction();
+        undo->trigger();
+        QTRY_COMPARE(count(w), QStringLiteral("5 of 5 dives"));
+        undo->trigger();
+        QTRY_COMPARE(count(w), QStringLiteral("6 of 6 dives"));
+        QCOMPARE(rows(w), (QList<int>{2, 4, 3, 1, 5, 6}));
+        QCOMPARE(w->model().ShownDive(), 3);
+        QVERIFY(w->model().data(w->model().index(2, DateColumn), Qt::FontRole).value<QFont>().bold());
     }
 
     void tabMovesFilterTableButtons()
