@@ -181,7 +181,8 @@ QString DiveListText(const AppState &state, int dive, int column)
 
 // --- The search texts ---------------------------------------------------------------------
 
-DiveListData::DiveListData(const AppState &state, TextBuilding building) : m_state(state)
+DiveListData::DiveListData(const AppState &state, TextBuilding building)
+    : m_state(state), m_collator(nameCollator())
 {
     ResetAll(building);
 }
@@ -242,7 +243,7 @@ void DiveListData::RankListNames()
     if (m_ranksRead)
         return;
     m_ranksRead = true;
-    const QCollator collator = nameCollator();
+    const QCollator &collator = m_collator;
     for (int slot = LocationSlot; slot <= GearSlot; ++slot) {
         const qsizetype size = listSize(m_state, slot);
         std::vector<int> order(static_cast<size_t>(size));
@@ -346,20 +347,78 @@ void DiveListData::DivesChanged(int first, int last)
     last = std::min(last, TotalDives());
     if (first > last)
         return;
-    // The rows move only when a changed dive's place or passage through the filter changed.
+    // Only the changed dives whose passage through the filter or place in the order changed move;
+    // a few of them are put in place one by one, so that typing into a box of a large log sorted
+    // by that box costs a few comparisons, not a sort.
     m_namesRead = false;
-    bool rearrange = m_sortColumn == CommentsColumn;
+    std::vector<int> moved; // changed dives that are, or were, among the rows
+    bool passageChanged = false;
     for (int k = first; k <= last; ++k) {
         WriteSearchText(k);
         const bool match = MatchesText(SearchText(k));
-        rearrange = rearrange || match != bool(m_match[size_t(k)]) || SortKey(k) != m_keys[size_t(k)];
+        const bool matched = m_match[size_t(k)];
+        if (m_sortColumn != DiveColumn && m_sortColumn != CommentsColumn)
+            m_keys[size_t(k)] = SortKey(k);
         m_match[size_t(k)] = match;
+        passageChanged = passageChanged || match != matched;
+        if (match || matched)
+            moved.push_back(k);
     }
-    // A name typed into a list box moves the places of that list's names.
-    rearrange = rearrange || m_namesRead;
     Compact();
-    if (rearrange)
+    // One dive that still stands between its neighbours, which did not change, stays where it is.
+    if (!m_namesRead && !passageChanged && moved.size() == 1 && InPlace(moved.front()))
+        return;
+    // A name typed into a list box moves the places of that list's names.
+    if (m_namesRead || moved.size() > 16)
         Arrange();
+    else if (!moved.empty())
+        Reposition(moved);
+}
+
+bool DiveListData::Before(int a, int b) const
+{
+    switch (m_sortColumn) {
+    case DiveColumn:
+        return m_descending ? a > b : a < b;
+    case CommentsColumn: {
+        const int c = m_collator.compare(FirstCommentLine(m_state.Dives.at(a).Comments),
+                                         FirstCommentLine(m_state.Dives.at(b).Comments));
+        if (c != 0)
+            return m_descending ? c > 0 : c < 0;
+        return a < b;
+    }
+    default: {
+        const qint64 ka = m_keys[size_t(a)];
+        const qint64 kb = m_keys[size_t(b)];
+        if (ka != kb)
+            return m_descending ? ka > kb : ka < kb;
+        return a < b;
+    }
+    }
+}
+
+bool DiveListData::InPlace(int dive) const
+{
+    const int row = m_rowOf[size_t(dive)];
+    if (row < 0)
+        return false;
+    return (row == 0 || Before(m_rows[size_t(row) - 1], dive))
+        && (row + 1 == RowCount() || Before(dive, m_rows[size_t(row) + 1]));
+}
+
+void DiveListData::Reposition(const std::vector<int> &dives)
+{
+    // Out first, so that the rows left are in order for the search of each place.
+    std::erase_if(m_rows, [&](int k) { return std::find(dives.begin(), dives.end(), k) != dives.end(); });
+    for (int k : dives) {
+        m_rowOf[size_t(k)] = -1;
+        if (!m_match[size_t(k)])
+            continue;
+        const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), k, [&](int a, int b) { return Before(a, b); });
+        m_rows.insert(at, k);
+    }
+    for (size_t row = 0; row < m_rows.size(); ++row)
+        m_rowOf[size_t(m_rows[row])] = int(row);
 }
 
 void DiveListData::DivesInserted(int first, int count)
@@ -483,7 +542,7 @@ void DiveListData::Arrange()
         m_keys.assign(size_t(n) + 1, 0); // a dive's place in log order never changes by an edit
     if (m_sortColumn == CommentsColumn) {
         // A sort key per line, made once: comparing keys is far cheaper than collating strings.
-        const QCollator collator = nameCollator();
+        const QCollator &collator = m_collator;
         std::vector<std::pair<QCollatorSortKey, int>> keyed;
         keyed.reserve(m_rows.size());
         for (int k : m_rows)

@@ -5,6 +5,7 @@
 #include "core/units/unitsystem.h"
 
 #include <QByteArray>
+#include <QCollator>
 #include <QString>
 #include <QStringView>
 
@@ -101,6 +102,12 @@ private:
     qint64 SortKey(int dive) const;
     // Collects the rows the filter lets through and sorts them; rebuilds the row of each dive.
     void Arrange();
+    // Whether dive a comes before dive b in the chosen order (the keys of Arrange).
+    bool Before(int a, int b) const;
+    // Whether a dive among the rows still stands between its neighbours.
+    bool InPlace(int dive) const;
+    // Takes `dives` out of the rows and puts those the filter lets through back in their places.
+    void Reposition(const std::vector<int> &dives);
 
     const AppState &m_state;
     QByteArray m_text;          // the search texts one after another; a changed dive's is appended
@@ -116,6 +123,7 @@ private:
     std::array<std::vector<int>, 4> m_listRanks;        // each list entry's place in name order
     bool m_ranksRead = false;   // m_listRanks belong to the names in m_listNames
     bool m_namesRead = false;   // the list names were read afresh since DivesChanged began
+    QCollator m_collator; // names and comments, as Arrange orders them
     int m_sortColumn = DiveColumn;
     bool m_descending = false;
 };

@@ -38,9 +38,11 @@ void LogDiveList::Follow()
             m_window->model().DivesRemoved(first, count);
         ShowShownDive();
     });
-    for (auto change : {&LogDocument::divesChanged, &LogDocument::logReset, &LogDocument::unitsChanged,
-                        &LogDocument::logLoaded})
-        connect(&m_document, change, this, &LogDiveList::ResetAll);
+    // Many dives, the names of a list, the units or the whole log: the rows are made afresh.
+    connect(&m_document, &LogDocument::divesChanged, this, &LogDiveList::ResetAll);
+    connect(&m_document, &LogDocument::logReset, this, &LogDiveList::ResetAll);
+    connect(&m_document, &LogDocument::unitsChanged, this, &LogDiveList::ResetAll);
+    connect(&m_document, &LogDocument::logLoaded, this, &LogDiveList::ResetAll);
     connect(&m_document, &LogDocument::listChanged, this, &LogDiveList::ResetAll);
     // Not changes of the log: the dive the log window shows, and the dive-number offset.
     connect(m_form.page().vsbDNum, &QScrollBar::valueChanged, this, &LogDiveList::ShowShownDive);

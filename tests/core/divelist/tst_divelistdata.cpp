@@ -219,6 +219,55 @@ private slots:
         QVERIFY(data.BytesHeld() < 64 * 1024);
     }
 
+    void editsKeepTheOrderOfAFreshList_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("descending");
+        QTest::addColumn<QString>("filter");
+        for (int column : {int(DiveColumn), int(MaxDepthColumn), int(LocationColumn), int(CommentsColumn)})
+            for (bool descending : {false, true})
+                for (const char *filter : {"", "a"})
+                    QTest::addRow("column %d%s, filter \"%s\"", column, descending ? " descending" : "", filter)
+                        << column << descending << QString::fromLatin1(filter);
+    }
+    void editsKeepTheOrderOfAFreshList()
+    {
+        // Edits one, two or twenty dives at a time, each followed by the update the list is
+        // told of; the rows are always those a list made afresh would show.
+        QFETCH(int, column);
+        QFETCH(bool, descending);
+        QFETCH(QString, filter);
+        AppState s = SmallLog();
+        for (int k = 7; k <= 40; ++k)
+            s.Dives.append(s.Dives[1 + k % 6]);
+        DiveListData data(s);
+        data.SetSort(column, descending);
+        data.SetFilter(filter);
+        const char *const words[] = {"alpha", "Beta", "zeta", "gamma", "Ärger", "delta"};
+        quint32 seed = 7;
+        const auto next = [&seed](quint32 n) {
+            seed = seed * 1103515245 + 12345;
+            return (seed >> 16) % n;
+        };
+        for (int round = 0; round < 60; ++round) {
+            const int first = 1 + int(next(40));
+            const int count = round % 10 == 9 ? 20 : 1 + int(next(2));
+            const int last = std::min(40, first + count - 1);
+            for (int k = first; k <= last; ++k) {
+                s.Dives[k].BData[MaxDepth] = qint16(next(5) * 10);
+                s.Dives[k].CData[LocationSlot] = qint16(next(3));
+                s.Dives[k].Comments = QString::fromUtf8(words[next(6)]);
+            }
+            data.DivesChanged(first, last);
+            DiveListData fresh(s);
+            fresh.SetSort(column, descending);
+            fresh.SetFilter(filter);
+            QCOMPARE(rows(data), rows(fresh));
+            for (int k = 1; k <= 40; ++k)
+                QCOMPARE(data.RowOf(k), fresh.RowOf(k));
+        }
+    }
+
     void textsBuiltLaterInSteps()
     {
         AppState s = SmallLog();
