@@ -206,7 +206,7 @@ void DiveListData::ResetAll(TextBuilding building)
 
 bool DiveListData::BuildTexts(int count)
 {
-    const int n = TotalDives();
+    const int n = std::min(TotalDives(), m_state.TotalDives());
     const int last = std::min(n, m_built + std::max(count, 0));
     const bool matching = !m_words.empty();
     for (int k = m_built + 1; k <= last; ++k) {
@@ -218,7 +218,7 @@ bool DiveListData::BuildTexts(int count)
     m_built = last;
     if (finished)
         m_text.squeeze();
-    return m_built == n;
+    return m_built >= n;
 }
 
 void DiveListData::EnsureTexts() { BuildTexts(TotalDives()); }
@@ -342,6 +342,9 @@ qsizetype DiveListData::BytesHeld() const
 
 void DiveListData::DivesChanged(int first, int last)
 {
+    // A notice that does not fit the log (one missed, a log replaced) is taken as the whole log.
+    if (TotalDives() != m_state.TotalDives())
+        return ResetAll();
     EnsureTexts();
     first = std::max(first, 1);
     last = std::min(last, TotalDives());
@@ -423,6 +426,8 @@ void DiveListData::Reposition(const std::vector<int> &dives)
 
 void DiveListData::DivesInserted(int first, int count)
 {
+    if (TotalDives() + std::max(count, 0) != m_state.TotalDives())
+        return ResetAll();
     EnsureTexts();
     first = std::clamp(first, 1, TotalDives() + 1);
     if (count <= 0)
@@ -444,6 +449,8 @@ void DiveListData::DivesInserted(int first, int count)
 
 void DiveListData::DivesRemoved(int first, int count)
 {
+    if (TotalDives() - std::max(count, 0) != m_state.TotalDives())
+        return ResetAll();
     EnsureTexts();
     count = std::min(count, TotalDives() - first + 1);
     if (first < 1 || count <= 0)

@@ -288,6 +288,22 @@ private slots:
         QCOMPARE(rows(typed), QList<int>{6});
     }
 
+    void aNoticeThatDoesNotFitReadsTheLogAfresh()
+    {
+        AppState s = SmallLog();
+        DiveListData data(s);
+        data.SetSort(MaxDepthColumn, false);
+        // Another log of three dives, announced as one changed dive, then as one removed.
+        s.Dives.resize(4);
+        data.DivesChanged(5, 5);
+        QCOMPARE(data.TotalDives(), 3);
+        QCOMPARE(rows(data), (QList<int>{2, 3, 1}));
+        s.Dives.append(DiveRecord{});
+        data.DivesRemoved(1, 1);
+        QCOMPARE(data.TotalDives(), 4);
+        QCOMPARE(rows(data), (QList<int>{4, 2, 3, 1}));
+    }
+
     void outOfRangeRequests()
     {
         const AppState s = SmallLog();
