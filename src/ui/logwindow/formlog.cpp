@@ -24,6 +24,7 @@
 #include "ui/help/frmsplash.h"
 #include "ui/lists/frmdata.h"
 #include "ui/lists/frmlocation.h"
+#include "ui/divelist/logdivelist.h"
 #include "ui/logwindow/loghistory.h"
 #include "ui/logwindow/logstatistics.h"
 #include "ui/logwindow/profilethumbnail.h"
@@ -89,6 +90,7 @@ FormLog::FormLog(AppState &state, SettingsStore &settings, const DataFolder &fol
         [this] { return StorePendingEdit(); });
     connectControls();
     new LogStatistics(*this, *m_document, m_services, *m_search); // a child of the window
+    new LogDiveList(*this, *m_document, *m_search);                // a child of the window
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -74,6 +74,8 @@ public:
     void OpenListEditor(int slot);
     // "Print": the print window for the log (not for a search's selection).
     void Print();
+    // The print window as it stands: for a selection, PrintSelection and PrintSelectionReady are set.
+    void RunPrintWindow();
     // File > Options: the options window, then what follows it.
     void Options();
     // What follows the options window: the dive number with the new offset, and the diver mode.
@@ -160,7 +162,6 @@ private:
     void RefillCombos();
     void SelectListPositions();
     void OpenUrl(const QString &url);
-    void RunPrintWindow();
     // Before a save the user asked for: which texts the files cannot hold as typed.
     void WarnUnstorableTexts();
 

@@ -334,6 +334,7 @@ void LogPage::build(QMainWindow *window)
     entries->addSeparator();
     mnuChart = entry(entries, "mnuChart", QStringLiteral("C&harting"), Qt::Key_F3);
     mnuStatistics = entry(entries, "mnuStatistics", QStringLiteral("S&tatistics"), Qt::Key_F5);
+    mnuDiveList = entry(entries, "mnuDiveList", QStringLiteral("Dive &List"), Qt::Key_F6);
     mnuPrint = entry(entries, "mnuPrint", QStringLiteral("&Print"), Qt::Key_F4);
     QMenu *data = bar->addMenu(QStringLiteral("Da&ta"));
     mnuLoc = entry(data, "mnuLoc", QStringLiteral("&Location"));

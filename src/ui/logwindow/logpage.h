@@ -61,6 +61,7 @@ struct LogPage {
     QAction *mnuDelete = nullptr;
     QAction *mnuChart = nullptr;
     QAction *mnuStatistics = nullptr;
+    QAction *mnuDiveList = nullptr;
     QAction *mnuPrint = nullptr;
     QAction *mnuLoc = nullptr;
     QAction *mnuType = nullptr;
