@@ -55,6 +55,7 @@ struct LogPage {
     QAction *mnuChDiver = nullptr;
     QAction *mnuExit = nullptr;
     QAction *mnuNew = nullptr;
+    QAction *mnuDuplicate = nullptr;
     QAction *mnuClear = nullptr;
     QAction *mnuDelete = nullptr;
     QAction *mnuChart = nullptr;
