@@ -29,4 +29,15 @@ QStringList PartnerDiveFiles(const QList<DiverRecord> &divers, const DiverFiles 
 std::optional<StorageError> RenumberPartners(const DataFolder &folder, const QList<DiverRecord> &divers,
                                              const DiverFiles &current, int slot, int removed, DiverLog &log);
 
+// The dives of one diver who shares a list, as they stand: read from the file, or as an earlier
+// Delete renumbered them.
+struct PartnerLog {
+    QString diverName;
+    QList<DiveRecord> dives; // index 0 the empty record, as in a loaded log
+};
+// Every sharing diver whose dives can be read; a file that cannot be read or is damaged is left
+// out (a Delete then refuses in RenumberPartners).
+QList<PartnerLog> PartnerLogs(const DataFolder &folder, const QList<DiverRecord> &divers, const DiverFiles &current,
+                              int slot, const DiverLog &log);
+
 } // namespace pelorin

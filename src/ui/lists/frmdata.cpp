@@ -29,6 +29,7 @@ FrmData::FrmData(AppState &state, UiServices &services, QWidget *parent, const D
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_cmdAdd);
     buttons->addWidget(m_cmdDelete);
+    buttons->addWidget(m_cmdRename);
     buttons->addWidget(m_cmdClose);
 
     m_txtInfo->setFixedSize(TwipsToPixelsX(this, 4200), TwipsToPixelsY(this, 2400));

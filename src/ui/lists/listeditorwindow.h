@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lists/listworkingcopy.h"
+#include "core/lists/sharedlists.h"
 
 #include <QDialog>
 
@@ -49,6 +50,7 @@ protected:
     QComboBox *m_cboData;
     QPushButton *m_cmdAdd;
     QPushButton *m_cmdDelete;
+    QPushButton *m_cmdRename;
     QPushButton *m_cmdClose;
     QPlainTextEdit *m_txtInfo;
 
@@ -56,6 +58,12 @@ private:
     void select(int position);
     void addEntry();
     void deleteEntry();
+    // Asks before a Delete that moves dives to another entry; true when the Delete may go on.
+    bool confirmDelete(int position);
+    // Sharing divers' dive files; empty without a data folder.
+    QList<PartnerLog> partnerLogs() const;
+    QList<DiverRecord> knownDivers() const;
+    void renameEntry();
     // False, with a message, when a diver who shares the list cannot follow the deletion.
     bool renumberPartners(int position);
     void storeNote();

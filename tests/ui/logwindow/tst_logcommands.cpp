@@ -111,6 +111,7 @@ private slots:
             del->click();
             CloseWindow(w);
         });
+        f.messages.answers.enqueue(MessageAnswer::Yes); // "1 dive names Ann. ..."
         f.form->OpenListEditor(BuddySlot);
         QCOMPARE(answerer.seen, QStringList{"pelorin::FrmData"});
 
