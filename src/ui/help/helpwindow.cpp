@@ -1,6 +1,7 @@
 #include "ui/help/helpwindow.h"
 
 #include "ui/app/artwork.h"
+#include "ui/app/closekeys.h"
 
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -24,6 +25,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
     resize(640, 720);
+    AddCloseKeys(this, true);
 }
 
 void HelpWindow::ShowContents(const QString &file)
