@@ -6,6 +6,88 @@
 using namespace pelorin;
 using namespace pelorin::test;
 
+// Presses keys where the focus is, counting them as a diver would: each character typed, each
+// Tab, each arrow is one key.
+struct KeyScript {
+    int count = 0;
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier, int times = 1)
+    {
+        for (int i = 0; i < times; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), k, m);
+            ++count;
+        }
+    }
+    void tab(int times = 1) { key(Qt::Key_Tab, Qt::NoModifier, times); }
+    void type(const QString &text)
+    {
+        for (QChar c : text) {
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+            ++count;
+        }
+    }
+    void field(const QString &text)
+    {
+        type(text);
+        tab();
+    }
+};
+
+// Dive 1 of the day, shown: 9 May 2001 at Palancar Caves, a drift dive with Maria in the standard gear,
+// tank 80, weight 12, salt water from a boat with current.
+void FirstDiveOfTheDay(LogWindowFixture &f)
+{
+    DiveRecord first;
+    first.AData = {5, 9, 2001, 9, 0, 9, 50};
+    first.BData = {3000, 600, 80, 50, 70, 12, 0, 0, 0, 0};
+    first.CData = {1, 1, 0, 0};
+    first.EData[Saltwater] = first.EData[Boat] = first.EData[Current] = 1;
+    f.useDives({first});
+    f.state.Locations = {LocationRecord{QStringLiteral("Pool"), {}, {}},
+                         LocationRecord{QStringLiteral("Palancar Caves"), {}, {}}};
+    f.state.DiveTypes = {ListRecord{QStringLiteral("Pleasure"), {}}, ListRecord{QStringLiteral("Drift"), {}}};
+    f.state.Buddies = {ListRecord{QStringLiteral("Maria"), {}}, ListRecord{QStringLiteral("Bob"), {}}};
+    f.state.GearList = {ListRecord{QStringLiteral("Standard"), {}}};
+    f.form->FillCombos();
+    f.form->ShowDive();
+    f.show();
+    f.ui().txtDNum->setFocus(Qt::MouseFocusReason);
+}
+
+// From the entry-hour box of the second dive on: the values that differ from the first dive.
+void TimesToComment(KeyScript &keys, bool listsAndDateCopied)
+{
+    keys.field("13");
+    keys.field("30");
+    keys.field("14");
+    keys.field("20");
+    keys.field("3000");
+    keys.field("700");
+    if (listsAndDateCopied) {
+        keys.tab(5); // tank size, location, type, buddy, gear stand as copied
+    } else {
+        keys.field("80");
+        keys.field("pa"); // Palancar Caves offered
+        keys.field("d");  // Drift
+        keys.field("m");  // Maria
+        keys.tab();       // Standard is the first gear already
+    }
+    keys.field("45");
+    keys.field("60");
+    if (listsAndDateCopied)
+        keys.tab(); // weight
+    else
+        keys.field("12");
+    keys.tab(4); // the three temperatures and visibility
+    for (int c = 0; c < EDataCount; ++c) {
+        if (!listsAndDateCopied && (c == Saltwater || c == Boat || c == Current))
+            keys.key(Qt::Key_Space);
+        keys.tab();
+    }
+    keys.key(Qt::Key_Up, Qt::NoModifier, 2); // from poor to good
+    keys.tab();
+    keys.type("Turtle at the wall");
+}
+
 // The log window's keys, pressed where the diver's focus is.
 class TestLogKeys : public QObject {
     Q_OBJECT
@@ -228,6 +310,46 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), surge);
         for (int i = 0; i < 3; ++i)
             QVERIFY(f.ui().optRate[i]->accessibleName().startsWith(u"Rating: "));
+    }
+
+    // The second dive of a day by keyboard alone, with New Entry and with Duplicate: the same dive,
+    // and the number of keys each takes (docs/DEVELOPING.md gives both).
+    void secondDiveOfTheDay()
+    {
+        DiveRecord typed[2];
+        int counts[2] = {};
+        for (int duplicate = 0; duplicate < 2; ++duplicate) {
+            LogWindowFixture f;
+            FirstDiveOfTheDay(f);
+            KeyScript keys;
+            if (duplicate) {
+                keys.key(Qt::Key_D, Qt::ControlModifier);
+                QCOMPARE(QApplication::focusWidget(), f.ui().txtAData[EntryHour]);
+            } else {
+                keys.key(Qt::Key_F2);
+                keys.tab();
+                // Backspace empties the selected 0; leaving the box empty copies the dive before.
+                for (int i = Month; i <= Year; ++i) {
+                    keys.key(Qt::Key_Backspace);
+                    keys.tab();
+                }
+            }
+            QCOMPARE(QApplication::focusWidget(), f.ui().txtAData[EntryHour]);
+            TimesToComment(keys, duplicate);
+            QCOMPARE(f.state.TotalDives(), 2);
+            typed[duplicate] = f.state.Dives[2];
+            counts[duplicate] = keys.count;
+        }
+        const DiveRecord &d = typed[1];
+        QCOMPARE(d.AData, (std::array<qint16, ADataCount>{5, 9, 2001, 13, 30, 14, 20}));
+        QCOMPARE(d.BData, (std::array<qint16, BDataCount>{3000, 700, 80, 45, 60, 12, 0, 0, 0, 0}));
+        QCOMPARE(d.CData, (std::array<qint16, CDataCount>{1, 1, 0, 0}));
+        QCOMPARE(d.EData[Boat], qint16(1));
+        QCOMPARE(d.Rating, qint16(RatingGood));
+        QCOMPARE(d.Comments, QStringLiteral("Turtle at the wall"));
+        QCOMPARE(typed[0], typed[1]);
+        qInfo("keys for a second dive of the day: %d with New Entry, %d with Duplicate", counts[0], counts[1]);
+        QVERIFY(counts[1] < counts[0]);
     }
 };
 
