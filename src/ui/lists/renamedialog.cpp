@@ -1,5 +1,7 @@
 #include "ui/lists/renamedialog.h"
 
+#include "ui/app/dialogstyle.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -9,7 +11,7 @@
 namespace pelorin {
 
 RenameDialog::RenameDialog(const QString &name, std::function<bool(const QString &)> take, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_name(new QLineEdit(name, this)),
+    : QDialog(parent, FixedDialogFlags), m_name(new QLineEdit(name, this)),
       m_take(std::move(take))
 {
     setObjectName(QStringLiteral("frmRename"));
@@ -32,6 +34,12 @@ RenameDialog::RenameDialog(const QString &name, std::function<bool(const QString
     layout->addRow(label, m_name);
     layout->addRow(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void RenameDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    CentreOnScreen(this);
 }
 
 void RenameDialog::accept()

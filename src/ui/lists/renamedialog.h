@@ -17,6 +17,9 @@ public:
 
     void accept() override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QLineEdit *m_name;
     std::function<bool(const QString &)> m_take;
