@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -164,6 +165,7 @@ private slots:
         QTRY_VERIFY(results->isVisible());
         results->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(results.data()));
+        QTRY_COMPARE(QApplication::activeWindow(), results.data());
         QTest::keyClick(results->findChild<QPushButton *>("cmdGoTo"), Qt::Key_W, Qt::ControlModifier);
         QTRY_VERIFY(!results);
         QCOMPARE(state.SearchMatches, (QList<qint16>{0}));
@@ -174,7 +176,11 @@ private slots:
             QVERIFY(chart);
             chart->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(chart));
-            QTest::keyClick(chart->findChild<QCheckBox *>("chkAllInRange"), Qt::Key_W, Qt::ControlModifier);
+            // From a one-line box, which has Ctrl+W of its own on no desktop.
+            checkBox(*chart, "chkComm");
+            auto *comments = chart->findChild<QLineEdit *>("txtComm");
+            comments->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(comments, Qt::Key_W, Qt::ControlModifier);
             closed = !chart->isVisible();
             if (!closed)
                 chart->reject(); // no hanging test
