@@ -81,7 +81,7 @@ private:
 
     QString elementText()
     {
-        const QString text = m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        QString text = m_xml.readElementText(QXmlStreamReader::IncludeChildElements);
         checkXml();
         return text;
     }

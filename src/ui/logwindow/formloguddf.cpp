@@ -2,6 +2,7 @@
 
 #include "ui/logwindow/formlog.h"
 
+#include "core/document/logdocument.h"
 #include "core/interchange/uddfimport.h"
 #include "core/interchange/uddfreader.h"
 #include "core/interchange/uddfwriter.h"
@@ -60,7 +61,7 @@ void FormLog::ImportUddf()
                                  MessageStyle::Exclamation);
         return;
     }
-    const UddfImport result = pelorin::ImportUddf(m_state, m_state.Units, std::get<UddfFile>(read));
+    const UddfImport result = m_document->ImportUddf(std::get<UddfFile>(read));
     if (result.added > 0) {
         // The new dives, sites and lists are shown from the tables afresh.
         m_totals.invalidateAll();

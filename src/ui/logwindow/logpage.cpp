@@ -61,7 +61,7 @@ QLabel *figure(const char *objectName, const QString &accessible)
     return l;
 }
 
-QAction *entry(QMenu *menu, const char *objectName, const QString &caption, QKeySequence key = {})
+QAction *entry(QMenu *menu, const char *objectName, const QString &caption, const QKeySequence &key = {})
 {
     QAction *a = menu->addAction(caption);
     a->setObjectName(QLatin1String(objectName));
@@ -325,6 +325,7 @@ void LogPage::build(QMainWindow *window)
     mnuChDiver->setEnabled(false);
     mnuExit = entry(file, "mnuExit", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QMenu *entries = bar->addMenu(QStringLiteral("&Entry"));
+    mnuEntry = entries;
     mnuNew = entry(entries, "mnuNew", QStringLiteral("&New"), Qt::Key_F2);
     mnuDuplicate = entry(entries, "mnuDuplicate", QStringLiteral("Dupl&icate"), QKeySequence(Qt::CTRL | Qt::Key_D));
     mnuClear = entry(entries, "mnuClear", QStringLiteral("&Clear"));

@@ -52,7 +52,9 @@ void SearchWindows::ShowResults()
     results->setAttribute(Qt::WA_DeleteOnClose);
     AddCloseKeys(results, false);
     m_results = results;
+    connect(results, &QObject::destroyed, this, &SearchWindows::resultsChanged);
     results->show();
+    emit resultsChanged();
 }
 
 void SearchWindows::CloseResults()

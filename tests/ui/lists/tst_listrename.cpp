@@ -1,6 +1,7 @@
 #include "ui/lists/frmdata.h"
 #include "ui/lists/frmlocation.h"
 
+#include "core/document/logdocument.h"
 #include "core/storage/logfiles.h"
 #include "listfixture.h"
 #include "support/scripted.h"
@@ -57,14 +58,17 @@ class TestListRename : public QObject {
     ScriptedFileDialogs m_files;
     UiServices m_services{m_messages, m_files};
 
+    std::unique_ptr<LogDocument> m_document; // the log of the editor opened last
+
     std::unique_ptr<QDialog> editor(AppState &state, int slot, const DataFolder *folder = nullptr)
     {
         state.ListKind = qint16(slot);
+        m_document = std::make_unique<LogDocument>(state);
         std::unique_ptr<QDialog> w;
         if (slot == LocationSlot)
-            w = std::make_unique<FrmLocation>(state, m_services, nullptr, folder);
+            w = std::make_unique<FrmLocation>(*m_document, m_services, nullptr, folder);
         else
-            w = std::make_unique<FrmData>(state, m_services, nullptr, folder);
+            w = std::make_unique<FrmData>(*m_document, m_services, nullptr, folder);
         ShowActive(*w);
         return w;
     }

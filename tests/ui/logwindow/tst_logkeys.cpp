@@ -1,5 +1,7 @@
 #include "logwindowfixture.h"
 
+#include "ui/logwindow/loghistory.h"
+
 #include <QMenu>
 #include <QPointer>
 
@@ -350,6 +352,20 @@ private slots:
         QCOMPARE(typed[0], typed[1]);
         qInfo("keys for a second dive of the day: %d with New Entry, %d with Duplicate", counts[0], counts[1]);
         QVERIFY(counts[1] < counts[0]);
+    }
+
+    void duplicateIsOneUndoStep()
+    {
+        LogWindowFixture f;
+        fiveDives(f);
+        f.ui().txtAData[Day]->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(f.ui().txtAData[Day], Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(f.state.TotalDives(), 6);
+        QCOMPARE(f.form->history().stack().undoText(), QStringLiteral("Duplicate"));
+        // Ctrl+Z where Duplicate left the focus, a box not typed into: the log's undo.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.state.TotalDives(), 5);
+        QCOMPARE(f.state.CurrentDive, qint16(3));
     }
 };
 
