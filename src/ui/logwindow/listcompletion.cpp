@@ -46,7 +46,7 @@ void ListCompletion::OnTextEdited(const QString &text)
             const QString rest = names[m_offer].mid(text.size());
             m_offered = text + rest;
             edit->setText(m_offered);
-            edit->setSelection(m_offered.size(), -int(rest.size()));
+            edit->setSelection(int(m_offered.size()), -int(rest.size()));
             edit->setModified(true); // setText cleared it: the box was typed into all the same
         }
     }
