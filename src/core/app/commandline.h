@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QProcessEnvironment;
+
 namespace pelorin {
 
 // The program's exit statuses, one table for every way it can end (README and man page).
@@ -31,6 +33,7 @@ struct CommandLine {
     QString output;  // what to print for PrintHelp, PrintVersion and UsageError, ending in a line feed
     QString dataDir; // --data-dir DIR; empty means the per-user data folder
     QString file;    // the file an export writes or an import reads
+    QString platform; // the toolkit's -platform NAME, if given
     QString diver;   // --diver NAME: whose log, in several-diver mode; empty means the default diver
 
     // True when the action shows a window, so that a QApplication (and a display) is needed.
@@ -49,7 +52,13 @@ struct CommandLine {
 // here; the QApplication made afterwards reads them.
 CommandLine ParseCommandLine(const QStringList &arguments);
 
-// "Pelorin 1.5.1": what --version prints.
+// What --version prints: "Pelorin 1.5.1", the copyright line, the licence and the no-warranty line.
 QString VersionText();
+
+// True when the window can be shown: a display server is named (DISPLAY, WAYLAND_DISPLAY) or the
+// platform chosen (-platform, QT_QPA_PLATFORM) draws without one.
+bool HasDisplay(const CommandLine &command, const QProcessEnvironment &environment);
+// What a start without a display says on standard error.
+QString NoDisplayText();
 
 } // namespace pelorin

@@ -15,6 +15,7 @@
 #include "core/units/units.h"
 #include "pelorin_build.h"
 #include "ui/app/artwork.h"
+#include "ui/app/dialogstyle.h"
 #include "ui/app/uiservices.h"
 #include "ui/divers/frmnewname.h"
 #include "ui/divers/frmmulti.h"
@@ -279,7 +280,10 @@ void FormLog::PlaceWindow()
     adjustSize();
     const QRect area = s->availableGeometry();
     const QSize frame = isVisible() ? frameGeometry().size() : size();
-    move(area.x() + area.width() - frame.width(), area.y() + (area.height() - frame.height()) / 2);
+    // Flush right and centred, but never with its menus above or left of the screen.
+    MoveInsideScreen(this, {area.x() + area.width() - frame.width(), area.y() + (area.height() - frame.height()) / 2});
+    if (!isVisible())
+        new KeepInsideWhenShown(this);
 }
 
 void FormLog::ShowSplashOnce()

@@ -600,6 +600,26 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 6);
     }
 
+    void newFoldersAreTheOwnersOnly()
+    {
+        QTemporaryDir dir;
+        const QString existing = dir.filePath("shared");
+        QVERIFY(QDir().mkdir(existing));
+        const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                        | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(existing, open));
+        const QString folder = existing + "/new/data";
+        DiverLog log;
+        CreateDefaultLog(log);
+        QVERIFY(!SaveLog(DataFolder(folder), DefaultFiles, log));
+        const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        const QFile::Permissions mask = ownerOnly | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                        | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFileInfo(existing + "/new").permissions() & mask, ownerOnly);
+        QCOMPARE(QFileInfo(folder).permissions() & mask, ownerOnly);
+        QCOMPARE(QFileInfo(existing).permissions() & mask, open); // what was there keeps its mode
+    }
+
     void unsafeNamesRefused_data()
     {
         QTest::addColumn<int>("slot");
