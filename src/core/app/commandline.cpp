@@ -90,13 +90,20 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         {{QStringLiteral("export-csv"), QStringLiteral("Write one line per dive to the CSV file FILE and exit."),
           QStringLiteral("FILE")},
          CommandLine::Action::ExportCsv},
+        {{QStringLiteral("import-csv"), QStringLiteral("Add the dives of the CSV file FILE to the log and exit."),
+          QStringLiteral("FILE")},
+         CommandLine::Action::ImportCsv},
     };
+    const QCommandLineOption acceptDamage(
+        QStringLiteral("accept-damage"),
+        QStringLiteral("With an import: add to a log whose files are damaged, keeping what could be read."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(dataDir);
     for (const FileOption &f : fileOptions)
         parser.addOption(f.option);
     parser.addOption(diver);
+    parser.addOption(acceptDamage);
     for (const char *name : ToolkitValueOptions) {
         QCommandLineOption o(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         o.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -158,6 +165,11 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             return usage(QStringLiteral("--diver needs a name."));
     }
     result.platform = parser.value(QStringLiteral("platform"));
+    if (parser.isSet(acceptDamage)) {
+        if (!result.isImport())
+            return usage(QStringLiteral("--accept-damage goes with an import."));
+        result.acceptDamage = true;
+    }
     if (parser.isSet(dataDir)) {
         result.dataDir = parser.value(dataDir);
         if (result.dataDir.isEmpty()) {

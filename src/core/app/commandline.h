@@ -12,6 +12,7 @@ enum ExitStatus : int {
     ExitDone = 0,         // done
     ExitFailure = 1,      // a usage error or a failure
     ExitFolderInUse = 2,  // the data folder is in use by another copy
+    ExitDamaged = 3,      // an export of a damaged log: written from what could be read
 };
 
 // What the command line asks for. Parsed before any window exists, so that the actions that
@@ -27,6 +28,7 @@ struct CommandLine {
         ExportText,   // --export-text FILE: every dive with its comments, as the print window writes it
         ExportHtml,   // --export-html FILE: the same as a web page, its pictures beside it
         ExportCsv,    // --export-csv FILE: one line per dive
+        ImportCsv,    // --import-csv FILE: appends a CSV file's dives and saves
     };
 
     Action action = Action::OpenWindow;
@@ -35,11 +37,13 @@ struct CommandLine {
     QString file;    // the file an export writes or an import reads
     QString platform; // the toolkit's -platform NAME, if given
     QString diver;   // --diver NAME: whose log, in several-diver mode; empty means the default diver
+    bool acceptDamage = false; // --accept-damage: an import goes on into a log read with damage
 
     // True when the action shows a window, so that a QApplication (and a display) is needed.
     bool needsWindow() const { return action == Action::OpenWindow; }
     // True for the exports and the import, which run without a window and end.
     bool isFileAction() const { return action >= Action::ExportUddf; }
+    bool isImport() const { return action == Action::ImportUddf || action == Action::ImportCsv; }
     // Only the web page draws (its pictures): an offscreen graphics context, never a display.
     bool needsGraphics() const { return action == Action::ExportHtml; }
     // The status for the actions that end at once (help, version, usage error).

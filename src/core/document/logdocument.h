@@ -2,6 +2,7 @@
 
 #include "core/document/divefield.h"
 #include "core/document/undorecord.h"
+#include "core/interchange/csvimport.h"
 #include "core/interchange/uddfimport.h"
 #include "core/lists/listworkingcopy.h"
 #include "core/logbook/appstate.h"
@@ -66,6 +67,8 @@ public:
     int StoreProfile(int dive, const ProfileEditor &editor);
     // Adds the dives of a UDDF file (ImportUddf).
     UddfImport ImportUddf(const UddfFile &file);
+    // Adds the dives of a CSV file's bytes (ImportCsv), one step of the history.
+    CsvImport ImportCsv(const QByteArray &bytes);
     // Converts the numbers into `to`, or only relabels them; a conversion that cannot be held
     // changes nothing and returns the dive (0 for a profile) as ConvertLog does.
     std::optional<int> ChangeUnits(UnitSystem to, bool convert);
@@ -124,6 +127,8 @@ private:
     void announceAppended(const QString &step, int shownBefore);
     // A list editor's step that left the working copy as `copy`.
     void recordListStep(const ListWorkingCopy &copy, const QString &text);
+    // After an import appended `added` dives from `firstAdded` on: the notices and the history's step.
+    void recordImport(const TablesRecord::State &before, int shownBefore, int added, int firstAdded);
     TablesRecord::State snapshot() const { return {m_state, m_state.Units}; }
 
     AppState &m_state;

@@ -58,7 +58,15 @@ qint16 measurement(int slot, std::optional<double> si, UnitSystem units, const c
     return *v;
 }
 
-QString joinLines(const QStringList &paras) { return paras.join(QStringLiteral("\r\n")); }
+// Paragraphs, and the line breaks inside one (XML reads every break as LF), become the CR LF
+// breaks of the comment box.
+QString joinLines(const QStringList &paras)
+{
+    QString text = paras.join(u'\n');
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    return text;
+}
 
 // The name behind the first reference that names one of `table`.
 const UddfNamed *linked(const QStringList &links, const QHash<QString, UddfNamed> &table)

@@ -210,6 +210,7 @@ void FormLog::connectControls()
     connect(m_ui.mnuOptions, &QAction::triggered, this, &FormLog::Options);
     connect(m_ui.mnuImportUddf, &QAction::triggered, this, &FormLog::ImportUddf);
     connect(m_ui.mnuExportUddf, &QAction::triggered, this, &FormLog::ExportUddf);
+    connect(m_ui.mnuImportCsv, &QAction::triggered, this, &FormLog::ImportCsv);
 
     const std::array<std::pair<QPushButton *, QAction *>, 4> lists{
         {{m_ui.cmdLoc, m_ui.mnuLoc}, {m_ui.cmdType, m_ui.mnuType}, {m_ui.cmdBuddy, m_ui.mnuBud},

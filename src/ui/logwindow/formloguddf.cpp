@@ -6,7 +6,6 @@
 #include "core/interchange/uddfimport.h"
 #include "core/interchange/uddfreader.h"
 #include "core/interchange/uddfwriter.h"
-#include "core/print/exportfile.h"
 #include "ui/app/uiservices.h"
 
 #include <QDateTime>
@@ -28,9 +27,9 @@ void FormLog::ExportUddf()
     if (path.isEmpty())
         return;
     const QString title = QStringLiteral("Export UDDF");
-    const UddfExport out = WriteUddf(m_state, QDateTime::currentDateTime());
-    if (const std::optional<QString> error = WriteExportFile(path, out.bytes)) {
-        m_services.messages.show(this, QStringLiteral("The file %1 could not be written: %2").arg(path, *error), title,
+    const UddfExport out = WriteUddfFile(path, m_state, QDateTime::currentDateTime());
+    if (out.error) {
+        m_services.messages.show(this, QStringLiteral("The file %1 could not be written: %2").arg(path, *out.error), title,
                                  MessageStyle::Exclamation);
         return;
     }
@@ -39,6 +38,17 @@ void FormLog::ExportUddf()
     if (out.leftOut > 0)
         text += u' ' + LeftOutText(out);
     m_services.messages.show(this, text, title, MessageStyle::Information);
+}
+
+void FormLog::ShowImportedDives(int firstAdded)
+{
+    // The new dives, sites and lists are shown from the tables afresh.
+    m_totals.invalidateAll();
+    m_combosFilled = false;
+    FillCombos();
+    SetDiveCount();
+    SaveLog();
+    GoToDive(firstAdded);
 }
 
 void FormLog::ImportUddf()
@@ -62,15 +72,8 @@ void FormLog::ImportUddf()
         return;
     }
     const UddfImport result = m_document->ImportUddf(std::get<UddfFile>(read));
-    if (result.added > 0) {
-        // The new dives, sites and lists are shown from the tables afresh.
-        m_totals.invalidateAll();
-        m_combosFilled = false;
-        FillCombos();
-        SetDiveCount();
-        SaveLog();
-        GoToDive(result.firstAdded);
-    }
+    if (result.added > 0)
+        ShowImportedDives(result.firstAdded);
     m_services.messages.show(this, ImportReport(result), title,
                              result.error ? MessageStyle::Exclamation : MessageStyle::Information);
 }

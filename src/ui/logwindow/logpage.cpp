@@ -320,6 +320,7 @@ void LogPage::build(QMainWindow *window)
     QMenu *file = bar->addMenu(QStringLiteral("&File"));
     mnuImportUddf = entry(file, "mnuImportUddf", QStringLiteral("&Import UDDF..."));
     mnuExportUddf = entry(file, "mnuExportUddf", QStringLiteral("Ex&port UDDF..."));
+    mnuImportCsv = entry(file, "mnuImportCsv", QStringLiteral("Import &CSV..."));
     file->addSeparator();
     mnuOptions = entry(file, "mnuOptions", QStringLiteral("&Options"));
     mnuChDiver = entry(file, "mnuChDiver", QStringLiteral("Change Dive&r"));

@@ -100,6 +100,11 @@ void TstCommandLine::fileActions_data()
                           << "";
     QTest::newRow("csv") << QStringList{"pelorin", "--export-csv", "a.csv"} << Action::ExportCsv << "a.csv" << ""
                          << "";
+    QTest::newRow("csv import") << QStringList{"pelorin", "--import-csv", "in.csv", "--accept-damage"}
+                                << Action::ImportCsv << "in.csv" << "" << "";
+    QTest::newRow("damage accepted only for an import")
+        << QStringList{"pelorin", "--export-csv", "a.csv", "--accept-damage"} << Action::UsageError << "" << ""
+        << "--accept-damage goes with an import";
     QTest::newRow("two at once") << QStringList{"pelorin", "--export-csv", "a.csv", "--export-uddf", "b.uddf"}
                                  << Action::UsageError << "" << "" << "one export or import at a time";
     QTest::newRow("no file") << QStringList{"pelorin", "--export-csv="} << Action::UsageError << "" << ""
@@ -136,7 +141,8 @@ void TstCommandLine::helpListsTheOptions()
 {
     const QString help = ParseCommandLine({"pelorin", "--help"}).output;
     for (const char *option : {"--help", "--version", "--data-dir <DIR>", "--export-uddf <FILE>", "--import-uddf <FILE>",
-                               "--export-text <FILE>", "--export-html <FILE>", "--export-csv <FILE>", "--diver <NAME>"})
+                               "--export-text <FILE>", "--export-html <FILE>", "--export-csv <FILE>", "--import-csv <FILE>",
+                               "--accept-damage", "--diver <NAME>"})
         QVERIFY2(help.contains(QLatin1String(option)), option);
     // The toolkit's own options are taken but not offered.
     QVERIFY(!help.contains(QLatin1String("platform")));
