@@ -3,6 +3,7 @@
 #include "core/app/version.h"
 #include "core/document/logdocument.h"
 #include "core/logbook/appstate.h"
+#include "core/logbook/duplicate.h"
 #include "core/logbook/entries.h"
 #include "core/logbook/fieldrules.h"
 #include "core/logbook/numbers.h"
@@ -17,6 +18,7 @@
 #include "ui/app/artwork.h"
 #include "ui/app/dialogstyle.h"
 #include "ui/app/uiservices.h"
+#include "ui/divelist/logdivelist.h"
 #include "ui/divers/frmnewname.h"
 #include "ui/divers/frmmulti.h"
 #include "ui/divers/frmoptions.h"
@@ -24,7 +26,8 @@
 #include "ui/help/frmsplash.h"
 #include "ui/lists/frmdata.h"
 #include "ui/lists/frmlocation.h"
-#include "ui/divelist/logdivelist.h"
+#include "ui/logwindow/listcompletion.h"
+#include "ui/logwindow/logkeys.h"
 #include "ui/logwindow/loghistory.h"
 #include "ui/logwindow/logstatistics.h"
 #include "ui/logwindow/profilethumbnail.h"
@@ -50,6 +53,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -89,6 +93,10 @@ FormLog::FormLog(AppState &state, SettingsStore &settings, const DataFolder &fol
         m_state, m_services, this, [this](int dive) { GoToDive(dive); }, [this] { RunPrintWindow(); },
         [this] { return StorePendingEdit(); });
     connectControls();
+    for (int slot = LocationSlot; slot <= GearSlot; ++slot)
+        m_completions[slot] = new ListCompletion(m_ui.cboCData[slot]);
+    new LogKeys(*this, m_ui); // a child of the window
+    statusBar()->setSizeGripEnabled(false); // refused dates and times are told here
     new LogStatistics(*this, *m_document, m_services, *m_search); // a child of the window
     new LogDiveList(*this, *m_document, *m_search);                // a child of the window
 
@@ -213,6 +221,7 @@ void FormLog::connectControls()
 
     connect(m_ui.cmdNew, &QPushButton::clicked, this, &FormLog::NewEntry);
     connect(m_ui.mnuNew, &QAction::triggered, this, &FormLog::NewEntry);
+    connect(m_ui.mnuDuplicate, &QAction::triggered, this, &FormLog::DuplicateEntry);
     connect(m_ui.cmdClear, &QPushButton::clicked, this, &FormLog::ClearEntry);
     connect(m_ui.mnuClear, &QAction::triggered, this, &FormLog::ClearEntry);
     connect(m_ui.mnuDelete, &QAction::triggered, this, &FormLog::DeleteEntry);
@@ -584,17 +593,41 @@ void FormLog::NewEntry()
     if (!StorePendingEdit())
         return;
     if (!m_document->AppendDive()) {
-        m_services.messages.show(this, QStringLiteral("The log is full: it cannot hold more than %1 dives.")
-                                           .arg(MaxTableEntries),
-                                 QStringLiteral("Error"), MessageStyle::Exclamation);
+        TellLogFull();
         return;
     }
+    ShowAppendedDive();
+    m_ui.txtDNum->setFocus(Qt::OtherFocusReason);
+    m_ui.txtDNum->selectAll(); // also when the box had the focus already
+}
+
+void FormLog::DuplicateEntry()
+{
+    if (!StorePendingEdit())
+        return;
+    if (!m_document->DuplicateDive(m_state.CurrentDive)) {
+        TellLogFull();
+        return;
+    }
+    ShowAppendedDive();
+    // The date and the lists are there already: the diver goes on with the times.
+    m_ui.txtAData[EntryHour]->setFocus(Qt::OtherFocusReason);
+    m_ui.txtAData[EntryHour]->selectAll();
+}
+
+void FormLog::TellLogFull()
+{
+    m_services.messages.show(
+        this, QStringLiteral("The log is full: it cannot hold more than %1 dives.").arg(MaxTableEntries),
+        QStringLiteral("Error"), MessageStyle::Exclamation);
+}
+
+void FormLog::ShowAppendedDive()
+{
     m_ui.vsbDNum->setMaximum(m_state.TotalDives());
     m_ui.vsbDNum->setValue(m_state.CurrentDive);
     m_ui.txtDNum->setText(QString::number(m_state.DiveNumber(m_state.CurrentDive)));
     m_ui.lblTotal->setText(QString::number(m_state.TotalDives()));
-    m_ui.txtDNum->setFocus(Qt::OtherFocusReason);
-    m_ui.txtDNum->selectAll(); // also when the box had the focus already
 }
 
 void FormLog::ClearEntry()

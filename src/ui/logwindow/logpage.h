@@ -57,6 +57,7 @@ struct LogPage {
     QAction *mnuExit = nullptr;
     QMenu *mnuEntry = nullptr;
     QAction *mnuNew = nullptr;
+    QAction *mnuDuplicate = nullptr;
     QAction *mnuClear = nullptr;
     QAction *mnuDelete = nullptr;
     QAction *mnuChart = nullptr;
