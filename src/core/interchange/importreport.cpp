@@ -1,0 +1,87 @@
+#include "core/interchange/importreport.h"
+
+namespace pelorin {
+
+namespace {
+
+// Long lists name the first few; the count says the rest.
+constexpr int Listed = 12;
+
+QStringList listed(const QStringList &items, const QString &indent)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < items.size() && i < Listed; ++i)
+        out.append(indent + items[i]);
+    if (items.size() > Listed)
+        out.append(indent + QStringLiteral("... and %1 more").arg(items.size() - Listed));
+    return out;
+}
+
+void appendCounts(QStringList &out, const QString &heading, const QList<ImportCount> &counts)
+{
+    if (counts.isEmpty())
+        return;
+    out.append(heading);
+    for (const ImportCount &c : counts)
+        out.append(QStringLiteral("  %1: %2").arg(c.kind, DiveCountText(c.dives)));
+}
+
+} // namespace
+
+QString DiveCountText(int dives)
+{
+    return dives == 1 ? QStringLiteral("1 dive") : QStringLiteral("%1 dives").arg(dives);
+}
+
+void ImportReport::count(QList<ImportCount> &list, const QString &kind, int dives)
+{
+    for (ImportCount &c : list) {
+        if (c.kind == kind) {
+            c.dives += dives;
+            return;
+        }
+    }
+    list.append({kind, dives});
+}
+
+int ImportReport::find(const QList<ImportCount> &list, const QString &kind)
+{
+    for (const ImportCount &c : list) {
+        if (c.kind == kind)
+            return c.dives;
+    }
+    return 0;
+}
+
+QStringList ImportReport::lines() const
+{
+    if (refusal)
+        return {*refusal + QStringLiteral(". Nothing was added.")};
+    QStringList out;
+    out.append(added == 1 ? QStringLiteral("1 dive was added.") : QStringLiteral("%1 dives were added.").arg(added));
+    if (!duplicates.isEmpty()) {
+        out.append(duplicates.size() == 1
+                       ? QStringLiteral("1 dive was already in the log and was skipped:")
+                       : QStringLiteral("%1 dives were already in the log and were skipped:").arg(duplicates.size()));
+        out += listed(duplicates, QStringLiteral("  "));
+    }
+    out += skipped;
+    if (olderThanLastDive > 0)
+        out.append(QStringLiteral("%1 older than the log's last dive: new dives always follow the last one.")
+                       .arg(olderThanLastDive == 1 ? QStringLiteral("1 added dive is")
+                                                   : QStringLiteral("%1 added dives are").arg(olderThanLastDive)));
+    appendCounts(out, QStringLiteral("Left out:"), m_leftOut);
+    appendCounts(out, QStringLiteral("Kept in the comments, on lines starting \"[Imported]\":"), m_inComments);
+    if (repairedTexts > 0)
+        out.append(QStringLiteral("%1 held characters that no text may hold; they became \"\uFFFD\".")
+                       .arg(repairedTexts == 1 ? QStringLiteral("1 text") : QStringLiteral("%1 texts").arg(repairedTexts)));
+    if (!unstorable.isEmpty()) {
+        out.append(QStringLiteral("The log files cannot store these texts exactly as read: characters outside "
+                                  "Windows-1252 are saved as \"?\", and a text is cut at 65535 characters:"));
+        out += listed(unstorable, QStringLiteral("  "));
+    }
+    out += notes;
+    return out;
+}
+
+} // namespace pelorin

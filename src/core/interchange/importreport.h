@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace pelorin {
+
+// One kind of value and how many dives it concerned ("visibility given as 'WOW'", 1).
+struct ImportCount {
+    QString kind;
+    int dives = 0;
+    bool operator==(const ImportCount &) const = default;
+};
+
+// What an import did, for the diver: what came in, what was skipped, what was left out or only kept
+// in the comments, and what the log files cannot store as read. Every import (UDDF, CSV) fills one;
+// lines() is what the window's message and the terminal show.
+class ImportReport {
+public:
+    // Set when the file was refused; nothing was added then and the other members are empty.
+    std::optional<QString> refusal;
+
+    int added = 0;
+    // One "2024-06-30 09:05" for each dive skipped as already in the log.
+    QStringList duplicates;
+    // One line for each dive that could not be taken ("Dive 2 of the file was skipped: it has no date.").
+    QStringList skipped;
+    // Added dives that are older than the log's last dive before the import: they follow it anyway.
+    int olderThanLastDive = 0;
+    // UnstorableTexts lines of what the import brought: texts saved with "?" or cut.
+    QStringList unstorable;
+    // Texts that held a character no text may hold (a lone surrogate, a non-character): made U+FFFD.
+    int repairedTexts = 0;
+    // Anything else worth a line of its own (the CSV's date order, say).
+    QStringList notes;
+
+    // A value of `kind` that did not come in: counted once per dive.
+    void leaveOut(const QString &kind, int dives = 1) { count(m_leftOut, kind, dives); }
+    // A value without a field of its own, written into the dive's comments instead.
+    void keepInComments(const QString &kind, int dives = 1) { count(m_inComments, kind, dives); }
+
+    const QList<ImportCount> &leftOut() const { return m_leftOut; }
+    const QList<ImportCount> &inComments() const { return m_inComments; }
+    int leftOutCount(const QString &kind) const { return find(m_leftOut, kind); }
+    int inCommentsCount(const QString &kind) const { return find(m_inComments, kind); }
+
+    // The report, one line each; the refusal alone when the file was refused.
+    QStringList lines() const;
+    QString text() const { return lines().join(u'\n'); }
+
+private:
+    static void count(QList<ImportCount> &list, const QString &kind, int dives);
+    static int find(const QList<ImportCount> &list, const QString &kind);
+
+    QList<ImportCount> m_leftOut;    // in the order first met
+    QList<ImportCount> m_inComments; // in the order first met
+};
+
+// "1 dive" or "3 dives".
+QString DiveCountText(int dives);
+
+} // namespace pelorin
