@@ -25,6 +25,7 @@ class ScriptedMessageBoxes final : public MessageBoxes {
 public:
     QList<ShownMessage> shown;
     QQueue<MessageAnswer> answers; // empty: Ok for Exclamation, No for YesNoStop, Cancel for ConvertOrRelabel
+                                   // and ContinueOrCancel
     // Runs while the box is up, for what a real box's event loop lets happen meanwhile.
     std::function<void(const ShownMessage &)> whileShown;
 
@@ -35,7 +36,7 @@ public:
             whileShown(shown.last());
         if (!answers.isEmpty())
             return answers.dequeue();
-        if (style == MessageStyle::ConvertOrRelabel)
+        if (style == MessageStyle::ConvertOrRelabel || style == MessageStyle::ContinueOrCancel)
             return MessageAnswer::Cancel;
         return style == MessageStyle::YesNoStop ? MessageAnswer::No : MessageAnswer::Ok;
     }

@@ -33,6 +33,14 @@ QString DiveCountText(int dives)
     return dives == 1 ? QStringLiteral("1 dive") : QStringLiteral("%1 dives").arg(dives);
 }
 
+QString UnstorableWarning(const QStringList &texts, const QString &how)
+{
+    return QStringLiteral("The log files cannot store these texts exactly as %1: characters outside Windows-1252 "
+                          "are saved as \"?\", and a text is cut at 65535 characters.\n\n")
+               .arg(how)
+           + listed(texts, QString()).join(u'\n');
+}
+
 void ImportReport::count(QList<ImportCount> &list, const QString &kind, int dives)
 {
     for (ImportCount &c : list) {
@@ -75,11 +83,10 @@ QStringList ImportReport::lines() const
     if (repairedTexts > 0)
         out.append(QStringLiteral("%1 held characters that no text may hold; they became \"\uFFFD\".")
                        .arg(repairedTexts == 1 ? QStringLiteral("1 text") : QStringLiteral("%1 texts").arg(repairedTexts)));
-    if (!unstorable.isEmpty()) {
-        out.append(QStringLiteral("The log files cannot store these texts exactly as read: characters outside "
-                                  "Windows-1252 are saved as \"?\", and a text is cut at 65535 characters:"));
-        out += listed(unstorable, QStringLiteral("  "));
-    }
+    if (!unstorable.isEmpty())
+        out.append(QStringLiteral("%1 saved with \"?\" for characters outside Windows-1252, or cut at 65535 characters.")
+                       .arg(unstorable.size() == 1 ? QStringLiteral("1 text was")
+                                                   : QStringLiteral("%1 texts were").arg(unstorable.size())));
     out += notes;
     return out;
 }

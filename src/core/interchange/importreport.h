@@ -30,7 +30,8 @@ public:
     QStringList skipped;
     // Added dives that are older than the log's last dive before the import: they follow it anyway.
     int olderThanLastDive = 0;
-    // UnstorableTexts lines of what the import brought: texts saved with "?" or cut.
+    // UnstorableTexts lines of what the import brought: texts saved with "?" or cut. Named by
+    // UnstorableWarning before the save; the report counts them.
     QStringList unstorable;
     // Texts that held a character no text may hold (a lone surrogate, a non-character): made U+FFFD.
     int repairedTexts = 0;
@@ -61,5 +62,9 @@ private:
 
 // "1 dive" or "3 dives".
 QString DiveCountText(int dives);
+
+// The warning that names the texts the log files cannot store as they are (UnstorableTexts lines),
+// the first dozen of them: `how` is "typed" in the window's own saves, "read" for an import.
+QString UnstorableWarning(const QStringList &texts, const QString &how);
 
 } // namespace pelorin

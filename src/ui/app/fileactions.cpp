@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdio>
 #include <numeric>
 
 namespace pelorin {
@@ -81,16 +82,23 @@ FileActionResult importUddf(const CommandLine &command, const DataFolder &folder
                       QStringLiteral("the file %1 could not be read: %2").arg(loaded.error->file, loaded.error->reason)};
     if (state.TotalDives() < 1)
         CreateDefaultLog(state);
-    const UddfImport result = ImportUddf(state, state.Units, std::get<UddfFile>(read));
+    const UddfImport result = ImportUddf(state, state.Units, std::get<UddfFile>(read), state.NumberOffset);
     if (result.error)
-        throw Failure{ExitFailure, QStringLiteral("%1: %2").arg(command.file, ImportReport(result))};
+        throw Failure{ExitFailure, QStringLiteral("%1: %2").arg(command.file, result.report.text())};
+    // The terminal cannot ask: the texts are named on standard error before the save, which
+    // stores them with "?", so the diver knows even when the save does not end.
+    if (!result.report.unstorable.isEmpty()) {
+        const QString warning = QStringLiteral("pelorin: ") + UnstorableWarning(result.report.unstorable, QStringLiteral("read"));
+        std::fputs((warning + u'\n').toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+    }
     if (result.added > 0) {
         if (const std::optional<StorageError> error = SaveLog(folder, state.Files, state))
             throw Failure{ExitFailure, QStringLiteral("the log could not be saved: the file %1 could not be written (%2). "
                                                       "Nothing was added.")
                                            .arg(error->file, error->reason)};
     }
-    return {ExitDone, ImportReport(result) + u'\n', {}};
+    return {ExitDone, result.report.text() + u'\n', {}};
 }
 
 FileActionResult run(const CommandLine &command, SettingsStore &settings)

@@ -81,6 +81,15 @@ MessageAnswer QtMessageBoxes::show(QWidget *parent, const QString &text, const Q
                : box.clickedButton() == relabel ? MessageAnswer::Relabel
                                                 : MessageAnswer::Cancel;
     }
+    case MessageStyle::ContinueOrCancel: {
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+        QPushButton *go = box.addButton(QMessageBox::tr("C&ontinue"), QMessageBox::AcceptRole);
+        QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(go);
+        box.setEscapeButton(cancel);
+        run(box, parent);
+        return box.clickedButton() == go ? MessageAnswer::Continue : MessageAnswer::Cancel;
+    }
     case MessageStyle::Information:
         QMessageBox::information(parent, title, text, QMessageBox::Ok, QMessageBox::Ok);
         return MessageAnswer::Ok;

@@ -2,6 +2,7 @@
 
 #include "ui/logwindow/formlog.h"
 
+#include "core/interchange/importreport.h"
 #include "core/interchange/uddfimport.h"
 #include "core/interchange/uddfreader.h"
 #include "core/interchange/uddfwriter.h"
@@ -60,8 +61,22 @@ void FormLog::ImportUddf()
                                  MessageStyle::Exclamation);
         return;
     }
-    const UddfImport result = pelorin::ImportUddf(m_state, m_state.Units, std::get<UddfFile>(read));
+    // The dives go into a copy first, so that the diver can still say no to what they bring.
+    DiverLog imported = m_state;
+    const UddfImport result = pelorin::ImportUddf(imported, m_state.Units, std::get<UddfFile>(read), m_state.NumberOffset);
+    if (result.error) {
+        m_services.messages.show(this, result.report.text(), title, MessageStyle::Exclamation);
+        return;
+    }
+    if (!result.report.unstorable.isEmpty()
+        && m_services.messages.show(this,
+                                    UnstorableWarning(result.report.unstorable, QStringLiteral("read"))
+                                        + QStringLiteral("\n\nContinue the import?"),
+                                    title, MessageStyle::ContinueOrCancel)
+               != MessageAnswer::Continue)
+        return;
     if (result.added > 0) {
+        static_cast<DiverLog &>(m_state) = std::move(imported);
         // The new dives, sites and lists are shown from the tables afresh.
         m_totals.invalidateAll();
         m_combosFilled = false;
@@ -70,8 +85,7 @@ void FormLog::ImportUddf()
         SaveLog();
         GoToDive(result.firstAdded);
     }
-    m_services.messages.show(this, ImportReport(result), title,
-                             result.error ? MessageStyle::Exclamation : MessageStyle::Information);
+    m_services.messages.show(this, result.report.text(), title, MessageStyle::Information);
 }
 
 } // namespace pelorin

@@ -50,7 +50,8 @@ private slots:
         QCOMPARE(f.ui().txtAData[Day]->text(), QStringLiteral("1"));
         QCOMPARE(f.ui().txtAData[Month]->text(), QStringLiteral("8"));
         QCOMPARE(f.files.asked.last().filters, QStringList{"UDDF Files (*.uddf)"});
-        QCOMPARE(f.messages.shown.last().text, QStringLiteral("3 dives were added."));
+        QVERIFY2(f.messages.shown.last().text.startsWith(QStringLiteral("3 dives were added.\n")),
+                 qPrintable(f.messages.shown.last().text));
 
         DiverLog saved;
         LoadLog(f.folder, f.state.Files, saved);
