@@ -6,6 +6,7 @@
 #include "core/units/units.h"
 
 #include "core/print/printfixture.h"
+#include "uddftestsupport.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -21,13 +22,8 @@ namespace {
 
 const QDateTime Generated(QDate(2026, 1, 2), QTime(3, 4, 5));
 
-std::variant<UddfFile, UddfError> readBytes(const QByteArray &bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return ReadUddf(buffer);
-}
+using test::ReadUddfBytes;
+using test::DefaultLog;
 
 UddfFile readFixture(const QString &name)
 {
@@ -40,14 +36,6 @@ UddfFile readFixture(const QString &name)
     return std::get<UddfFile>(read);
 }
 
-// A new diver's log: the default set with its one empty dive.
-AppState defaultLog(UnitSystem units)
-{
-    AppState s;
-    CreateDefaultLog(s);
-    s.Units = units;
-    return s;
-}
 
 // The texts of one element everywhere in the file, in order.
 QStringList elementTexts(const QByteArray &bytes, const QString &name)
@@ -190,9 +178,9 @@ private slots:
         QCOMPARE(out.leftOut, undated);
         QVERIFY(undated > 0);
 
-        auto read = readBytes(out.bytes);
+        auto read = ReadUddfBytes(out.bytes);
         QVERIFY(std::holds_alternative<UddfFile>(read));
-        AppState back = defaultLog(units);
+        AppState back = DefaultLog(units);
         const UddfImport result = ImportUddf(back, units, std::get<UddfFile>(read));
         QVERIFY(!result.error);
         QCOMPARE(result.added, out.written);
@@ -291,7 +279,7 @@ private slots:
 
     void importNoSamples()
     {
-        AppState log = defaultLog(UnitSystem::Imperial);
+        AppState log = DefaultLog(UnitSystem::Imperial);
         const UddfImport result = ImportUddf(log, UnitSystem::Imperial, readFixture("no-samples.uddf"));
         QVERIFY(!result.error);
         QCOMPARE(result.added, 1);
@@ -321,7 +309,7 @@ private slots:
     {
         QFETCH(UnitSystem, units);
         QFETCH(int, deepest);
-        AppState log = defaultLog(units);
+        AppState log = DefaultLog(units);
         const UddfImport result = ImportUddf(log, units, readFixture("hour-of-samples.uddf"));
         QCOMPARE(result.added, 1);
         const DiveRecord &d = log.Dives[1];
@@ -378,7 +366,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, what);
         QFETCH(int, line);
-        auto read = readBytes(bytes);
+        auto read = ReadUddfBytes(bytes);
         QVERIFY(std::holds_alternative<UddfError>(read));
         const UddfError e = std::get<UddfError>(read);
         QVERIFY2(e.what.contains(what), qPrintable(e.what));
