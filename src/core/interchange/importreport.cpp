@@ -22,8 +22,15 @@ void appendCounts(QStringList &out, const QString &heading, const QList<ImportCo
     if (counts.isEmpty())
         return;
     out.append(heading);
-    for (const ImportCount &c : counts)
-        out.append(QStringLiteral("  %1: %2").arg(c.kind, DiveCountText(c.dives)));
+    int rest = 0;
+    for (qsizetype i = 0; i < counts.size(); ++i) {
+        if (i < Listed)
+            out.append(QStringLiteral("  %1: %2").arg(counts[i].kind, DiveCountText(counts[i].dives)));
+        else
+            rest += counts[i].dives;
+    }
+    if (counts.size() > Listed)
+        out.append(QStringLiteral("  ... and %1 more kinds: %2").arg(counts.size() - Listed).arg(DiveCountText(rest)));
 }
 
 } // namespace
@@ -41,24 +48,21 @@ QString UnstorableWarning(const QStringList &texts, const QString &how)
            + listed(texts, QString()).join(u'\n');
 }
 
-void ImportReport::count(QList<ImportCount> &list, const QString &kind, int dives)
+void ImportReport::Counts::add(const QString &kind, int dives)
 {
-    for (ImportCount &c : list) {
-        if (c.kind == kind) {
-            c.dives += dives;
-            return;
-        }
+    const auto it = index.constFind(kind);
+    if (it != index.constEnd()) {
+        counts[*it].dives += dives;
+        return;
     }
-    list.append({kind, dives});
+    index.insert(kind, counts.size());
+    counts.append({kind, dives});
 }
 
-int ImportReport::find(const QList<ImportCount> &list, const QString &kind)
+int ImportReport::Counts::count(const QString &kind) const
 {
-    for (const ImportCount &c : list) {
-        if (c.kind == kind)
-            return c.dives;
-    }
-    return 0;
+    const auto it = index.constFind(kind);
+    return it == index.constEnd() ? 0 : counts[*it].dives;
 }
 
 QStringList ImportReport::lines() const
@@ -78,8 +82,8 @@ QStringList ImportReport::lines() const
         out.append(QStringLiteral("%1 older than the log's last dive: new dives always follow the last one.")
                        .arg(olderThanLastDive == 1 ? QStringLiteral("1 added dive is")
                                                    : QStringLiteral("%1 added dives are").arg(olderThanLastDive)));
-    appendCounts(out, QStringLiteral("Left out:"), m_leftOut);
-    appendCounts(out, QStringLiteral("Kept in the comments, on lines starting \"[Imported]\":"), m_inComments);
+    appendCounts(out, QStringLiteral("Left out:"), m_leftOut.counts);
+    appendCounts(out, QStringLiteral("Kept in the comments, on lines starting \"[Imported]\":"), m_inComments.counts);
     if (repairedTexts > 0)
         out.append(QStringLiteral("%1 held characters that no text may hold; they became \"\uFFFD\".")
                        .arg(repairedTexts == 1 ? QStringLiteral("1 text") : QStringLiteral("%1 texts").arg(repairedTexts)));

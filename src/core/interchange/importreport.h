@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,25 +40,30 @@ public:
     QStringList notes;
 
     // A value of `kind` that did not come in: counted once per dive.
-    void leaveOut(const QString &kind, int dives = 1) { count(m_leftOut, kind, dives); }
+    void leaveOut(const QString &kind, int dives = 1) { m_leftOut.add(kind, dives); }
     // A value without a field of its own, written into the dive's comments instead.
-    void keepInComments(const QString &kind, int dives = 1) { count(m_inComments, kind, dives); }
+    void keepInComments(const QString &kind, int dives = 1) { m_inComments.add(kind, dives); }
 
-    const QList<ImportCount> &leftOut() const { return m_leftOut; }
-    const QList<ImportCount> &inComments() const { return m_inComments; }
-    int leftOutCount(const QString &kind) const { return find(m_leftOut, kind); }
-    int inCommentsCount(const QString &kind) const { return find(m_inComments, kind); }
+    const QList<ImportCount> &leftOut() const { return m_leftOut.counts; }
+    const QList<ImportCount> &inComments() const { return m_inComments.counts; }
+    int leftOutCount(const QString &kind) const { return m_leftOut.count(kind); }
+    int inCommentsCount(const QString &kind) const { return m_inComments.count(kind); }
 
     // The report, one line each; the refusal alone when the file was refused.
     QStringList lines() const;
     QString text() const { return lines().join(u'\n'); }
 
 private:
-    static void count(QList<ImportCount> &list, const QString &kind, int dives);
-    static int find(const QList<ImportCount> &list, const QString &kind);
+    // Counts in the order first met; a file can bring thousands of kinds (each odd text its own).
+    struct Counts {
+        QList<ImportCount> counts;
+        QHash<QString, qsizetype> index;
+        void add(const QString &kind, int dives);
+        int count(const QString &kind) const;
+    };
 
-    QList<ImportCount> m_leftOut;    // in the order first met
-    QList<ImportCount> m_inComments; // in the order first met
+    Counts m_leftOut;
+    Counts m_inComments;
 };
 
 // "1 dive" or "3 dives".
