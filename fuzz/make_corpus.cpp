@@ -147,7 +147,7 @@ void uddfSeeds(const QString &root)
               QByteArray(1, '\1') + head + "<informationafterdive><notes><para>" + QByteArray("<b>").repeated(100000)
                   + QByteArray("</b>").repeated(100000) + "</para></notes></informationafterdive>" + tail);
     QByteArray wide = head + "<samples>";
-    for (int s = 0; s < 16000; ++s)
+    for (int s = 0; s < 10000; ++s)
         wide += "<waypoint><divetime>" + QByteArray::number(s * 2) + "</divetime><depth>" + QByteArray::number(s % 400 / 10.0)
                 + "</depth><temperature>29" + QByteArray::number(s % 10) + "</temperature></waypoint>";
     writeSeed(root, t, "wide-samples", QByteArray(1, '\0') + wide + "</samples>" + tail);
