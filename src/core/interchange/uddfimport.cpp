@@ -351,12 +351,14 @@ struct Overflow {
     QString what;
 };
 
-// A note the file brings goes below the entry's own after an empty line, unless it is there already.
+// A note the file brings goes below the entry's own after an empty line, unless it is there already
+// or the notes would pass what the files store.
 void mergeNotes(QString &notes, const QString &incoming)
 {
-    if (incoming.isEmpty() || notes.contains(incoming))
-        return;
-    notes = notes.isEmpty() ? incoming : notes + QStringLiteral("\r\n\r\n") + incoming;
+    if (notes.isEmpty())
+        notes = incoming;
+    else if (!incoming.isEmpty() && notes.size() + incoming.size() <= 65535 && !notes.contains(incoming))
+        notes += QStringLiteral("\r\n\r\n") + incoming;
 }
 
 // The positions of the names of the four lists, for matching each dive's names without going

@@ -3,6 +3,7 @@
 #include "core/interchange/uddfformat.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamReader>
 
 #include <cmath>
@@ -282,9 +283,11 @@ private:
         return std::nullopt;
     }
 
+    // A dive has a dozen kinds of values; a file that repeats one with ever other texts gets the
+    // first few named, so that the list cannot grow with the file.
     static void addOnce(QStringList &list, const QString &item)
     {
-        if (!list.contains(item))
+        if (list.size() < 32 && !list.contains(item))
             list.append(item);
     }
 
@@ -446,8 +449,10 @@ private:
                     tankReading(d, ref, *p);
             } else if (v == u"switchmix") {
                 const QString ref = attribute("ref");
-                if (!ref.isEmpty() && !d.mixSwitches.contains(ref))
+                if (!ref.isEmpty() && !m_mixes.contains(ref)) {
+                    m_mixes.insert(ref);
                     d.mixSwitches.append(ref);
+                }
                 skip();
             } else {
                 skip();
@@ -460,17 +465,15 @@ private:
             d.samples.append({*time, *depth});
     }
 
-    static void tankReading(UddfDive &d, const QString &ref, double pascal)
+    void tankReading(UddfDive &d, const QString &ref, double pascal)
     {
-        UddfTankReadings *tank = nullptr;
-        for (UddfTankReadings &t : d.waypointPressures) {
-            if (t.ref == ref)
-                tank = &t;
-        }
-        if (!tank) {
+        // Found through a hash: a file may name a new tank in every reading.
+        auto at = m_tanks.constFind(ref);
+        if (at == m_tanks.constEnd()) {
+            at = m_tanks.insert(ref, d.waypointPressures.size());
             d.waypointPressures.append({ref, {}, 0});
-            tank = &d.waypointPressures.last();
         }
+        UddfTankReadings *tank = &d.waypointPressures[*at];
         if (!tank->firstAboveZero && pascal > 0)
             tank->firstAboveZero = pascal;
         tank->last = pascal;
@@ -479,6 +482,8 @@ private:
     void dive()
     {
         UddfDive d;
+        m_tanks.clear();
+        m_mixes.clear();
         d.place = here();
         d.id = attribute("id");
         QStringList &bad = d.unreadable;
@@ -565,6 +570,8 @@ private:
     QXmlStreamReader m_xml;
     UddfFile m_file;
     int m_depth = 0;
+    QHash<QString, qsizetype> m_tanks; // of the dive being read: tank ref -> its readings
+    QSet<QString> m_mixes;             // of the dive being read: the mixes switched to
 };
 
 } // namespace
