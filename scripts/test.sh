@@ -6,3 +6,4 @@ scripts/deps.sh
 cmake --preset default
 cmake --build --preset default
 ctest --preset default
+scripts/check-skips.sh build

@@ -50,7 +50,7 @@ QString CsvField(const QString &text)
 
 QStringList CsvHeader(UnitSystem units)
 {
-    const auto with = [units](const char *name, int slot) {
+    const auto with = [units](const char *name, int slot) -> QString {
         return QLatin1String(name) + QStringLiteral(" (") + UnitLabel(QuantityOf(slot), units) + u')';
     };
     QStringList h{QStringLiteral("Dive"), QStringLiteral("Date"), QStringLiteral("Time in"), QStringLiteral("Time out")};

@@ -48,11 +48,11 @@ QString LeftOutText(int count, const QString &why)
 QList<SummaryRow> SummaryRows(const Statistics &s, const DiverLog &log, int numberOffset, const UnitLabels &units)
 {
     const auto caption = [&](int dive) { return DiveCaption(log, numberOffset, dive); };
-    const auto extreme = [&](const Extreme &e, const QString &unit) {
+    const auto extreme = [&](const Extreme &e, const QString &unit) -> QString {
         return e.dive == 0 ? None : Decimal(e.value) + u' ' + unit;
     };
     const auto date = [&](int dive) { return dive == 0 ? None : dateText(*DiveDate(log.Dives[dive])); };
-    const auto top = [&](const QList<DiveGroup> &groups) {
+    const auto top = [&](const QList<DiveGroup> &groups) -> QString {
         if (groups.isEmpty())
             return None;
         return groups.first().name + QStringLiteral(" (") + divesText(groups.first().dives.size()) + u')';

@@ -255,6 +255,16 @@ LoadReport LoadLog(const DataFolder &folder, const DiverFiles &files, DiverLog &
     return report;
 }
 
+void ClearProfileIndexesOutside(DiverLog &log)
+{
+    const qsizetype count = log.Profiles.size();
+    for (int i = 1; i < log.Dives.size(); ++i) {
+        qint16 &k = log.Dives[i].ProfileIndex;
+        if (k < 0 || k >= count)
+            k = 0;
+    }
+}
+
 void CompactProfiles(DiverLog &log)
 {
     const int count = int(log.Profiles.size());
@@ -265,12 +275,7 @@ void CompactProfiles(DiverLog &log)
             newIndex[k] = 1; // referenced; numbered below
     }
     if (count > 0 && std::all_of(newIndex.cbegin() + 1, newIndex.cend(), [](int used) { return used != 0; })) {
-        // Every record is in use: only indexes outside the table need clearing.
-        for (int i = 1; i < log.Dives.size(); ++i) {
-            qint16 &k = log.Dives[i].ProfileIndex;
-            if (k < 0 || k >= count)
-                k = 0;
-        }
+        ClearProfileIndexesOutside(log); // every record is in use
         return;
     }
     QList<ProfileRecord> kept;
@@ -307,7 +312,12 @@ QByteArray EncodeDives(const QList<DiveRecord> &dives, bool *textsStored)
 
 LogFileBytes EncodeLog(DiverLog &log)
 {
-    CompactProfiles(log);
+    // Every profile record stays where it is, as the files a diver brings were written; only a full
+    // table is compacted, so that the next new profile finds room.
+    if (log.Profiles.size() >= MaxStoredEntries)
+        CompactProfiles(log);
+    else
+        ClearProfileIndexesOutside(log);
     LogFileBytes out;
     auto set = [](FileBytes &file, QByteArray bytes) { file = FileBytes{true, std::move(bytes)}; };
     bool &stored = out.TextsStoredAsTyped;
@@ -412,20 +422,30 @@ QStringList UnstorableTexts(const DiverLog &log, int numberOffset)
             check((*list)[i].Notes, [&] { return QStringLiteral("%1 %2: notes").arg(QLatin1String(label)).arg(i + 1); });
         }
     }
-    // A profile is named by the first dive that shows it; one that no dive shows is not saved.
+    // The worksheet boxes by the names the profile window gives them.
+    static const char *const boxes[ProfileTextCount] = {"Surface Interval", "Pressure Group before the dive",
+                                                         "RNT", "TBT", "Pressure Group after the dive",
+                                                         "text 6", "text 7"};
+    // A profile is named by the first dive that shows it.
     QList<bool> checked(log.Profiles.size(), false);
     for (int i = 1; i < log.Dives.size(); ++i) {
         const int k = log.Dives[i].ProfileIndex;
         if (k <= 0 || k >= log.Profiles.size() || checked[k])
             continue;
         checked[k] = true;
-        // The worksheet boxes by the names the profile window gives them.
-        static const char *const boxes[ProfileTextCount] = {"Surface Interval", "Pressure Group before the dive",
-                                                             "RNT", "TBT", "Pressure Group after the dive",
-                                                             "text 6", "text 7"};
         for (int t = 0; t < ProfileTextCount; ++t)
             check(log.Profiles[k].Texts[t],
                   [&] { return QStringLiteral("profile of dive %1: %2").arg(i + numberOffset).arg(QLatin1String(boxes[t])); });
+    }
+    // A record no dive shows is saved too, unless the table is full and compacted (EncodeLog).
+    if (log.Profiles.size() < MaxStoredEntries) {
+        for (int k = 1; k < log.Profiles.size(); ++k) {
+            if (checked[k])
+                continue;
+            for (int t = 0; t < ProfileTextCount; ++t)
+                check(log.Profiles[k].Texts[t],
+                      [&] { return QStringLiteral("profile record %1: %2").arg(k).arg(QLatin1String(boxes[t])); });
+        }
     }
     return found;
 }

@@ -48,8 +48,9 @@ inline constexpr int MaxStoredEntries = 32768; // highest index 32767
 // its table reads as 0.
 LoadReport DecodeLog(const LogFileBytes &in, const DiverFiles &files, DiverLog &log);
 
-// Encodes `log` into the six files' bytes (all present), after dropping the profile records that
-// no dive refers to (CompactProfiles). The caller checks the sizes first (SaveLog does).
+// Encodes `log` into the six files' bytes (all present). Profile records stay in place; a full
+// table (MaxStoredEntries records) is compacted first (CompactProfiles), and a dive's profile index
+// outside the table becomes 0. The caller checks the sizes first (SaveLog does).
 LogFileBytes EncodeLog(DiverLog &log);
 
 // Reads the six files into `log` (DecodeLog). When any file was read as damaged, every file of
@@ -61,8 +62,7 @@ LoadReport LoadLog(const DataFolder &folder, const DiverFiles &files, DiverLog &
 
 // Writes the six files as one (SaveFilesTogether: all new or all old after any failure or crash),
 // creating the data folder when it is missing; files whose bytes did not change are left alone.
-// Profile records that no dive refers to are dropped first and the dives renumbered, in `log` as
-// on disk (record 0 always stays). `log.PartnerDives` (other divers' dive files renumbered by a
+// A full profile table is compacted first, in `log` as on disk (EncodeLog). `log.PartnerDives` (other divers' dive files renumbered by a
 // list Delete) are written in the same save and emptied on success. Returns the first failure
 // (the file and why), or nothing on success. A name that is not plain, or a log with more dives
 // or list entries than a file can count, is refused before anything is written.
@@ -80,6 +80,9 @@ bool DecodeDives(const QByteArray &bytes, QList<DiveRecord> &dives);
 // Drops the profile records that no dive refers to and renumbers the dives to match. Record 0
 // stays; a dive's index outside the table counts as no profile.
 void CompactProfiles(DiverLog &log);
+
+// Sets to 0 (no profile) every dive's profile index that lies outside the profile table.
+void ClearProfileIndexesOutside(DiverLog &log);
 
 // One line for each text that would not be stored as typed (a character Windows-1252 cannot hold,
 // or more than 65535 characters), e.g. "dive 12: comments", for a warning before saving. Dives are

@@ -78,6 +78,10 @@ quint8 SettingsStore::Units(const QString &logFile) const
 
 void SettingsStore::WriteUnits(const QString &logFile, quint8 units)
 {
+    // Imperial is what a missing key means: a log that never was metric gets no key, so an
+    // imperial diver's settings file stays as the program it follows writes it.
+    if (units != 1 && !m_settings.contains(UnitsSection + u'/' + logFile))
+        return;
     write(UnitsSection, logFile, units == 1 ? QStringLiteral("1") : QStringLiteral("0"));
 }
 

@@ -43,7 +43,8 @@ public:
     void WriteDefName(const QString &name);                         // "Multi"/"DefName" alone
     void WriteDefaultDiver(const DiverRecord &diver, qint16 number); // Set Default's eight keys
     void WriteDefNumber(qint16 number);                              // "Multi"/"DefNumber" alone
-    void WriteUnits(const QString &logFile, quint8 units);           // "Units"/<dive file name>, "0" or "1"
+    // "Units"/<dive file name>: "1", or "0" only where the key is there already (a log that was metric).
+    void WriteUnits(const QString &logFile, quint8 units);
     void RemoveUnits(const QString &logFile);                        // when that dive file is deleted
 
     bool sync(QString *error = nullptr); // flushes to disk; false with a reason when that fails

@@ -10,7 +10,9 @@ namespace pelorin {
 // (which grows faster than a digit when the font is large).
 inline void SetDigitWidth(QLineEdit *box, int chars)
 {
-    const int digits = box->fontMetrics().horizontalAdvance(QString(chars, u'0')) + 14;
+    // A whole pixel per digit, as the boxes always were: the fractional advance of a string of digits
+    // made the log window two pixels narrower than its 763 at the default font.
+    const int digits = box->fontMetrics().horizontalAdvance(u'0') * chars + 14;
     box->setFixedWidth(std::max(digits, box->minimumSizeHint().width()));
 }
 

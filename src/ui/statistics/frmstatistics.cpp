@@ -141,7 +141,8 @@ QWidget *FrmStatistics::MakeSummaryTab()
     m_tblSummary = new QTableWidget(0, 4, page);
     m_tblSummary->setObjectName(QStringLiteral("tblSummary"));
     m_tblSummary->setAccessibleName(QStringLiteral("Summary"));
-    m_tblSummary->setHorizontalHeaderLabels({"Figure", "Value", "Dive", "Left out"});
+    m_tblSummary->setHorizontalHeaderLabels({QStringLiteral("Figure"), QStringLiteral("Value"), QStringLiteral("Dive"),
+                                             QStringLiteral("Left out")});
     m_tblSummary->verticalHeader()->hide();
     m_tblSummary->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tblSummary->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -43,7 +43,9 @@ constexpr Names ChartNames[ChartKindCount] = {
     {"Air", "chtAirByDepth", "Air used against maximum depth"},
 };
 
-const QStringList MonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const QStringList MonthNames{
+    QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"), QStringLiteral("May"), QStringLiteral("Jun"),
+    QStringLiteral("Jul"), QStringLiteral("Aug"), QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
 
 QChart *newChart(ChartKind kind)
 {
@@ -246,7 +248,7 @@ double JulianDayToMSecs(double julianDay)
 BuiltChart BuildChart(ChartKind kind, const Statistics &s, const DiverLog &log, const UnitLabels &units)
 {
     const auto field = [&log](int slot, const QString &unit) {
-        return [&log, slot, unit](int dive) { return Decimal(log.Dives[dive].BData[slot]) + u' ' + unit; };
+        return [&log, slot, unit](int dive) -> QString { return Decimal(log.Dives[dive].BData[slot]) + u' ' + unit; };
     };
     const QString depthTitle = withUnit(QStringLiteral("Maximum depth"), units.depth);
     const QString timeTitle = QStringLiteral("Bottom time (min)");
@@ -291,7 +293,7 @@ BuiltChart BuildChart(ChartKind kind, const Statistics &s, const DiverLog &log, 
             shown.append({double(p.x), p.y / 60.0, {p.dive}});
         built = pointChart(kind, shown, XAxis::Date, dateTitle, QStringLiteral("Bottom time to date (h)"), true);
         const QList<DivePoint> curve = s.timeToDate;
-        built.valueText = [curve](int dive) {
+        built.valueText = [curve](int dive) -> QString {
             for (const DivePoint &p : curve)
                 if (p.dive == dive)
                     return TimeToDateText(p.y) + QStringLiteral(" to date");
@@ -318,7 +320,7 @@ BuiltChart BuildChart(ChartKind kind, const Statistics &s, const DiverLog &log, 
     case ChartKind::AirByDepth:
         built = pointChart(kind, ThinScatter(s.airByDepth), XAxis::Value, depthTitle,
                            withUnit(QStringLiteral("Air used"), units.pressure));
-        built.valueText = [&log, units](int dive) {
+        built.valueText = [&log, units](int dive) -> QString {
             const DiveRecord &d = log.Dives[dive];
             return Decimal(d.BData[PressureIn] - d.BData[PressureOut]) + u' ' + units.pressure + QStringLiteral(" at ")
                    + Decimal(d.BData[MaxDepth]) + u' ' + units.depth;

@@ -468,12 +468,16 @@ private slots:
         DiverLog ann = fullLog();
         QVERIFY(!SaveLog(DataFolder(dir.path()), DefaultFiles, ann));
         const QByteArray profiles = readFile(dir.filePath("prof1.pel"));
+        const QByteArray buddies = readFile(dir.filePath("bud1.pel"));
         QVERIFY(QFile::remove(dir.filePath("log1.pel")));
 
         DiverLog log;
         QVERIFY(LoadLog(DataFolder(dir.path()), DefaultFiles, log).createdDefault);
+        log.Buddies.append(ListRecord{QStringLiteral("Kim"), {}});
         QVERIFY(!SaveLog(DataFolder(dir.path()), DefaultFiles, log));
-        QCOMPARE(readFile(dir.filePath("prof1.pel.bak")), profiles);
+        QCOMPARE(readFile(dir.filePath("bud1.pel.bak")), buddies);
+        // The profile records stay in place, so the profile file is not changed and needs no copy.
+        QCOMPARE(readFile(dir.filePath("prof1.pel")), profiles);
     }
 
     void damagedFileKeptAsBackupBeforeFirstOverwrite()
@@ -672,7 +676,7 @@ private slots:
         QCOMPARE(readFile(dir.filePath("log1.pel")), QByteArray("kept"));
     }
 
-    void profileCompaction_data()
+    void profileRecordsKept_data()
     {
         QTest::addColumn<int>("profiles");           // records 0..profiles-1, record k marked with Times[1] = k
         QTest::addColumn<QList<int>>("references");  // ProfileIndex of dives 1..n
@@ -680,17 +684,21 @@ private slots:
         QTest::addColumn<QList<int>>("renumbered");  // ProfileIndex of dives 1..n after saving
 
         QTest::newRow("all referenced") << 3 << QList<int>{1, 2} << QList<int>{0, 1, 2} << QList<int>{1, 2};
-        QTest::newRow("unreferenced dropped")
-            << 5 << QList<int>{3, 0, 1} << QList<int>{0, 1, 3} << QList<int>{2, 0, 1};
-        QTest::newRow("shared reference kept once")
-            << 4 << QList<int>{3, 3, 0, 3} << QList<int>{0, 3} << QList<int>{1, 1, 0, 1};
-        QTest::newRow("no profiles used") << 3 << QList<int>{0, 0} << QList<int>{0} << QList<int>{0, 0};
+        QTest::newRow("unreferenced records stay in place")
+            << 5 << QList<int>{3, 0, 1} << QList<int>{0, 1, 2, 3, 4} << QList<int>{3, 0, 1};
+        QTest::newRow("shared reference") << 4 << QList<int>{3, 3, 0, 3} << QList<int>{0, 1, 2, 3}
+                                          << QList<int>{3, 3, 0, 3};
+        QTest::newRow("no profiles used") << 3 << QList<int>{0, 0} << QList<int>{0, 1, 2} << QList<int>{0, 0};
         QTest::newRow("index outside the table means none")
             << 2 << QList<int>{7, -1, 1} << QList<int>{0, 1} << QList<int>{0, 0, 1};
         QTest::newRow("first profile of a default set") << 2 << QList<int>{1} << QList<int>{0, 1} << QList<int>{1};
+        // Only a full table is compacted: the unused records go, the dives are renumbered.
+        QTest::newRow("full table compacted")
+            << MaxStoredEntries << QList<int>{30000, 0, 5, 30000} << QList<int>{0, 5, 30000}
+            << QList<int>{2, 0, 1, 2};
     }
 
-    void profileCompaction()
+    void profileRecordsKept()
     {
         QFETCH(int, profiles);
         QFETCH(QList<int>, references);
@@ -752,7 +760,7 @@ private slots:
         QTest::newRow("buddy name, a surrogate pair") << 3 << false;
         QTest::newRow("gear notes") << 4 << false;
         QTest::newRow("profile worksheet box") << 5 << false;
-        QTest::newRow("profile that no dive shows") << 6 << true;
+        QTest::newRow("profile that no dive shows") << 6 << false; // saved all the same
         QTest::newRow("text of exactly the longest length") << 7 << true;
     }
 
@@ -801,12 +809,13 @@ private slots:
         log.Profiles[2].Texts[0] = QStringLiteral("→");
         log.Profiles[2].Texts[4] = QStringLiteral("→");
         ProfileRecord unused;
-        unused.Texts[0] = QStringLiteral("→"); // not saved, so not worth a warning
+        unused.Texts[0] = QStringLiteral("→"); // no dive shows it, but it is saved all the same
         log.Profiles.append(unused);
         QCOMPARE(UnstorableTexts(log, 100),
                  (QStringList{"dive 102: comments", "location 2: notes", "buddy 3: name", "gear 1: notes",
                               "profile of dive 103: Surface Interval",
-                              "profile of dive 103: Pressure Group after the dive"}));
+                              "profile of dive 103: Pressure Group after the dive",
+                              QStringLiteral("profile record %1: Surface Interval").arg(log.Profiles.size() - 1)}));
 
         // What is saved anyway still reads back: the marks as '?', the long text cut.
         QTemporaryDir dir;

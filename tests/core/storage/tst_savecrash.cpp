@@ -1,12 +1,14 @@
 // A child process saves a log of 3,000 dives (the profiles renumbered) and is killed with SIGKILL
 // just before every step of the save, and at random moments; after each kill a fresh start must
-// find the whole old log or the whole new one. bench/storage/crash_save kills it many more times.
+// find the whole old log or the whole new one. PELORIN_CRASH_SEED repeats the random moments. bench/storage/crash_save kills it many more times.
 
 #include "support/savecrash.h"
 
 #include <QMap>
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <cstdio>
 
 using namespace pelorin;
 using namespace pelorin::test;
@@ -35,14 +37,17 @@ private slots:
         QVERIFY(steps.size() > 10);
         for (int s = 0; s < steps.size(); ++s)
             QTest::addRow("before step %d: %s", s, qPrintable(steps[s])) << s << qint64(-1);
-        // The kills at random moments spread over the save and a little past it; the seed is in
-        // the row names, so a failing row can be repeated.
-        const quint32 seed = QRandomGenerator::global()->generate();
-        QRandomGenerator random(seed);
+        // The kills at random moments spread over the save and a little past it. The seed is
+        // printed and in the row names; PELORIN_CRASH_SEED=N repeats a run.
+        bool given = false;
+        const quint32 seed = qEnvironmentVariable("PELORIN_CRASH_SEED").toUInt(&given);
+        const quint32 used = given ? seed : QRandomGenerator::global()->generate();
+        std::printf("savecrash: seed %u (PELORIN_CRASH_SEED=%u repeats this run)\n", used, used);
+        QRandomGenerator random(used);
         const qint64 span = crasher().saveMicroseconds() * 5 / 4 + 100;
         for (int i = 0; i < 20; ++i) {
             const qint64 us = qint64(random.bounded(quint32(span)));
-            QTest::addRow("random %d (seed %u): after %lld us", i, seed, us) << -1 << us;
+            QTest::addRow("random %d (seed %u): after %lld us", i, used, us) << -1 << us;
         }
     }
 

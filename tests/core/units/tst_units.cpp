@@ -61,6 +61,10 @@ private slots:
     {
         QSettings qs(m_dir.filePath(QStringLiteral("write.ini")), QSettings::IniFormat);
         SettingsStore store(qs);
+        // A log that never was metric gets no key at all.
+        WriteUnitsOf(store, QStringLiteral("log1.pel"), UnitSystem::Imperial);
+        QVERIFY(!qs.contains(QStringLiteral("Units/log1.pel")));
+        QVERIFY(qs.childGroups().isEmpty());
         WriteUnitsOf(store, QStringLiteral("log1.pel"), UnitSystem::Metric);
         QCOMPARE(qs.value(QStringLiteral("Units/log1.pel")).toString(), QStringLiteral("1"));
         QCOMPARE(UnitsOf(store, QStringLiteral("log1.pel")), UnitSystem::Metric);

@@ -201,6 +201,8 @@ private slots:
         QFETCH(bool, closed);
         m_state.Files.LogFile = QStringLiteral("log1.pel");
         m_state.Units = UnitSystem(from);
+        if (m_state.Units == UnitSystem::Metric)
+            m_fx->settings.setValue(QStringLiteral("Units/log1.pel"), QStringLiteral("1"));
         m_state.Dives.append(DiveRecord{});
         m_state.Dives[1].BData[MaxDepth] = qint16(depth);
         if (answer >= 0)
@@ -220,10 +222,25 @@ private slots:
         QCOMPARE(int(m_state.Units), units);
         QCOMPARE(int(m_state.Dives[1].BData[MaxDepth]), storedDepth);
         QCOMPARE(w.isVisible(), !closed);
-        if (closed)
+        if (closed && units == int(UnitSystem::Imperial) && from == units) // an imperial log never metric
+            QVERIFY(!m_fx->settings.contains(QStringLiteral("Units/log1.pel")));
+        else if (closed)
             QVERIFY(m_fx->writes.contains(QStringLiteral("Units/log1.pel=%1").arg(units)));
         else
             QVERIFY(m_fx->writes.isEmpty());
+    }
+
+    // Close writes the units only for a log that is metric or was: an imperial diver's settings
+    // file keeps no Units section.
+    void imperialLogWritesNoUnitsKey()
+    {
+        m_state.Files.LogFile = QStringLiteral("log1.pel");
+        FrmOptions w(m_state, m_fx->store, m_services);
+        show(w);
+        QTest::mouseClick(w.findChild<QPushButton *>("cmdClose"), Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QVERIFY(!m_fx->settings.childGroups().contains(QStringLiteral("Units")));
+        QCOMPARE(m_fx->writes, (QStringList{"Startup/Offset=0", "Startup/MultiFlag=0"}));
     }
 
     void everyWayOutStores_data()

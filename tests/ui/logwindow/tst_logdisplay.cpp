@@ -101,6 +101,16 @@ private slots:
         QVERIFY(!(f.ui().txtAData[EntryMinute]->alignment() & Qt::AlignRight));
     }
 
+    // At the default 9-point font the window keeps the width it always had, whole pixels per digit.
+    void widthAtTheDefaultFont()
+    {
+        QCOMPARE(QApplication::font().pointSize(), 9);
+        LogWindowFixture f;
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        QCOMPARE(f.form->width(), 763);
+    }
+
     void showsTheLastDiveAfterLoading()
     {
         LogWindowFixture f;
