@@ -69,8 +69,8 @@ void ImportUddfFile(benchmark::State &state)
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("PlainXmlPass/32000", PlainXmlPass)->Unit(benchmark::kMillisecond)->Repetitions(3);
-    benchmark::RegisterBenchmark("ImportUddf/32000", ImportUddfFile)->Unit(benchmark::kMillisecond)->Repetitions(3);
+    benchmark::RegisterBenchmark("PlainXmlPass/32000", PlainXmlPass)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ImportUddf/32000", ImportUddfFile)->Unit(benchmark::kMillisecond);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("UDDF file of the large log: %.1f MB\n", double(fileBytes().size()) / 1e6);
