@@ -191,7 +191,7 @@ private:
         for (const QXmlStreamEntityDeclaration &e : declared) {
             qint64 size = e.value().size();
             for (auto it = sizes.constBegin(); it != sizes.constEnd(); ++it)
-                size += e.value().count(u'&' + it.key() + u';') * it.value();
+                size += e.value().count(QString(u'&' + it.key() + u';')) * it.value();
             sizes.insert(e.name().toString(), std::min(size, UddfMaxExpandedText + 1));
         }
         const qint64 limit = std::min(UddfMaxExpandedText, UddfMaxExpansion * std::max<qint64>(m_bytes.size(), 1));
