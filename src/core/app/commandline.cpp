@@ -94,7 +94,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         result.action = CommandLine::Action::UsageError;
         result.output = program
                         + QStringLiteral(": unexpected argument '%1'.\nTry '%2 --help' for the options.\n")
-                              .arg(parser.positionalArguments().first(), program);
+                              .arg(parser.positionalArguments().constFirst(), program);
         return result;
     }
     if (parser.isSet(help)) {
@@ -121,7 +121,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         result.action = f.action;
         result.file = parser.value(f.option);
         if (result.file.isEmpty())
-            return usage(QStringLiteral("--%1 needs a file.").arg(f.option.names().first()));
+            return usage(QStringLiteral("--%1 needs a file.").arg(f.option.names().constFirst()));
     }
     if (parser.isSet(diver)) {
         result.diver = parser.value(diver);

@@ -39,9 +39,13 @@ QStringList logNames(const DataFolder &old, const DiverFiles &settingsFiles)
     for (const QString &name : candidates) {
         if (QFileInfo(old.filePath(name)).isFile())
             present.append(name);
-        const QRegularExpression backup(QStringLiteral("^%1\\.bak(\\.[0-9]+)?$").arg(QRegularExpression::escape(name)));
-        QStringList copies = folder.entryList({name + QStringLiteral(".bak*")}, QDir::Files | QDir::Hidden);
-        copies.removeIf([&](const QString &n) { return !backup.match(n).hasMatch(); });
+        // NAME.bak or NAME.bak.N, nothing else that starts the same way.
+        static const QRegularExpression copyNumber(QStringLiteral("^(\\.[0-9]+)?$"));
+        const QString bak = name + QStringLiteral(".bak");
+        QStringList copies = folder.entryList({bak + u'*'}, QDir::Files | QDir::Hidden);
+        copies.removeIf([&](const QString &n) {
+            return !n.startsWith(bak) || !copyNumber.match(QStringView(n).mid(bak.size())).hasMatch();
+        });
         std::sort(copies.begin(), copies.end(), [](const QString &a, const QString &b) {
             return a.size() != b.size() ? a.size() < b.size() : a < b; // NAME.bak, NAME.bak.1, ..., NAME.bak.10
         });

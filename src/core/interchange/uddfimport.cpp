@@ -306,7 +306,7 @@ Candidate candidate(const UddfFile &file, const UddfDive &d, UnitSystem units)
 
     if (!exitGiven) {
         // Another program's dive: it ends its dive time after the entry.
-        const QTime exit = time.addSecs(qint64(b[BottomTime]) * 60);
+        const QTime exit = time.addSecs(int(b[BottomTime]) * 60);
         a[ExitHour] = qint16(exit.hour());
         a[ExitMinute] = qint16(exit.minute());
     }

@@ -156,7 +156,7 @@ std::optional<QString> WriteExportFile(const QString &path, const std::function<
                                        DiskAccess *disk)
 {
     // A quarter megabyte stays in the processor's cache between the writer and the system's copy.
-    constexpr qsizetype PieceBytes = 256 * 1024;
+    constexpr qsizetype PieceBytes = qsizetype(256) * 1024;
     FileReplacement file(disk ? *disk : RealDisk(), path);
     ExportWriter out(file, PieceBytes);
     write(out);

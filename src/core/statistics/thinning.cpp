@@ -113,7 +113,7 @@ QList<DivePoint> ThinLine(const QList<DivePoint> &points, int columns)
         }
         QList<qsizetype> keep{start, low, high, end - 1};
         std::sort(keep.begin(), keep.end());
-        keep.erase(std::unique(keep.begin(), keep.end()), keep.end());
+        keep.resize(std::unique(keep.begin(), keep.end()) - keep.begin());
         for (const qsizetype i : keep)
             out.append(points[i]);
         start = end;

@@ -13,8 +13,8 @@ bool IsPlainFileName(const QString &name)
            && !name.contains(QChar(0)) && !QDir::isAbsolutePath(name);
 }
 
-DataFolder::DataFolder(QString path, DiskAccess *disk)
-    : m_path(QDir::cleanPath(std::move(path))), m_disk(disk ? disk : &RealDisk())
+DataFolder::DataFolder(const QString &path, DiskAccess *disk)
+    : m_path(QDir::cleanPath(path)), m_disk(disk ? disk : &RealDisk())
 {
 }
 

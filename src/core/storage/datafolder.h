@@ -14,7 +14,7 @@ bool IsPlainFileName(const QString &name);
 class DataFolder {
 public:
     // Writes go through `disk` (the real disk when null); tests hand in one that fails on cue.
-    explicit DataFolder(QString path, DiskAccess *disk = nullptr);
+    explicit DataFolder(const QString &path, DiskAccess *disk = nullptr);
 
     // The per-user data folder: the generic data location + "/Pelorin" (normally ~/.local/share/Pelorin).
     static QString DefaultPath();

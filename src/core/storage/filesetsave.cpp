@@ -116,7 +116,8 @@ std::optional<QList<std::pair<QString, QString>>> readJournal(const QString &pat
     if (!doc.isObject() || doc.object().value(QStringLiteral("version")).toInt() != 1)
         return std::nullopt;
     QList<std::pair<QString, QString>> renames;
-    for (const QJsonValue &entry : doc.object().value(QStringLiteral("renames")).toArray()) {
+    const QJsonArray entries = doc.object().value(QStringLiteral("renames")).toArray();
+    for (const auto &entry : entries) {
         const QJsonArray pair = entry.toArray();
         const QString temp = pair.at(0).toString();
         const QString final = pair.at(1).toString();

@@ -29,7 +29,7 @@ std::optional<StorageError> readOnce(const DataFolder &folder, const DiverFiles 
     const auto targets = out.all();
     for (size_t i = 0; i < names.size(); ++i) {
         const QString &name = *names[i];
-        if (const std::optional<StorageError> refused = RefusePlainName(name))
+        if (std::optional<StorageError> refused = RefusePlainName(name))
             return refused;
         const QString temp = newer.value(name);
         const bool fromTemp = !temp.isEmpty() && QFile::exists(folder.filePath(temp));

@@ -35,7 +35,7 @@ struct Failure {
 // divers file by exact name.
 DiverRecord chooseDiver(const DataFolder &folder, const SettingsStore &settings, const QString &name)
 {
-    const DiverRecord standard = settings.DefaultDiver().diver;
+    DiverRecord standard = settings.DefaultDiver().diver;
     if (name.isEmpty() || name == standard.DiverName)
         return standard;
     if (settings.MultiFlag() == 1) {

@@ -61,7 +61,7 @@ QLabel *figure(const char *objectName, const QString &accessible)
     return l;
 }
 
-QAction *entry(QMenu *menu, const char *objectName, const QString &caption, QKeySequence key = {})
+QAction *entry(QMenu *menu, const char *objectName, const QString &caption, const QKeySequence &key = {})
 {
     QAction *a = menu->addAction(caption);
     a->setObjectName(QLatin1String(objectName));
