@@ -25,8 +25,8 @@ const QByteArray &fileBytes()
         static_cast<DiverLog &>(log) = bench::LargeLog();
         for (int i = 1; i <= log.TotalDives(); ++i) {
             auto &a = log.Dives[i].AData;
-            a = {qint16(1 + i % 12), qint16(1 + i % 28), qint16(1960 + i % 60), qint16(i % 24), qint16(i % 60),
-                 qint16((i + 1) % 24), qint16(i % 60)};
+            a = {qint16(1 + i % 12), qint16(1 + i % 28),   qint16(1960 + i % 60), qint16(i % 24),
+                 qint16(i % 60),     qint16((i + 1) % 24), qint16(i % 60)};
         }
         return WriteUddf(log, QDateTime(QDate(2026, 1, 1), QTime(0, 0))).bytes;
     }();

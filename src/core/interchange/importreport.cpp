@@ -85,12 +85,14 @@ QStringList ImportReport::lines() const
     appendCounts(out, QStringLiteral("Left out:"), m_leftOut.counts);
     appendCounts(out, QStringLiteral("Kept in the comments, on lines starting \"[Imported]\":"), m_inComments.counts);
     if (repairedTexts > 0)
-        out.append(QStringLiteral("%1 held characters that no text may hold; they became \"\uFFFD\".")
-                       .arg(repairedTexts == 1 ? QStringLiteral("1 text") : QStringLiteral("%1 texts").arg(repairedTexts)));
+        out.append(
+            QStringLiteral("%1 held characters that no text may hold; they became \"\uFFFD\".")
+                .arg(repairedTexts == 1 ? QStringLiteral("1 text") : QStringLiteral("%1 texts").arg(repairedTexts)));
     if (!unstorable.isEmpty())
-        out.append(QStringLiteral("%1 saved with \"?\" for characters outside Windows-1252, or cut at 65535 characters.")
-                       .arg(unstorable.size() == 1 ? QStringLiteral("1 text was")
-                                                   : QStringLiteral("%1 texts were").arg(unstorable.size())));
+        out.append(
+            QStringLiteral("%1 saved with \"?\" for characters outside Windows-1252, or cut at 65535 characters.")
+                .arg(unstorable.size() == 1 ? QStringLiteral("1 text was")
+                                            : QStringLiteral("%1 texts were").arg(unstorable.size())));
     out += notes;
     return out;
 }

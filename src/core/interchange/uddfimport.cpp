@@ -137,7 +137,8 @@ QString tankText(const UddfTank &tank, UnitSystem units)
     const QString unit = units == UnitSystem::Metric ? QStringLiteral("bar") : QStringLiteral("psi");
     const auto pressure = [&](double pa) { return number(std::round(FromSi(Quantity::Pressure, units, pa))); };
     if (tank.pressureBegin && tank.pressureEnd)
-        parts.append(QStringLiteral("%1 to %2 %3").arg(pressure(*tank.pressureBegin), pressure(*tank.pressureEnd), unit));
+        parts.append(
+            QStringLiteral("%1 to %2 %3").arg(pressure(*tank.pressureBegin), pressure(*tank.pressureEnd), unit));
     else if (tank.pressureBegin)
         parts.append(QStringLiteral("start %1 %2").arg(pressure(*tank.pressureBegin), unit));
     else if (tank.pressureEnd)
@@ -210,7 +211,9 @@ Candidate candidate(const UddfFile &file, const UddfDive &d, UnitSystem units)
     b[BottomTime] = measurement(c, BottomTime, d.duration, units, "dive time");
     std::optional<double> depth = d.greatestDepth;
     if (!depth && !d.samples.isEmpty())
-        depth = std::max_element(d.samples.begin(), d.samples.end(), [](auto &x, auto &y) { return x.depth < y.depth; })->depth;
+        depth = std::max_element(d.samples.begin(), d.samples.end(), [](auto &x, auto &y) {
+                    return x.depth < y.depth;
+                })->depth;
     b[MaxDepth] = measurement(c, MaxDepth, depth, units, "greatest depth");
     b[Weight] = measurement(c, Weight, d.lead, units, "weight");
     b[AirTemp] = measurement(c, AirTemp, d.airTemperature, units, "air temperature");
@@ -403,10 +406,7 @@ private:
     std::array<QHash<QString, int>, CDataCount> m_positions;
 };
 
-bool isUntouchedDefault(const DiverLog &log)
-{
-    return log.TotalDives() == 1 && log.Dives.at(1) == DiveRecord{};
-}
+bool isUntouchedDefault(const DiverLog &log) { return log.TotalDives() == 1 && log.Dives.at(1) == DiveRecord{}; }
 
 // Dives by the values that make two the same dive, for finding a dive that is in the log already.
 class DuplicateIndex {
@@ -454,7 +454,7 @@ std::optional<QDateTime> diveDateTime(const DiveRecord &d)
 // the old one did not have.
 QStringList newUnstorable(const DiverLog &before, const DiverLog &after, int numberOffset)
 {
-    const QStringList now = UnstorableTexts(after, numberOffset);
+    QStringList now = UnstorableTexts(after, numberOffset);
     if (now.isEmpty())
         return now;
     const QStringList old = UnstorableTexts(before, numberOffset);
@@ -524,7 +524,8 @@ std::optional<ResampledProfile> ResampleProfile(const QList<UddfWaypoint> &sampl
     }
     ResampledProfile out;
     for (qint64 m : keys) {
-        const std::optional<qint16> depth = StoredMeasurement(MaxDepth, FromSi(Quantity::Depth, units, minutes.value(m)));
+        const std::optional<qint16> depth = StoredMeasurement(MaxDepth,
+                                                              FromSi(Quantity::Depth, units, minutes.value(m)));
         if (!depth)
             return std::nullopt;
         out.minutes.append(qint16(m));
@@ -556,8 +557,8 @@ UddfImport ImportUddf(DiverLog &log, UnitSystem units, const UddfFile &file, int
     const bool replaceDefault = !candidates.isEmpty() && isUntouchedDefault(work);
     if (replaceDefault)
         work.Dives.resize(1);
-    const std::optional<QDateTime> lastDive =
-        work.TotalDives() > 0 ? diveDateTime(work.Dives.last()) : std::optional<QDateTime>();
+    const std::optional<QDateTime> lastDive = work.TotalDives() > 0 ? diveDateTime(work.Dives.last())
+                                                                    : std::optional<QDateTime>();
     const int first = work.TotalDives() + 1;
     ListIndex lists(work);
     DuplicateIndex known(work);
@@ -609,13 +610,15 @@ UddfImport ImportUddf(DiverLog &log, UnitSystem units, const UddfFile &file, int
 
     report.added = result.added;
     for (const UddfSkippedDive &s : result.skipped) {
-        report.skipped.append(QStringLiteral("Dive %1 of the file%2 was skipped: %3.")
-                                  .arg(s.number)
-                                  .arg(s.datetime.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(s.datetime), s.reason));
+        report.skipped.append(
+            QStringLiteral("Dive %1 of the file%2 was skipped: %3.")
+                .arg(s.number)
+                .arg(s.datetime.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(s.datetime), s.reason));
     }
     if (temperatures > 0)
-        report.notes.append(QStringLiteral("Water temperature: taken from the profile's lowest reading for %1; %2 left without.")
-                                .arg(DiveCountText(temperatures), DiveCountText(withoutTemperature)));
+        report.notes.append(
+            QStringLiteral("Water temperature: taken from the profile's lowest reading for %1; %2 left without.")
+                .arg(DiveCountText(temperatures), DiveCountText(withoutTemperature)));
     if (pressures > 0)
         report.notes.append(QStringLiteral("Tank pressures: taken from the profile's first and last reading for %1.")
                                 .arg(DiveCountText(pressures)));

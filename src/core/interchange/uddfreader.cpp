@@ -102,14 +102,14 @@ struct Failure {
 struct Range {
     double low, high;
 };
-constexpr Range LengthRange{-1000, 100000};   // metres
-constexpr Range TemperatureRange{0, 1000};    // kelvin
-constexpr Range PressureRange{0, 1e9};        // pascal
-constexpr Range DurationRange{0, 1e7};        // seconds: some 115 days
-constexpr Range MassRange{0, 10000};          // kilograms
-constexpr Range VolumeRange{0, 100};          // cubic metres
-constexpr Range CoordinateRange{-180, 180};   // degrees
-constexpr Range FractionRange{0, 100};        // a fraction, or a percentage that is turned into one
+constexpr Range LengthRange{-1000, 100000}; // metres
+constexpr Range TemperatureRange{0, 1000};  // kelvin
+constexpr Range PressureRange{0, 1e9};      // pascal
+constexpr Range DurationRange{0, 1e7};      // seconds: some 115 days
+constexpr Range MassRange{0, 10000};        // kilograms
+constexpr Range VolumeRange{0, 100};        // cubic metres
+constexpr Range CoordinateRange{-180, 180}; // degrees
+constexpr Range FractionRange{0, 100};      // a fraction, or a percentage that is turned into one
 
 class Reader {
 public:
@@ -278,8 +278,8 @@ private:
         if (raw.isEmpty())
             addOnce(unreadable, what + QStringLiteral(" given empty"));
         else
-            addOnce(unreadable,
-                    QStringLiteral("%1 given as '%2'").arg(what, raw.size() > 40 ? raw.left(40) + QStringLiteral("...") : raw));
+            addOnce(unreadable, QStringLiteral("%1 given as '%2'")
+                                    .arg(what, raw.size() > 40 ? raw.left(40) + QStringLiteral("...") : raw));
         return std::nullopt;
     }
 
@@ -468,12 +468,13 @@ private:
     void tankReading(UddfDive &d, const QString &ref, double pascal)
     {
         // Found through a hash: a file may name a new tank in every reading.
-        auto at = m_tanks.constFind(ref);
-        if (at == m_tanks.constEnd()) {
-            at = m_tanks.insert(ref, d.waypointPressures.size());
+        qsizetype at = m_tanks.value(ref, -1);
+        if (at < 0) {
+            at = d.waypointPressures.size();
+            m_tanks.insert(ref, at);
             d.waypointPressures.append({ref, {}, 0});
         }
-        UddfTankReadings *tank = &d.waypointPressures[*at];
+        UddfTankReadings *tank = &d.waypointPressures[at];
         if (!tank->firstAboveZero && pascal > 0)
             tank->firstAboveZero = pascal;
         tank->last = pascal;
@@ -537,7 +538,8 @@ private:
             } else if (n == u"informationafterdive") {
                 children([&](QStringView a) {
                     if (a == u"lowesttemperature")
-                        d.lowestTemperature = number(bad, "lowest temperature", UddfQuantity::Temperature, TemperatureRange);
+                        d.lowestTemperature = number(bad, "lowest temperature", UddfQuantity::Temperature,
+                                                     TemperatureRange);
                     else if (a == u"greatestdepth")
                         d.greatestDepth = number(bad, "greatest depth", UddfQuantity::Length, LengthRange);
                     else if (a == u"visibility")

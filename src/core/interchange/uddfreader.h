@@ -33,7 +33,7 @@ inline constexpr qint64 UddfMaxExpandedText = 256LL * 1024 * 1024;
 // What the import needs of a UDDF file, in SI units as the file holds them.
 struct UddfNamed {
     QString name;
-    QStringList notes; // paragraphs
+    QStringList notes;                         // paragraphs
     std::optional<double> latitude, longitude; // sites only, decimal degrees
 };
 
@@ -63,9 +63,9 @@ struct UddfMix {
 struct UddfDive {
     UddfPlace place;
     QString id;
-    QString datetime; // as written; empty when the dive has none
+    QString datetime;         // as written; empty when the dive has none
     QString diveNumber, trip; // as written
-    QStringList links; // references of the dive: site, buddies
+    QStringList links;        // references of the dive: site, buddies
     QStringList gearLinks;
     std::optional<double> airTemperature, lowestTemperature, greatestDepth, visibility, duration, lead;
     std::optional<int> rating; // 1..10
@@ -73,8 +73,8 @@ struct UddfDive {
     QStringList notes;
     QList<UddfWaypoint> samples;
     std::optional<double> lowestWaypointTemperature; // kelvin
-    QList<UddfTankReadings> waypointPressures; // in the order the tanks were first read
-    QStringList mixSwitches; // the mixes the waypoints switch to, each once
+    QList<UddfTankReadings> waypointPressures;       // in the order the tanks were first read
+    QStringList mixSwitches;                         // the mixes the waypoints switch to, each once
     // What the dive held that could not be read, by kind ("visibility given as 'WOW'"), each once.
     QStringList unreadable;
 };
@@ -86,8 +86,8 @@ struct UddfFile {
     QHash<QString, UddfNamed> equipment;
     QHash<QString, UddfMix> mixes;
     QHash<QString, QString> trips; // dive id -> the name of the trip that lists it
-    QList<UddfDive> dives; // in file order, over every repetition group
-    int repairedTexts = 0; // texts whose lone surrogates or non-characters became U+FFFD
+    QList<UddfDive> dives;         // in file order, over every repetition group
+    int repairedTexts = 0;         // texts whose lone surrogates or non-characters became U+FFFD
 };
 
 // Reads a UDDF file: elements in any order the format allows, unknown ones skipped, a value that

@@ -24,7 +24,8 @@ void FormLog::ExportUddf()
 {
     if (!StorePendingEdit())
         return;
-    const QString path = m_services.files.saveFile(this, QStringLiteral("Export UDDF"), UddfFilters, QStringLiteral("uddf"));
+    const QString path = m_services.files.saveFile(this, QStringLiteral("Export UDDF"), UddfFilters,
+                                                   QStringLiteral("uddf"));
     if (path.isEmpty())
         return;
     const QString title = QStringLiteral("Export UDDF");
@@ -45,13 +46,15 @@ void FormLog::ImportUddf()
 {
     if (!StorePendingEdit())
         return;
-    const QString path = m_services.files.openFile(this, QStringLiteral("Import UDDF"), UddfFilters, QStringLiteral("uddf"));
+    const QString path = m_services.files.openFile(this, QStringLiteral("Import UDDF"), UddfFilters,
+                                                   QStringLiteral("uddf"));
     if (path.isEmpty())
         return;
     const QString title = QStringLiteral("Import UDDF");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_services.messages.show(this, QStringLiteral("The file %1 could not be read: %2").arg(path, file.errorString()),
+        m_services.messages.show(this,
+                                 QStringLiteral("The file %1 could not be read: %2").arg(path, file.errorString()),
                                  title, MessageStyle::Exclamation);
         return;
     }
@@ -63,7 +66,8 @@ void FormLog::ImportUddf()
     }
     // The dives go into a copy first, so that the diver can still say no to what they bring.
     DiverLog imported = m_state;
-    const UddfImport result = pelorin::ImportUddf(imported, m_state.Units, std::get<UddfFile>(read), m_state.NumberOffset);
+    const UddfImport result = pelorin::ImportUddf(imported, m_state.Units, std::get<UddfFile>(read),
+                                                  m_state.NumberOffset);
     if (result.error) {
         m_services.messages.show(this, result.report.text(), title, MessageStyle::Exclamation);
         return;

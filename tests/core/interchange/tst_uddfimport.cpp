@@ -37,8 +37,8 @@ QByteArray dated(const QByteArray &when, const QByteArray &rest = {})
 
 QByteArray after(const QByteArray &inside) { return "<informationafterdive>" + inside + "</informationafterdive>"; }
 
-using test::ReadUddfBytes;
 using test::DefaultLog;
+using test::ReadUddfBytes;
 
 UddfFile readOk(const QByteArray &bytes)
 {
@@ -47,7 +47,6 @@ UddfFile readOk(const QByteArray &bytes)
         qFatal("refused: %s", qPrintable(e->message()));
     return std::get<UddfFile>(read);
 }
-
 
 UddfImport importInto(AppState &log, const QByteArray &bytes) { return ImportUddf(log, log.Units, readOk(bytes)); }
 
@@ -77,34 +76,45 @@ private slots:
         QTest::addColumn<QString>("leftOut"); // empty: nothing left out
         const auto imperial = UnitSystem::Imperial;
         const auto metric = UnitSystem::Metric;
-        QTest::newRow("visibility in ft") << after("<visibility>40 ft</visibility>") << imperial << int(Visibility) << 40 << "";
-        QTest::newRow("visibility in pieds") << after("<visibility>30 pieds</visibility>") << imperial << int(Visibility) << 30 << "";
-        QTest::newRow("visibility in FEET to metres") << after("<visibility>33 FEET</visibility>") << metric << int(Visibility) << 10 << "";
-        QTest::newRow("visibility in mètres") << after("<visibility>12 mètres</visibility>") << metric << int(Visibility) << 12 << "";
+        QTest::newRow("visibility in ft")
+            << after("<visibility>40 ft</visibility>") << imperial << int(Visibility) << 40 << "";
+        QTest::newRow("visibility in pieds")
+            << after("<visibility>30 pieds</visibility>") << imperial << int(Visibility) << 30 << "";
+        QTest::newRow("visibility in FEET to metres")
+            << after("<visibility>33 FEET</visibility>") << metric << int(Visibility) << 10 << "";
+        QTest::newRow("visibility in mètres")
+            << after("<visibility>12 mètres</visibility>") << metric << int(Visibility) << 12 << "";
         QTest::newRow("visibility WOW") << after("<visibility>WOW</visibility>") << imperial << int(Visibility) << 0
                                         << "visibility given as 'WOW'";
-        QTest::newRow("visibility empty") << after("<visibility/>") << imperial << int(Visibility) << 0 << "visibility given empty";
-        QTest::newRow("depth with a comma") << after("<greatestdepth>18,5</greatestdepth>") << metric << int(MaxDepth) << 18 << "";
-        QTest::newRow("depth not a number") << after("<greatestdepth>deep</greatestdepth>") << metric << int(MaxDepth) << 0
-                                            << "greatest depth given as 'deep'";
-        QTest::newRow("depth too large to hold") << after("<greatestdepth>20000</greatestdepth>") << imperial << int(MaxDepth) << 0
-                                                 << "greatest depth too large to hold";
-        QTest::newRow("temperature in °C") << after("<lowesttemperature>21 °C</lowesttemperature>") << metric << int(BottomTemp) << 21 << "";
-        QTest::newRow("temperature in F") << after("<lowesttemperature>75F</lowesttemperature>") << imperial << int(BottomTemp) << 75 << "";
-        QTest::newRow("temperature in kelvin") << after("<lowesttemperature>294.15 K</lowesttemperature>") << metric << int(BottomTemp)
-                                               << 21 << "";
+        QTest::newRow("visibility empty")
+            << after("<visibility/>") << imperial << int(Visibility) << 0 << "visibility given empty";
+        QTest::newRow("depth with a comma")
+            << after("<greatestdepth>18,5</greatestdepth>") << metric << int(MaxDepth) << 18 << "";
+        QTest::newRow("depth not a number") << after("<greatestdepth>deep</greatestdepth>") << metric << int(MaxDepth)
+                                            << 0 << "greatest depth given as 'deep'";
+        QTest::newRow("depth too large to hold") << after("<greatestdepth>20000</greatestdepth>") << imperial
+                                                 << int(MaxDepth) << 0 << "greatest depth too large to hold";
+        QTest::newRow("temperature in °C")
+            << after("<lowesttemperature>21 °C</lowesttemperature>") << metric << int(BottomTemp) << 21 << "";
+        QTest::newRow("temperature in F")
+            << after("<lowesttemperature>75F</lowesttemperature>") << imperial << int(BottomTemp) << 75 << "";
+        QTest::newRow("temperature in kelvin")
+            << after("<lowesttemperature>294.15 K</lowesttemperature>") << metric << int(BottomTemp) << 21 << "";
         QTest::newRow("temperature below absolute zero") << after("<lowesttemperature>-5</lowesttemperature>") << metric
                                                          << int(BottomTemp) << 0 << "lowest temperature given as '-5'";
-        QTest::newRow("pressure in bar") << QByteArray("<tankdata><tankpressurebegin>200 bar</tankpressurebegin></tankdata>")
+        QTest::newRow("pressure in bar") << QByteArray(
+            "<tankdata><tankpressurebegin>200 bar</tankpressurebegin></tankdata>")
                                          << metric << int(PressureIn) << 200 << "";
-        QTest::newRow("pressure in psi") << QByteArray("<tankdata><tankpressurebegin>3000 PSI</tankpressurebegin></tankdata>")
+        QTest::newRow("pressure in psi") << QByteArray(
+            "<tankdata><tankpressurebegin>3000 PSI</tankpressurebegin></tankdata>")
                                          << imperial << int(PressureIn) << 3000 << "";
-        QTest::newRow("pressure in ft") << QByteArray("<tankdata><tankpressurebegin>3000 ft</tankpressurebegin></tankdata>")
+        QTest::newRow("pressure in ft") << QByteArray(
+            "<tankdata><tankpressurebegin>3000 ft</tankpressurebegin></tankdata>")
                                         << imperial << int(PressureIn) << 0 << "start pressure given as '3000 ft'";
-        QTest::newRow("dive time far past any dive") << after("<diveduration>1e308</diveduration>") << metric << int(BottomTime)
-                                                     << 0 << "dive time given as '1e308'";
-        QTest::newRow("dive time not finite") << after("<diveduration>inf</diveduration>") << metric << int(BottomTime) << 0
-                                              << "dive time given as 'inf'";
+        QTest::newRow("dive time far past any dive") << after("<diveduration>1e308</diveduration>") << metric
+                                                     << int(BottomTime) << 0 << "dive time given as '1e308'";
+        QTest::newRow("dive time not finite") << after("<diveduration>inf</diveduration>") << metric << int(BottomTime)
+                                              << 0 << "dive time given as 'inf'";
     }
     void oddValues()
     {
@@ -140,9 +150,9 @@ private slots:
         QFETCH(QByteArray, value);
         QFETCH(QString, leftOut);
         AppState log = DefaultLog(UnitSystem::Metric);
-        const UddfImport result =
-            importInto(log, uddf({dated("2024-06-30T09:05:00", after("<rating>" + value + "</rating>")),
-                                  dated("2024-06-30T12:00:00", after("<rating>" + value + "</rating>"))}));
+        const UddfImport result = importInto(
+            log, uddf({dated("2024-06-30T09:05:00", after("<rating>" + value + "</rating>")),
+                       dated("2024-06-30T12:00:00", after("<rating>" + value + "</rating>"))}));
         QCOMPARE(result.added, 2);
         QCOMPARE(log.Dives[1].Rating, qint16(RatingPoor));
         QCOMPARE(result.report.leftOut(), (QList<ImportCount>{{leftOut, 2}}));
@@ -174,8 +184,8 @@ private slots:
         QTest::addColumn<int>("out");
         // Readings per waypoint: tank A 0 (not yet on), 200, 150, 50 bar; tank B 100 bar throughout.
         QTest::newRow("no refs") << QByteArray() << QByteArray() << 200 << 50;
-        QTest::newRow("refs to the first tankdata") << QByteArray("<tankdata id=\"B\"/><tankdata id=\"A\"/>") << QByteArray("AB")
-                                                    << 100 << 100;
+        QTest::newRow("refs to the first tankdata")
+            << QByteArray("<tankdata id=\"B\"/><tankdata id=\"A\"/>") << QByteArray("AB") << 100 << 100;
         QTest::newRow("refs without tankdata: the first read") << QByteArray() << QByteArray("AB") << 200 << 50;
     }
     void valuesFromTheWaypoints()
@@ -189,9 +199,10 @@ private slots:
         for (int i = 0; i < 4; ++i) {
             const QByteArray refA = refs.isEmpty() ? QByteArray() : " ref=\"" + refs.left(1) + "\"";
             const QByteArray refB = refs.isEmpty() ? QByteArray() : " ref=\"" + refs.mid(1, 1) + "\"";
-            samples += "<waypoint><divetime>" + QByteArray::number(i * 60) + "</divetime><depth>" + QByteArray::number(i * 5)
-                       + "</depth><temperature>" + QByteArray::number(300.15 - i * 2) + "</temperature>"
-                       + "<tankpressure" + refA + ">" + QByteArray::number(a[i] * 1e5) + "</tankpressure>";
+            samples += "<waypoint><divetime>" + QByteArray::number(i * 60) + "</divetime><depth>"
+                       + QByteArray::number(i * 5) + "</depth><temperature>" + QByteArray::number(300.15 - i * 2)
+                       + "</temperature>" + "<tankpressure" + refA + ">" + QByteArray::number(a[i] * 1e5)
+                       + "</tankpressure>";
             if (!refs.isEmpty())
                 samples += "<tankpressure" + refB + ">1e7</tankpressure>";
             samples += "</waypoint>";
@@ -225,16 +236,19 @@ private slots:
     // into the location's notes. A dive without a buddy names "None".
     void unknownSiteAndNoBuddy()
     {
-        const QByteArray sites = "<divesite>"
-                                 "<site id=\"c\"><geography><latitude>17.312344</latitude><longitude>-87.0123449</longitude></geography></site>"
-                                 "<site id=\"n\"><name>Arch</name><geography><latitude>1.5</latitude><longitude>2</longitude></geography></site>"
-                                 "</divesite>";
+        const QByteArray sites =
+            "<divesite>"
+            "<site id=\"c\"><geography><latitude>17.312344</latitude><longitude>-87.0123449</longitude></geography></site>"
+            "<site id=\"n\"><name>Arch</name><geography><latitude>1.5</latitude><longitude>2</longitude></geography></site>"
+            "</divesite>";
         AppState log = test::SmallLog(); // no "None" among its buddies
         const UddfImport result = importInto(
-            log, uddf({dated("2024-06-30T09:05:00"),
-                       "<informationbeforedive><link ref=\"c\"/><datetime>2024-06-30T11:00:00</datetime></informationbeforedive>",
-                       "<informationbeforedive><link ref=\"n\"/><datetime>2024-06-30T14:00:00</datetime></informationbeforedive>"},
-                      sites));
+            log,
+            uddf(
+                {dated("2024-06-30T09:05:00"),
+                 "<informationbeforedive><link ref=\"c\"/><datetime>2024-06-30T11:00:00</datetime></informationbeforedive>",
+                 "<informationbeforedive><link ref=\"n\"/><datetime>2024-06-30T14:00:00</datetime></informationbeforedive>"},
+                sites));
         QCOMPARE(result.added, 3);
         QCOMPARE(ListNames(log, LocationSlot), (QList<QString>{"Blue Hole", "Wreck Bay", "Unknown site", "Arch"}));
         QCOMPARE(log.Locations[2].Notes, QStringLiteral("Latitude 17.31234, Longitude -87.01234"));
@@ -274,9 +288,11 @@ private slots:
                                                        "[Imported] Gas mix: m2 (O2 50 %, He 0 %)\r\n"
                                                        "[Imported] Tank 2: 3 l, 200 to 50 bar"));
         QCOMPARE(log.Buddies[log.Dives[1].CData[BuddySlot]].Name, QStringLiteral("Ann"));
-        QCOMPARE(result.report.inComments(),
-                 (QList<ImportCount>{{"the file's dive number", 1}, {"trip", 1}, {"second and later buddies", 1},
-                                     {"gas mixes", 1}, {"second and later tanks", 1}}));
+        QCOMPARE(result.report.inComments(), (QList<ImportCount>{{"the file's dive number", 1},
+                                                                 {"trip", 1},
+                                                                 {"second and later buddies", 1},
+                                                                 {"gas mixes", 1},
+                                                                 {"second and later tanks", 1}}));
         // The marked lines are comments: a second import of the log's export does not turn them
         // into fields, and Pelorin's own dive numbers are not named.
     }
@@ -308,12 +324,15 @@ private slots:
         QTest::addColumn<int>("added");
         const QByteArray base = after("<greatestdepth>18</greatestdepth><diveduration>2400</diveduration>");
         QTest::newRow("the same dive") << dated("2024-06-30T09:05:00", base) << 0;
-        QTest::newRow("depth within one unit")
-            << dated("2024-06-30T09:05:00", after("<greatestdepth>18.9</greatestdepth><diveduration>2400</diveduration>")) << 0;
+        QTest::newRow("depth within one unit") << dated(
+            "2024-06-30T09:05:00", after("<greatestdepth>18.9</greatestdepth><diveduration>2400</diveduration>"))
+                                               << 0;
         QTest::newRow("depth two units off")
-            << dated("2024-06-30T09:05:00", after("<greatestdepth>20</greatestdepth><diveduration>2400</diveduration>")) << 1;
+            << dated("2024-06-30T09:05:00", after("<greatestdepth>20</greatestdepth><diveduration>2400</diveduration>"))
+            << 1;
         QTest::newRow("another bottom time")
-            << dated("2024-06-30T09:05:00", after("<greatestdepth>18</greatestdepth><diveduration>2460</diveduration>")) << 1;
+            << dated("2024-06-30T09:05:00", after("<greatestdepth>18</greatestdepth><diveduration>2460</diveduration>"))
+            << 1;
         QTest::newRow("another minute") << dated("2024-06-30T09:06:00", base) << 1;
     }
     void duplicates()
@@ -321,7 +340,8 @@ private slots:
         QFETCH(QByteArray, second);
         QFETCH(int, added);
         AppState log = DefaultLog(UnitSystem::Metric);
-        importInto(log, uddf({dated("2024-06-30T09:05:00", after("<greatestdepth>18</greatestdepth><diveduration>2400</diveduration>"))}));
+        importInto(log, uddf({dated("2024-06-30T09:05:00",
+                                    after("<greatestdepth>18</greatestdepth><diveduration>2400</diveduration>"))}));
         const UddfImport result = importInto(log, uddf({second}));
         QCOMPARE(result.added, added);
         QCOMPARE(log.TotalDives(), 1 + added);
@@ -331,7 +351,8 @@ private slots:
     void dateOnlyDivesAreNeverDuplicates()
     {
         AppState log = DefaultLog(UnitSystem::Metric);
-        const QByteArray pool = dated("2024-06-30", after("<greatestdepth>3</greatestdepth><diveduration>1200</diveduration>"));
+        const QByteArray pool = dated("2024-06-30",
+                                      after("<greatestdepth>3</greatestdepth><diveduration>1200</diveduration>"));
         QCOMPARE(importInto(log, uddf({pool, pool})).added, 2);
         QCOMPARE(importInto(log, uddf({pool})).added, 1);
     }
@@ -340,21 +361,19 @@ private slots:
     void reportLines()
     {
         AppState log = test::SmallLog(); // its last dive: 31 December 1999
-        const QByteArray known = dated("1998-07-04T09:05:00", after("<greatestdepth>3.05</greatestdepth><diveduration>1800</diveduration>"));
+        const QByteArray known = dated("1998-07-04T09:05:00",
+                                       after("<greatestdepth>3.05</greatestdepth><diveduration>1800</diveduration>"));
         const UddfImport result = ImportUddf(
             log, UnitSystem::Imperial,
             readOk(uddf({known, dated("1997-01-02T10:00:00", after("<visibility>WOW</visibility>")),
-                         dated("2001-01-02T10:00:00", after("<visibility>WOW</visibility><rating><ratingvalue>0</ratingvalue></rating>")),
+                         dated("2001-01-02T10:00:00",
+                               after("<visibility>WOW</visibility><rating><ratingvalue>0</ratingvalue></rating>")),
                          "<informationbeforedive><divenumber>9</divenumber></informationbeforedive>"})));
         QCOMPARE(result.report.lines(),
-                 (QStringList{"2 dives were added.",
-                              "1 dive was already in the log and was skipped:",
-                              "  1998-07-04 09:05",
-                              "Dive 4 of the file was skipped: it has no date.",
+                 (QStringList{"2 dives were added.", "1 dive was already in the log and was skipped:",
+                              "  1998-07-04 09:05", "Dive 4 of the file was skipped: it has no date.",
                               "1 added dive is older than the log's last dive: new dives always follow the last one.",
-                              "Left out:",
-                              "  visibility given as 'WOW': 2 dives",
-                              "  rating given as '0': 1 dive"}));
+                              "Left out:", "  visibility given as 'WOW': 2 dives", "  rating given as '0': 1 dive"}));
     }
 
     // Texts the files cannot store as read are named for the warning and counted in the report;
@@ -366,7 +385,8 @@ private slots:
         log.Dives[1].Comments = QStringLiteral("typed \u0100 before");
         const QByteArray head = "<divesite><site id=\"s\"><name>\xC5\x8Ckuma</name></site></divesite>";
         const QByteArray dive = "<informationbeforedive><link ref=\"s\"/><datetime>2024-06-30T09:05:00</datetime>"
-                                "</informationbeforedive>" + after("<notes><para>\xE3\x81\x82</para></notes>");
+                                "</informationbeforedive>"
+                                + after("<notes><para>\xE3\x81\x82</para></notes>");
         const UddfImport result = importInto(log, uddf({dive}, head));
         QCOMPARE(result.report.unstorable, (QStringList{"dive 2: comments", "location 2: name"}));
         QVERIFY(result.report.text().contains("2 texts were saved with \"?\""));
@@ -397,8 +417,9 @@ private slots:
     void importCountsTextsMadeValid()
     {
         // U+FDD0 and U+10FFFF are characters XML lets through, but no text may hold them.
-        const QByteArray dive = dated("2024-06-30T09:05:00", after("<notes><para>a\xEF\xB7\x90</para><para>\xF4\x8F\xBF\xBF</para>"
-                                                                    "<para>fine</para></notes>"));
+        const QByteArray dive = dated("2024-06-30T09:05:00",
+                                      after("<notes><para>a\xEF\xB7\x90</para><para>\xF4\x8F\xBF\xBF</para>"
+                                            "<para>fine</para></notes>"));
         AppState log = DefaultLog(UnitSystem::Metric);
         const UddfImport result = importInto(log, uddf({dive}));
         QCOMPARE(result.report.repairedTexts, 2);
@@ -417,14 +438,16 @@ private slots:
         const QByteArray close = "</para></notes></informationafterdive></dive></repetitiongroup></profiledata></uddf>";
         // uddf, profiledata, repetitiongroup, dive, informationafterdive, notes, para: 7 levels.
         const auto nested = [&](int levels) {
-            return open + QByteArray("<b>").repeated(levels - 7) + "x" + QByteArray("</b>").repeated(levels - 7) + close;
+            return open + QByteArray("<b>").repeated(levels - 7) + "x" + QByteArray("</b>").repeated(levels - 7)
+                   + close;
         };
         QTest::newRow("64 levels") << nested(64) << "";
         QTest::newRow("65 levels") << nested(65) << "deeper than 64 levels";
         QTest::newRow("100,000 levels in a para") << nested(100000) << "deeper than 64 levels";
         QTest::newRow("100,000 levels in an unknown element")
             << QByteArray("<uddf><x>") + QByteArray("<b>").repeated(100000) << "deeper than 64 levels";
-        const QByteArray entity = "<?xml version=\"1.0\"?><!DOCTYPE uddf [<!ENTITY e \"" + QByteArray(4000, 'a') + "\">]>";
+        const QByteArray entity = "<?xml version=\"1.0\"?><!DOCTYPE uddf [<!ENTITY e \"" + QByteArray(4000, 'a')
+                                  + "\">]>";
         QTest::newRow("an entity used 200,000 times")
             << entity + open + QByteArray("&e;").repeated(200000) + close << "expand past 64 times its size";
         QTest::newRow("an entity used a few times") << entity + open + QByteArray("&e;").repeated(3) + close << "";
