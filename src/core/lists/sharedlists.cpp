@@ -31,8 +31,10 @@ QStringList PartnerDiveFiles(const QList<DiverRecord> &divers, const DiverFiles 
 }
 
 std::optional<StorageError> RenumberPartners(const DataFolder &folder, const QList<DiverRecord> &divers,
-                                             const DiverFiles &current, int slot, int removed, DiverLog &log)
+                                             const DiverFiles &current, int slot, int removed, DiverLog &log,
+                                             QMap<QString, QList<DiveRecord>> *read)
 {
+    QMap<QString, QList<DiveRecord>> firstRead;
     QMap<QString, QList<DiveRecord>> renumbered = log.PartnerDives;
     for (const QString &name : PartnerDiveFiles(divers, current, slot)) {
         auto pending = renumbered.find(name);
@@ -48,6 +50,7 @@ std::optional<StorageError> RenumberPartners(const DataFolder &folder, const QLi
                 return StorageError{name, QStringLiteral("The file is damaged; open that diver's log first.")};
             if (!QFileInfo(folder.filePath(name)).isWritable())
                 return StorageError{name, QStringLiteral("The file cannot be written.")};
+            firstRead.insert(name, dives);
             pending = renumbered.insert(name, dives);
         }
         RenumberAfterDelete(*pending, slot, removed);
@@ -55,6 +58,8 @@ std::optional<StorageError> RenumberPartners(const DataFolder &folder, const QLi
     if (!renumbered.isEmpty() && !QFileInfo(folder.path()).isWritable())
         return StorageError{renumbered.firstKey(), QStringLiteral("The data folder cannot be written.")};
     log.PartnerDives = std::move(renumbered);
+    if (read)
+        *read = std::move(firstRead);
     return std::nullopt;
 }
 

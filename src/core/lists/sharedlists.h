@@ -25,8 +25,10 @@ QStringList PartnerDiveFiles(const QList<DiverRecord> &divers, const DiverFiles 
 // partner's dive file is read (or taken from log.PartnerDives, when an earlier Delete renumbered
 // it) and kept, renumbered, in log.PartnerDives, which the next save writes together with the
 // list. A partner's dive file that cannot be read, is damaged, or cannot be written refuses the
-// Delete: log is then unchanged and the error names the file and why.
+// Delete: log is then unchanged and the error names the file and why. `read`, when given, receives
+// the dive files this call read from disk, as they were read.
 std::optional<StorageError> RenumberPartners(const DataFolder &folder, const QList<DiverRecord> &divers,
-                                             const DiverFiles &current, int slot, int removed, DiverLog &log);
+                                             const DiverFiles &current, int slot, int removed, DiverLog &log,
+                                             QMap<QString, QList<DiveRecord>> *read = nullptr);
 
 } // namespace pelorin

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 namespace pelorin {
@@ -24,9 +25,18 @@ struct DiverLog {
     // of that list was deleted, by file name. The next save writes them together with the list.
     QMap<QString, QList<DiveRecord>> PartnerDives;
 
+    // Files read as damaged (or not readable at all), by full path, whose old bytes are kept as a
+    // .bak before the next save of this log overwrites them.
+    QSet<QString> PendingBackups;
+
     int TotalDives() const { return int(Dives.size()) - 1; }
 
-    friend bool operator==(const DiverLog &, const DiverLog &) = default;
+    // Two logs are equal when they hold the same tables, whatever their files went through.
+    friend bool operator==(const DiverLog &a, const DiverLog &b)
+    {
+        return a.Dives == b.Dives && a.Locations == b.Locations && a.DiveTypes == b.DiveTypes && a.Buddies == b.Buddies
+            && a.GearList == b.GearList && a.Profiles == b.Profiles && a.PartnerDives == b.PartnerDives;
+    }
 };
 
 // The dive types, buddies or gear list, chosen by its CData slot (TypeSlot, BuddySlot, GearSlot).

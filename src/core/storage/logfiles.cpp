@@ -16,14 +16,6 @@ namespace pelorin {
 
 namespace {
 
-// Files read as damaged (or not readable at all) whose old bytes are still to be kept as a .bak
-// before the first save overwrites them. Keyed by full path; load and save run on one thread.
-QSet<QString> &pendingBackups()
-{
-    static QSet<QString> paths;
-    return paths;
-}
-
 // The fewest bytes each record takes in its file: all numbers, empty strings.
 constexpr qsizetype MinDiveBytes = 64;
 constexpr qsizetype MinLocationBytes = 6;
@@ -221,10 +213,6 @@ LoadReport LoadLog(const DataFolder &folder, const DiverFiles &files, DiverLog &
         report.createdDefault = true;
         return report;
     }
-    // What this load finds decides which of the files still want a copy before the next save.
-    for (const QString *name : FileNames(files))
-        pendingBackups().remove(fullPath(folder, *name));
-
     // A file that cannot be read counts as missing and is kept from being overwritten without a copy.
     LogFileBytes in;
     const auto names = FileNames(files);
@@ -239,6 +227,8 @@ LoadReport LoadLog(const DataFolder &folder, const DiverFiles &files, DiverLog &
     }
     const std::optional<StorageError> readError = report.error;
     report = DecodeLog(in, files, log);
+    // What this load finds decides which of the files want a copy before the next save.
+    log.PendingBackups.clear();
     report.error = readError;
     // One damaged file puts the whole set in doubt: each file the next save changes is copied first.
     // So does a dive file without dives beside other files, which only damage or a hand leaves
@@ -250,7 +240,7 @@ LoadReport LoadLog(const DataFolder &folder, const DiverFiles &files, DiverLog &
                           : in.Profiles.exists);
     if (unreadable || !report.damagedFiles.isEmpty() || companionsWithoutDives) {
         for (const QString *name : names)
-            pendingBackups().insert(fullPath(folder, *name));
+            log.PendingBackups.insert(fullPath(folder, *name));
     }
     return report;
 }
@@ -382,10 +372,10 @@ std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &
             if (readable && old.exists && old.bytes == file.bytes)
                 continue;
         }
-        if (pendingBackups().contains(path)) {
+        if (log.PendingBackups.contains(path)) {
             if (auto failed = KeepBackup(folder, file.name))
                 return failed;
-            pendingBackups().remove(path);
+            log.PendingBackups.remove(path);
         }
         changed.append(file);
     }

@@ -1,6 +1,7 @@
 #include "ui/divers/frmoptions.h"
 
 #include "core/divers/offsetrule.h"
+#include "core/document/logdocument.h"
 #include "core/logbook/appstate.h"
 #include "core/logbook/numbers.h"
 #include "core/storage/settingsstore.h"
@@ -20,9 +21,9 @@
 
 namespace pelorin {
 
-FrmOptions::FrmOptions(AppState &state, SettingsStore &settings, UiServices &services, QWidget *parent)
+FrmOptions::FrmOptions(LogDocument &document, SettingsStore &settings, UiServices &services, QWidget *parent)
     : QDialog(parent, FixedDialogFlags),
-      m_state(state), m_settings(settings), m_services(services)
+      m_document(document), m_state(document.state()), m_settings(settings), m_services(services)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
@@ -161,7 +162,7 @@ bool FrmOptions::ChangeUnits()
         if (answer == MessageAnswer::Cancel)
             return false;
         if (answer == MessageAnswer::Convert) {
-            if (const std::optional<int> dive = ConvertLog(m_state, m_state.Units, chosen)) {
+            if (const std::optional<int> dive = m_document.ChangeUnits(chosen, true)) {
                 const QString which = *dive > 0 ? QStringLiteral("Dive %1").arg(m_state.DiveNumber(*dive))
                                                 : QStringLiteral("A dive profile");
                 m_services.messages.show(this,
@@ -174,7 +175,7 @@ bool FrmOptions::ChangeUnits()
             }
         }
     }
-    m_state.Units = chosen;
+    m_document.ChangeUnits(chosen, false); // a conversion above has set them already
     return true;
 }
 

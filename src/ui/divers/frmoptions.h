@@ -11,6 +11,7 @@ class QRadioButton;
 namespace pelorin {
 
 struct AppState;
+class LogDocument;
 struct UiServices;
 class SettingsStore;
 
@@ -22,7 +23,7 @@ class SettingsStore;
 class FrmOptions : public QDialog {
     Q_OBJECT
 public:
-    FrmOptions(AppState &state, SettingsStore &settings, UiServices &services, QWidget *parent = nullptr);
+    FrmOptions(LogDocument &document, SettingsStore &settings, UiServices &services, QWidget *parent = nullptr);
 
 public slots:
     void reject() override; // Esc and the window manager's close: the same as Close
@@ -35,6 +36,7 @@ private:
     void cmdCloseClick();
     bool ChangeUnits(); // false: the units stay, the window stays open
 
+    LogDocument &m_document;
     AppState &m_state;
     SettingsStore &m_settings;
     UiServices &m_services;

@@ -1,5 +1,6 @@
 #include "ui/lists/frmdata.h"
 
+#include "core/document/logdocument.h"
 #include "core/logbook/appstate.h"
 #include "ui/app/twips.h"
 
@@ -21,8 +22,8 @@ int EditedSlot(qint16 listKind)
 
 } // namespace
 
-FrmData::FrmData(AppState &state, UiServices &services, QWidget *parent, const DataFolder *folder)
-    : ListEditorWindow(state, services, EditedSlot(state.ListKind), parent, folder)
+FrmData::FrmData(LogDocument &document, UiServices &services, QWidget *parent, const DataFolder *folder)
+    : ListEditorWindow(document, services, EditedSlot(document.state().ListKind), parent, folder)
 {
     setObjectName(QStringLiteral("frmData"));
 

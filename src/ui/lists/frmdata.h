@@ -4,7 +4,7 @@
 
 namespace pelorin {
 
-struct AppState;
+class LogDocument;
 class DataFolder;
 struct UiServices;
 
@@ -13,7 +13,7 @@ struct UiServices;
 class FrmData : public ListEditorWindow {
     Q_OBJECT
 public:
-    FrmData(AppState &state, UiServices &services, QWidget *parent = nullptr, const DataFolder *folder = nullptr);
+    FrmData(LogDocument &document, UiServices &services, QWidget *parent = nullptr, const DataFolder *folder = nullptr);
 };
 
 } // namespace pelorin

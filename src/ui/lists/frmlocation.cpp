@@ -33,8 +33,8 @@ QStringList PictureFilters()
 
 } // namespace
 
-FrmLocation::FrmLocation(AppState &state, UiServices &services, QWidget *parent, const DataFolder *folder)
-    : ListEditorWindow(state, services, LocationSlot, parent, folder),
+FrmLocation::FrmLocation(LogDocument &document, UiServices &services, QWidget *parent, const DataFolder *folder)
+    : ListEditorWindow(document, services, LocationSlot, parent, folder),
       m_cmdPict(MakeListButton(this, "cmdPict", QStringLiteral("Picture"))),
       m_picMap(new QLabel(this))
 {

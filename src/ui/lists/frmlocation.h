@@ -6,7 +6,7 @@ class QLabel;
 
 namespace pelorin {
 
-struct AppState;
+class LogDocument;
 class DataFolder;
 struct UiServices;
 
@@ -15,7 +15,7 @@ struct UiServices;
 class FrmLocation : public ListEditorWindow {
     Q_OBJECT
 public:
-    FrmLocation(AppState &state, UiServices &services, QWidget *parent = nullptr, const DataFolder *folder = nullptr);
+    FrmLocation(LogDocument &document, UiServices &services, QWidget *parent = nullptr, const DataFolder *folder = nullptr);
 
 protected:
     void showEntry(int position) override;

@@ -1,6 +1,6 @@
 #include "ui/lists/listeditorwindow.h"
 
-#include "core/lists/sharedlists.h"
+#include "core/document/logdocument.h"
 #include "core/logbook/appstate.h"
 #include "core/storage/diversfile.h"
 #include "ui/app/storagemessages.h"
@@ -68,10 +68,11 @@ QPushButton *MakeListButton(QWidget *parent, const char *objectName, const QStri
     return button;
 }
 
-ListEditorWindow::ListEditorWindow(AppState &state, UiServices &services, int slot, QWidget *parent,
+ListEditorWindow::ListEditorWindow(LogDocument &document, UiServices &services, int slot, QWidget *parent,
                                    const DataFolder *folder)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_state(state),
+      m_document(document),
+      m_state(document.state()),
       m_services(services),
       m_slot(slot),
       m_folder(folder),
@@ -79,7 +80,8 @@ ListEditorWindow::ListEditorWindow(AppState &state, UiServices &services, int sl
       m_cmdAdd(MakeListButton(this, "cmdAdd", QStringLiteral("Add"))),
       m_cmdDelete(MakeListButton(this, "cmdDelete", QStringLiteral("Delete"))),
       m_cmdClose(MakeListButton(this, "cmdClose", QStringLiteral("Close"))),
-      m_txtInfo(new QPlainTextEdit(this))
+      m_txtInfo(new QPlainTextEdit(this)),
+      m_documentAlive(&document)
 {
     setModal(true);
     const ListNames names = NamesOf(slot);
@@ -112,6 +114,7 @@ void ListEditorWindow::loadEntries()
 {
     m_copy = m_slot == LocationSlot ? ListWorkingCopy(m_state.Locations)
                                     : ListWorkingCopy(SimpleList(m_state, m_slot));
+    m_document.BeginListEdit(m_slot, m_copy);
     m_cboData->clear();
     for (int i = 0; i < m_copy.count(); ++i)
         m_cboData->addItem(m_copy.row(i).Name);
@@ -158,6 +161,7 @@ void ListEditorWindow::addEntry()
     switch (m_copy.add(m_selected, name)) {
     case AddOutcome::Added:
         m_cboData->addItem(name);
+        m_document.ListEntryAdded(m_copy);
         select(m_copy.count() - 1);
         break;
     case AddOutcome::ListFull:
@@ -168,16 +172,15 @@ void ListEditorWindow::addEntry()
     }
 }
 
-bool ListEditorWindow::renumberPartners(int position)
+bool ListEditorWindow::removeEntry(int position)
 {
-    if (!m_folder || m_copy.count() < 2 || !m_copy.contains(position))
-        return true;
     QList<DiverRecord> divers = m_state.Divers;
+    const bool shared = m_folder && m_copy.count() >= 2 && m_copy.contains(position);
     // In single-diver mode the divers are on disk only; lists shared from earlier use still count.
-    if (divers.isEmpty())
+    if (shared && divers.isEmpty())
         LoadDivers(*m_folder, divers);
-    const std::optional<StorageError> refused =
-        RenumberPartners(*m_folder, divers, m_state.Files, m_slot, position, m_state);
+    std::optional<StorageError> refused;
+    m_outcome = m_document.DeleteListEntry(m_copy, position, shared ? m_folder : nullptr, divers, &refused);
     if (!refused)
         return true;
     m_services.messages.show(this,
@@ -191,9 +194,9 @@ bool ListEditorWindow::renumberPartners(int position)
 void ListEditorWindow::deleteEntry()
 {
     const int position = m_selected;
-    if (!renumberPartners(position))
+    if (!removeEntry(position))
         return;
-    switch (m_copy.remove(position, m_state.Dives, m_slot)) {
+    switch (m_outcome) {
     case DeleteOutcome::Deleted:
         m_cboData->removeItem(position);
         // Nothing is selected afterwards; the deleted entry's name, note and picture go too.
@@ -207,12 +210,17 @@ void ListEditorWindow::deleteEntry()
     }
 }
 
+ListEditorWindow::~ListEditorWindow()
+{
+    // A window that never closed (it was only built) writes nothing back.
+    if (!m_written && m_documentAlive)
+        m_document.AbandonListEdit();
+}
+
 void ListEditorWindow::writeBack()
 {
-    if (m_slot == LocationSlot)
-        m_state.Locations = m_copy.toLocations();
-    else
-        SimpleList(m_state, m_slot) = m_copy.toList();
+    m_written = true;
+    m_document.EndListEdit(m_copy);
 }
 
 void ListEditorWindow::done(int result)

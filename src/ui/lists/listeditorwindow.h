@@ -3,6 +3,7 @@
 #include "core/lists/listworkingcopy.h"
 
 #include <QDialog>
+#include <QPointer>
 
 class QComboBox;
 class QPlainTextEdit;
@@ -11,6 +12,7 @@ class QPushButton;
 namespace pelorin {
 
 struct AppState;
+class LogDocument;
 class DataFolder;
 struct UiServices;
 
@@ -19,12 +21,13 @@ struct UiServices;
 class ListEditorWindow : public QDialog {
     Q_OBJECT
 public:
+    ~ListEditorWindow() override;
     void done(int result) override;
 
 protected:
     // `slot` is the list's CData slot: LocationSlot, TypeSlot, BuddySlot or GearSlot. With a data
     // folder, a Delete also renumbers the dives of the divers who share the list.
-    ListEditorWindow(AppState &state, UiServices &services, int slot, QWidget *parent,
+    ListEditorWindow(LogDocument &document, UiServices &services, int slot, QWidget *parent,
                      const DataFolder *folder = nullptr);
 
     // Fills the name box and selects the current dive's entry. The subclass calls it last in its
@@ -40,6 +43,7 @@ protected:
     int selected() const { return m_selected; }
     void showEvent(QShowEvent *event) override;
 
+    LogDocument &m_document;
     AppState &m_state;
     UiServices &m_services;
     const int m_slot;
@@ -56,13 +60,17 @@ private:
     void select(int position);
     void addEntry();
     void deleteEntry();
-    // False, with a message, when a diver who shares the list cannot follow the deletion.
-    bool renumberPartners(int position);
+    // Deletes the entry and renumbers the dives, the partners' too; false, with a message, when
+    // a diver who shares the list cannot follow the deletion.
+    bool removeEntry(int position);
     void storeNote();
     void writeBack();
 
     int m_selected = NoSelection;
     bool m_settingNote = false; // the note box is being filled by the program, not typed in
+    bool m_written = false;     // the list went back into the log
+    QPointer<LogDocument> m_documentAlive; // a window outliving its log window finds it gone
+    DeleteOutcome m_outcome = DeleteOutcome::Ignored;
 };
 
 // A button as the list editors lay it out: captioned, named, and never pressed by Enter.

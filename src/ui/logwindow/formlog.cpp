@@ -1,6 +1,7 @@
 #include "ui/logwindow/formlog.h"
 
 #include "core/app/version.h"
+#include "core/document/logdocument.h"
 #include "core/interchange/importreport.h"
 #include "core/logbook/appstate.h"
 #include "core/logbook/entries.h"
@@ -22,6 +23,7 @@
 #include "ui/help/frmsplash.h"
 #include "ui/lists/frmdata.h"
 #include "ui/lists/frmlocation.h"
+#include "ui/logwindow/loghistory.h"
 #include "ui/logwindow/logstatistics.h"
 #include "ui/logwindow/profilethumbnail.h"
 #include "ui/logwindow/unitcaptions.h"
@@ -39,6 +41,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -71,17 +74,94 @@ FormLog::FormLog(AppState &state, SettingsStore &settings, const DataFolder &fol
     setWindowIcon(AppIcon());
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     m_ui.build(this);
+    m_document = new LogDocument(m_state, this);
+    m_history = new LogHistory(*m_document, this);
+    FollowDocument();
+    AddHistoryMenu();
     // The results window's Go shows its dive through Reset; its Print has set the selection.
     m_search = new SearchWindows(
         m_state, m_services, this, [this](int dive) { GoToDive(dive); }, [this] { RunPrintWindow(); },
         [this] { return StorePendingEdit(); });
     connectControls();
-    new LogStatistics(*this, m_state, m_services, *m_search); // a child of the window
+    new LogStatistics(*this, *m_document, m_services, *m_search); // a child of the window
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 FormLog::~FormLog() = default;
+
+void FormLog::FollowDocument()
+{
+    // The running totals follow every change of the bottom times and depths, whoever made it.
+    connect(m_document, &LogDocument::diveChanged, this, [this](int dive, DiveField field) {
+        if (field == DiveField::measurement(BottomTime) || field == DiveField::measurement(MaxDepth))
+            m_totals.invalidateFrom(dive);
+    });
+    const auto fromFirst = [this](int first, int) { m_totals.invalidateFrom(first); };
+    connect(m_document, &LogDocument::divesInserted, this, fromFirst);
+    connect(m_document, &LogDocument::divesRemoved, this, fromFirst);
+    for (auto all : {&LogDocument::divesChanged, &LogDocument::logReset, &LogDocument::unitsChanged})
+        connect(m_document, all, this, [this] { m_totals.invalidateAll(); });
+    // An undone conversion puts the units back, and the setting that says what they are.
+    connect(m_document, &LogDocument::unitsChanged, this, [this] {
+        if (!m_document->replaying())
+            return;
+        if (!m_state.Files.LogFile.isEmpty())
+            WriteUnitsOf(m_settings, m_state.Files.LogFile, m_state.Units);
+        ApplyUnitCaptions(m_ui, m_state.Units);
+    });
+    connect(m_history, &LogHistory::replayed, this, &FormLog::ShowReplayed);
+}
+
+void FormLog::AddHistoryMenu()
+{
+    QAction *first = m_ui.mnuEntry->actions().value(0);
+    m_ui.mnuEntry->insertAction(first, m_history->undoAction());
+    m_ui.mnuEntry->insertAction(first, m_history->redoAction());
+    m_ui.mnuEntry->insertSeparator(first);
+    // A box typed into and not yet stored is a step the menu can already take back.
+    connect(m_ui.mnuEntry, &QMenu::aboutToShow, this, [this] {
+        const QString pending = PendingStepName();
+        if (pending.isEmpty())
+            return;
+        m_history->undoAction()->setEnabled(true);
+        m_history->undoAction()->setText(QStringLiteral("&Undo ") + pending);
+    });
+    // After the entry's own triggering, which follows the menu's closing.
+    connect(m_ui.mnuEntry, &QMenu::aboutToHide, this,
+            [this] { QTimer::singleShot(0, m_history, &LogHistory::ShowStackState); });
+    connect(m_history->undoAction(), &QAction::triggered, this, &FormLog::UndoStep);
+    connect(m_history->redoAction(), &QAction::triggered, this, &FormLog::RedoStep);
+}
+
+void FormLog::UndoStep()
+{
+    if (!StorePendingEdit())
+        return;
+    m_document->EndVisit();
+    m_history->Undo();
+}
+
+void FormLog::RedoStep()
+{
+    if (!StorePendingEdit())
+        return;
+    m_document->EndVisit();
+    m_history->Redo();
+}
+
+void FormLog::ShowReplayed(int dive)
+{
+    if (dive < 1 || dive > m_state.TotalDives())
+        dive = qBound(1, int(m_state.CurrentDive), m_state.TotalDives());
+    m_state.CurrentDive = qint16(dive);
+    SetDiveCount();
+    m_ui.txtDNum->setText(QString::number(m_state.DiveNumber(dive)));
+    m_ui.vsbDNum->setValue(dive);
+    ShowAt(dive);
+    // The boxes show the step's values afresh: further typing is a new visit.
+    m_document->EndVisit();
+}
 
 void FormLog::connectControls()
 {
@@ -236,6 +316,7 @@ void FormLog::LoadDiverLog()
 {
     ShowUnits();
     const LoadReport report = LoadLog(m_folder, m_state.Files, m_state);
+    m_document->LogLoaded();
     if (report.error) {
         // The storage keeps what it could not read: it is never overwritten without a copy.
         m_services.messages.show(
@@ -409,12 +490,8 @@ void FormLog::OnMeasurementChanged(int i)
     if (i == Visibility)
         SyncVisibility();
     if (!m_showing) {
-        if (const std::optional<qint16> v = MeasurementValue(box->text())) {
-            qint16 &stored = m_state.Current().BData[i];
-            if (stored != *v && (i == BottomTime || i == MaxDepth))
-                m_totals.invalidateFrom(m_state.CurrentDive);
-            stored = *v;
-        }
+        if (const std::optional<qint16> v = MeasurementValue(box->text()))
+            m_document->StoreField(m_state.CurrentDive, DiveField::measurement(i), *v);
     }
     if (i == BottomTime)
         ShowTimeTotals();
@@ -436,25 +513,25 @@ void FormLog::OnCommentsChanged()
 {
     if (m_showing)
         return;
-    QString &comments = m_state.Current().Comments;
-    comments = CommentsAfterEdit(comments, m_ui.txtDData->toPlainText());
+    m_document->StoreField(m_state.CurrentDive, DiveField::comments(),
+                           CommentsAfterEdit(m_state.Current().Comments, m_ui.txtDData->toPlainText()));
 }
 
 void FormLog::OnConditionToggled(int i, bool checked)
 {
     if (!m_showing)
-        m_state.Current().EData[i] = checked ? 1 : 0;
+        m_document->StoreField(m_state.CurrentDive, DiveField::condition(i), qint16(checked ? 1 : 0));
 }
 
 void FormLog::OnRatingToggled(int i, bool checked)
 {
     if (checked && !m_showing)
-        m_state.Current().Rating = qint16(i);
+        m_document->StoreField(m_state.CurrentDive, DiveField::rating(), qint16(i));
 }
 
 int FormLog::AddListItem(int slot)
 {
-    const std::optional<int> index = AppendListEntry(m_state, slot, m_ui.cboCData[slot]->currentText());
+    const std::optional<int> index = m_document->AppendListEntry(slot, m_ui.cboCData[slot]->currentText());
     if (!index) {
         ++m_messagesAsked;
         m_services.messages.show(this, QStringLiteral("This list is full: it cannot hold more than %1 entries.")
@@ -479,18 +556,16 @@ void FormLog::NewEntry()
 {
     if (!StorePendingEdit())
         return;
-    if (!AppendDive(m_state)) {
+    if (!m_document->AppendDive()) {
         m_services.messages.show(this, QStringLiteral("The log is full: it cannot hold more than %1 dives.")
                                            .arg(MaxTableEntries),
                                  QStringLiteral("Error"), MessageStyle::Exclamation);
         return;
     }
-    m_totals.invalidateFrom(m_state.TotalDives());
     m_ui.vsbDNum->setMaximum(m_state.TotalDives());
     m_ui.vsbDNum->setValue(m_state.CurrentDive);
     m_ui.txtDNum->setText(QString::number(m_state.DiveNumber(m_state.CurrentDive)));
     m_ui.lblTotal->setText(QString::number(m_state.TotalDives()));
-    m_state.Current().Rating = RatingPoor;
     m_ui.txtDNum->setFocus(Qt::OtherFocusReason);
     m_ui.txtDNum->selectAll(); // also when the box had the focus already
 }
@@ -499,6 +574,8 @@ void FormLog::ClearEntry()
 {
     if (!StorePendingEdit())
         return;
+    // What Clear stores is one step; the emptied date is stored when its box is left.
+    m_document->BeginStep(QStringLiteral("Clear"));
     for (int i = Month; i <= Year; ++i)
         m_ui.txtAData[i]->clear();
     for (QLineEdit *b : m_ui.txtBData)
@@ -509,6 +586,7 @@ void FormLog::ClearEntry()
     for (QCheckBox *c : m_ui.chkEData)
         c->setChecked(false);
     m_ui.optRate[RatingAverage]->setChecked(true);
+    m_document->EndStep();
 }
 
 void FormLog::DeleteEntry()
@@ -534,9 +612,7 @@ void FormLog::DeleteEntry()
 
 void FormLog::DeleteData()
 {
-    const int deleted = m_state.CurrentDive;
-    DeleteCurrentDive(m_state);
-    m_totals.invalidateFrom(deleted);
+    m_document->DeleteDive(m_state.CurrentDive);
 }
 
 void FormLog::DiveProfile()
@@ -545,7 +621,7 @@ void FormLog::DiveProfile()
         return;
     const DiveRecord &d = m_state.Current();
     if (d.BData[BottomTime] > 0 && d.BData[MaxDepth] > 0) {
-        FrmProfile profile(m_state, m_services, this);
+        FrmProfile profile(*m_document, m_services, this);
         profile.exec();
         ShowDive();
         return;
@@ -560,11 +636,11 @@ void FormLog::OpenListEditor(int slot)
     if (!StorePendingEdit())
         return;
     if (slot == LocationSlot) {
-        FrmLocation editor(m_state, m_services, this, &m_folder);
+        FrmLocation editor(*m_document, m_services, this, &m_folder);
         editor.exec();
     } else {
         m_state.ListKind = qint16(slot);
-        FrmData editor(m_state, m_services, this, &m_folder);
+        FrmData editor(*m_document, m_services, this, &m_folder);
         editor.exec();
     }
     RefillCombos();
@@ -695,7 +771,7 @@ void FormLog::Options()
     if (!StorePendingEdit())
         return;
     m_search->CloseResults();
-    FrmOptions options(m_state, m_settings, m_services, this);
+    FrmOptions options(*m_document, m_settings, m_services, this);
     const UnitSystem units = m_state.Units;
     options.exec();
     if (m_state.Units != units)

@@ -12,6 +12,8 @@ namespace pelorin {
 
 struct AppState;
 class DataFolder;
+class LogDocument;
+class LogHistory;
 struct LoadReport;
 class SearchWindows;
 class SettingsStore;
@@ -90,6 +92,14 @@ public:
     const LogPage &page() const { return m_ui; }
     HelpModule &help() { return m_help; }
     SearchWindows &search() { return *m_search; }
+    // The loaded log: every change of it goes through here.
+    LogDocument &document() { return *m_document; }
+    LogHistory &history() { return *m_history; }
+
+    // Entry > Undo and Redo: the box being typed is stored first (so an Undo takes back that
+    // store), then the step is undone or made again and its dive shown.
+    void UndoStep();
+    void RedoStep();
 
 signals:
     // The six files were written.
@@ -116,6 +126,14 @@ private:
     void OnBoxLeft(QWidget *box);
 
     void connectControls();
+    void FollowDocument();
+    void AddHistoryMenu();
+    // The step a StorePendingEdit would make now ("Dive 3: Date"), or empty.
+    QString PendingStepName() const;
+    // After an undo or redo: shows `dive` (0: the dive shown, or the last one if it is gone).
+    void ShowReplayed(int dive);
+    // Ctrl+Z and the redo keys belong to a box only while it holds typing it can take back.
+    bool FilterHistoryKeys(QObject *watched, QEvent *event);
     void PlaceWindow();
     void ShowSplashOnce();
     void ChooseSingleDiver();
@@ -156,6 +174,8 @@ private:
     LogPage m_ui;
     RunningTotals m_totals;
     SearchWindows *m_search = nullptr; // a child of the window
+    LogDocument *m_document = nullptr; // a child of the window
+    LogHistory *m_history = nullptr;   // a child of the window
 
     // The box the diver is in, as far as its focus events told: the one a leave would store.
     QWidget *m_enteredBox = nullptr;

@@ -2,6 +2,7 @@
 
 #include "ui/logwindow/formlog.h"
 
+#include "core/document/logdocument.h"
 #include "core/interchange/importreport.h"
 #include "core/interchange/uddfimport.h"
 #include "core/interchange/uddfreader.h"
@@ -64,23 +65,25 @@ void FormLog::ImportUddf()
                                  MessageStyle::Exclamation);
         return;
     }
-    // The dives go into a copy first, so that the diver can still say no to what they bring.
-    DiverLog imported = m_state;
-    const UddfImport result = pelorin::ImportUddf(imported, m_state.Units, std::get<UddfFile>(read),
-                                                  m_state.NumberOffset);
+    // Texts the log files cannot hold are named before the dives are added, and the diver may stop.
+    bool cancelled = false;
+    const UddfImport result = m_document->ImportUddf(std::get<UddfFile>(read), [&](const UddfImport &r) {
+        if (r.report.unstorable.isEmpty())
+            return true;
+        cancelled = m_services.messages.show(this,
+                                             UnstorableWarning(r.report.unstorable, QStringLiteral("read"))
+                                                 + QStringLiteral("\n\nContinue the import?"),
+                                             title, MessageStyle::ContinueOrCancel)
+                    != MessageAnswer::Continue;
+        return !cancelled;
+    });
+    if (cancelled)
+        return;
     if (result.error) {
         m_services.messages.show(this, result.report.text(), title, MessageStyle::Exclamation);
         return;
     }
-    if (!result.report.unstorable.isEmpty()
-        && m_services.messages.show(this,
-                                    UnstorableWarning(result.report.unstorable, QStringLiteral("read"))
-                                        + QStringLiteral("\n\nContinue the import?"),
-                                    title, MessageStyle::ContinueOrCancel)
-               != MessageAnswer::Continue)
-        return;
     if (result.added > 0) {
-        static_cast<DiverLog &>(m_state) = std::move(imported);
         // The new dives, sites and lists are shown from the tables afresh.
         m_totals.invalidateAll();
         m_combosFilled = false;
@@ -89,7 +92,10 @@ void FormLog::ImportUddf()
         SaveLog();
         GoToDive(result.firstAdded);
     }
-    m_services.messages.show(this, result.report.text(), title, MessageStyle::Information);
+    QString text = result.report.text();
+    if (result.added > 0)
+        text += QStringLiteral("\nEntry > Undo takes the import back.");
+    m_services.messages.show(this, text, title, MessageStyle::Information);
 }
 
 } // namespace pelorin

@@ -325,6 +325,7 @@ void LogPage::build(QMainWindow *window)
     mnuChDiver->setEnabled(false);
     mnuExit = entry(file, "mnuExit", QStringLiteral("E&xit"));
     QMenu *entries = bar->addMenu(QStringLiteral("&Entry"));
+    mnuEntry = entries;
     mnuNew = entry(entries, "mnuNew", QStringLiteral("&New"), Qt::Key_F2);
     mnuClear = entry(entries, "mnuClear", QStringLiteral("&Clear"));
     mnuDelete = entry(entries, "mnuDelete", QStringLiteral("&Delete"));

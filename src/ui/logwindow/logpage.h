@@ -54,6 +54,7 @@ struct LogPage {
     QAction *mnuOptions = nullptr;
     QAction *mnuChDiver = nullptr;
     QAction *mnuExit = nullptr;
+    QMenu *mnuEntry = nullptr;
     QAction *mnuNew = nullptr;
     QAction *mnuClear = nullptr;
     QAction *mnuDelete = nullptr;

@@ -1,22 +1,20 @@
 #include "ui/logwindow/logstatistics.h"
 
+#include "core/document/logdocument.h"
 #include "core/logbook/appstate.h"
 #include "core/search/searchresults.h"
 #include "ui/logwindow/formlog.h"
-#include "ui/logwindow/profilethumbnail.h"
 #include "ui/search/frmresults.h"
 #include "ui/search/searchwindows.h"
 #include "ui/statistics/frmstatistics.h"
 
 #include <QAction>
 #include <QEvent>
-#include <QPushButton>
-#include <QScrollBar>
 
 namespace pelorin {
 
-LogStatistics::LogStatistics(FormLog &form, AppState &state, UiServices &services, SearchWindows &search)
-    : QObject(&form), m_form(form), m_state(state), m_services(services), m_search(search)
+LogStatistics::LogStatistics(FormLog &form, LogDocument &document, UiServices &services, SearchWindows &search)
+    : QObject(&form), m_form(form), m_document(document), m_services(services), m_search(search)
 {
     connect(form.page().mnuStatistics, &QAction::triggered, this, &LogStatistics::Open);
     Follow();
@@ -25,20 +23,20 @@ LogStatistics::LogStatistics(FormLog &form, AppState &state, UiServices &service
 
 void LogStatistics::Follow()
 {
-    const LogPage &ui = m_form.page();
-    // The shown dive changed: navigation, New Entry, Delete, a reload after Change Diver.
-    connect(ui.vsbDNum, &QScrollBar::valueChanged, this, &LogStatistics::Refresh);
-    // Commands that change the log without moving, or whose window closes before this runs. The
-    // measurement boxes store on every keystroke: those edits show when this window is next active.
-    for (QPushButton *b : {ui.cmdNew, ui.cmdClear, ui.cmdLoc, ui.cmdType, ui.cmdBuddy, ui.cmdGear, ui.cmdProfile})
-        connect(b, &QPushButton::clicked, this, &LogStatistics::Refresh);
-    for (QAction *a : {ui.mnuNew, ui.mnuClear, ui.mnuDelete, ui.mnuLoc, ui.mnuType, ui.mnuBud, ui.mnuGear,
-                       ui.mnuProfile, ui.mnuChDiver, ui.mnuOptions})
-        connect(a, &QAction::triggered, this, &LogStatistics::Refresh);
-    connect(ui.picProfile, &ProfileThumbnail::clicked, this, &LogStatistics::Refresh);
-    // Charting ends with a results window open (or none).
-    connect(ui.cmdChart, &QPushButton::clicked, this, &LogStatistics::Refresh);
-    connect(ui.mnuChart, &QAction::triggered, this, &LogStatistics::Refresh);
+    // A box of the log window stores at every keystroke: what is typed shows when this window is
+    // next active (its activation refreshes). Every other change shows at once.
+    connect(&m_document, &LogDocument::diveChanged, this, [this] {
+        if (m_document.replaying())
+            Refresh();
+    });
+    for (auto change : {&LogDocument::divesInserted, &LogDocument::divesRemoved})
+        connect(&m_document, change, this, &LogStatistics::Refresh);
+    for (auto change : {&LogDocument::divesChanged, &LogDocument::logReset, &LogDocument::unitsChanged})
+        connect(&m_document, change, this, &LogStatistics::Refresh);
+    connect(&m_document, &LogDocument::listChanged, this, &LogStatistics::Refresh);
+    connect(&m_document, &LogDocument::profileChanged, this, &LogStatistics::Refresh);
+    // "Search results" is offered while the results window is open.
+    connect(&m_search, &SearchWindows::resultsChanged, this, &LogStatistics::Refresh);
 }
 
 void LogStatistics::Open()
@@ -46,15 +44,13 @@ void LogStatistics::Open()
     if (!m_window) {
         StatisticsHooks hooks;
         hooks.goToDive = [this](int index) { m_form.GoToDive(index); };
-        hooks.showResults = [this] {
-            m_search.ShowResults();
-            WatchResults();
+        hooks.showResults = [this] { m_search.ShowResults(); };
+        hooks.hasResults = [this] {
+            return m_search.Results() && MatchCount(m_document.state().SearchMatches) > 0;
         };
-        hooks.hasResults = [this] { return m_search.Results() && MatchCount(m_state.SearchMatches) > 0; };
-        m_window = new FrmStatistics(m_state, m_services, std::move(hooks), &m_form);
+        m_window = new FrmStatistics(m_document.state(), m_services, std::move(hooks), &m_form);
         m_window->setAttribute(Qt::WA_DeleteOnClose);
     }
-    WatchResults();
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -64,23 +60,8 @@ FrmStatistics *LogStatistics::Window() const { return m_window; }
 
 void LogStatistics::Refresh()
 {
-    if (!m_window)
-        return;
-    WatchResults();
-    m_window->RequestRefresh();
-}
-
-void LogStatistics::WatchResults()
-{
-    QObject *results = m_search.Results();
-    if (!results || results == m_watchedResults)
-        return;
-    m_watchedResults = results;
-    // Only a request here: the results window is half gone when it says so.
-    connect(results, &QObject::destroyed, this, [this] {
-        if (m_window)
-            m_window->RequestRefresh();
-    });
+    if (m_window)
+        m_window->RequestRefresh();
 }
 
 bool LogStatistics::eventFilter(QObject *watched, QEvent *event)

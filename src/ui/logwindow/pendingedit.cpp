@@ -5,15 +5,19 @@
 
 #include "ui/logwindow/formlog.h"
 
+#include "core/document/logdocument.h"
 #include "core/logbook/appstate.h"
 #include "core/logbook/entries.h"
 #include "core/logbook/fieldrules.h"
 #include "core/logbook/numbers.h"
 #include "ui/app/uiservices.h"
+#include "ui/logwindow/loghistory.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QTextDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -83,6 +87,28 @@ FormLog::PendingStore FormLog::StorePending()
     return {!m_terminating, m_messagesAsked != askedBefore};
 }
 
+QString FormLog::PendingStepName() const
+{
+    if (!m_logInMemory || m_shownDive < 1 || m_shownDive > m_state.TotalDives())
+        return {};
+    const QWidget *focused = focusWidget();
+    const DiveRecord &shown = m_state.Dives[m_shownDive];
+    for (int i = 0; i < ADataCount; ++i) {
+        const QLineEdit *box = m_ui.txtAData[i];
+        if (focused == box && box->isModified()
+            && AcceptDateTime(i, box->text(), m_state.Dives[m_shownDive - 1].AData[i]).value.value_or(shown.AData[i])
+                   != shown.AData[i])
+            return m_document->FieldStepName(m_shownDive, DiveField::dateTime(i));
+    }
+    for (int slot = LocationSlot; slot <= GearSlot; ++slot) {
+        const QComboBox *combo = m_ui.cboCData[slot];
+        if (isBoxOrItsEdit(focused, combo)
+            && (combo->lineEdit()->isModified() || combo->currentIndex() != shown.CData[slot]))
+            return m_document->FieldStepName(m_shownDive, DiveField::list(slot));
+    }
+    return {};
+}
+
 void FormLog::RebaseFocusedBox()
 {
     // As if the box had just been entered: the profile question compares with what it shows now.
@@ -126,6 +152,8 @@ bool FormLog::eventFilter(QObject *watched, QEvent *event)
                 m_ui.optRate[i]->setChecked(true);
         return false;
     }
+    if (type == QEvent::ShortcutOverride)
+        return FilterHistoryKeys(watched, event);
     if (type != QEvent::FocusIn && type != QEvent::FocusOut)
         return false;
     auto *box = static_cast<QWidget *>(watched);
@@ -146,8 +174,31 @@ bool FormLog::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+bool FormLog::FilterHistoryKeys(QObject *watched, QEvent *event)
+{
+    const QKeySequence key(static_cast<QKeyEvent *>(event)->keyCombination());
+    const bool undo = m_history->undoAction()->shortcuts().contains(key);
+    const bool redo = m_history->redoAction()->shortcuts().contains(key);
+    if (!undo && !redo)
+        return false;
+    QLineEdit *line = qobject_cast<QLineEdit *>(watched);
+    if (auto *combo = qobject_cast<QComboBox *>(watched))
+        line = combo->lineEdit();
+    bool boxCan = false;
+    if (line)
+        boxCan = undo ? line->isUndoAvailable() : line->isRedoAvailable();
+    else if (watched == m_ui.txtDData)
+        boxCan = undo ? m_ui.txtDData->document()->isUndoAvailable() : m_ui.txtDData->document()->isRedoAvailable();
+    if (boxCan)
+        return false;
+    // Not taken by the box: the key goes on to the window's Undo or Redo.
+    event->ignore();
+    return true;
+}
+
 void FormLog::OnBoxEntered(QWidget *box)
 {
+    m_document->EndVisit();
     // Deferred, so that the mouse press which brought the focus does not place a bare cursor.
     if (auto *edit = qobject_cast<QLineEdit *>(box))
         QTimer::singleShot(0, edit, &QLineEdit::selectAll);
@@ -171,6 +222,7 @@ void FormLog::OnBoxLeft(QWidget *box)
     for (int slot = LocationSlot; slot <= GearSlot; ++slot)
         if (box == m_ui.cboCData[slot])
             OnListLeft(slot);
+    m_document->EndVisit();
 }
 
 bool FormLog::FilterDiveBar(QEvent *event)
@@ -195,7 +247,7 @@ void FormLog::OnDateTimeLeft(int i)
     QLineEdit *box = m_ui.txtAData[i];
     const DateTimeEntry entry = AcceptDateTime(i, box->text(), m_state.Dives[m_state.CurrentDive - 1].AData[i]);
     if (entry.value)
-        m_state.Current().AData[i] = *entry.value;
+        m_document->StoreField(m_state.CurrentDive, DiveField::dateTime(i), *entry.value);
     box->setText(entry.text);
 }
 
@@ -229,8 +281,7 @@ void FormLog::OnMeasurementLeft(int i)
     if (m_terminating || dive < 1 || dive > m_state.TotalDives())
         return;
     if (answer != MessageAnswer::Yes) {
-        m_state.Dives[dive].BData[i] = saved;
-        m_totals.invalidateFrom(dive);
+        m_document->StoreField(dive, DiveField::measurement(i), saved);
         if (dive == m_shownDive) {
             const QScopedValueRollback showing(m_showing, true);
             m_ui.txtBData[i]->setText(QString::number(saved));
@@ -238,7 +289,7 @@ void FormLog::OnMeasurementLeft(int i)
         RefreshFigures();
         return;
     }
-    m_state.Dives[dive].ProfileIndex = 0;
+    m_document->StoreField(dive, DiveField::profile(), qint16(0));
     if (dive == m_shownDive)
         DrawThumbnail();
 }
@@ -253,10 +304,13 @@ void FormLog::OnListLeft(int slot)
     std::optional<int> p = MatchListEntry(text, selected, ListNames(m_state, slot));
     if (!p)
         return;
+    // A new name added to its list and picked for the dive is one step.
+    m_document->BeginStep(m_document->FieldStepName(m_state.CurrentDive, DiveField::list(slot)));
     if (*p == -1)
         p = AddListItem(slot);
     if (*p >= 0)
-        m_state.Current().CData[slot] = qint16(*p);
+        m_document->StoreField(m_state.CurrentDive, DiveField::list(slot), qint16(*p));
+    m_document->EndStep();
     SelectListPositions();
 }
 

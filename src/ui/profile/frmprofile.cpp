@@ -1,5 +1,6 @@
 #include "ui/profile/frmprofile.h"
 
+#include "core/document/logdocument.h"
 #include "core/logbook/appstate.h"
 #include "core/logbook/numbers.h"
 #include "ui/app/twips.h"
@@ -65,9 +66,10 @@ void SetBackColour(QLabel *box, const QColor &colour)
 
 } // namespace
 
-FrmProfile::FrmProfile(AppState &state, UiServices &services, QWidget *parent)
+FrmProfile::FrmProfile(LogDocument &document, UiServices &services, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_state(state),
+      m_document(document),
+      m_state(document.state()),
       m_services(services)
 {
     setObjectName(QStringLiteral("frmProfile"));
@@ -224,7 +226,7 @@ void FrmProfile::StoreProfile()
 {
     for (int i = 0; i < ProfileBoxCount; ++i)
         m_editor->Texts[i] = m_txtProf[i]->text();
-    m_editor->StoreProfile(m_state, m_state.CurrentDive);
+    m_document.StoreProfile(m_state.CurrentDive, *m_editor);
 }
 
 void FrmProfile::showFullMessage()

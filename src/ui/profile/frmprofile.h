@@ -14,6 +14,7 @@ class QPushButton;
 namespace pelorin {
 
 struct AppState;
+class LogDocument;
 struct UiServices;
 class ProfileCanvas;
 
@@ -22,7 +23,7 @@ class ProfileCanvas;
 class FrmProfile : public QDialog {
     Q_OBJECT
 public:
-    FrmProfile(AppState &state, UiServices &services, QWidget *parent = nullptr);
+    FrmProfile(LogDocument &document, UiServices &services, QWidget *parent = nullptr);
 
     // Appends the latest click as the last point; at 150 points says so and changes nothing.
     void AddPoint();
@@ -46,6 +47,7 @@ private:
     void HighlightInfo(bool onPoint);
     void showFullMessage();
 
+    LogDocument &m_document;
     AppState &m_state;
     UiServices &m_services;
     ProfileCanvas *m_picProfile = nullptr;

@@ -42,7 +42,9 @@ void SearchWindows::ShowResults()
                                    m_logWindow);
     results->setAttribute(Qt::WA_DeleteOnClose);
     m_results = results;
+    connect(results, &QObject::destroyed, this, &SearchWindows::resultsChanged);
     results->show();
+    emit resultsChanged();
 }
 
 void SearchWindows::CloseResults()

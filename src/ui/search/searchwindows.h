@@ -41,6 +41,10 @@ public:
     // The open results window, or null.
     FrmResults *Results() const;
 
+signals:
+    // A results window opened or closed: what "Search results" can mean has changed.
+    void resultsChanged();
+
 private:
     AppState &m_state;
     UiServices &m_services;

@@ -1,5 +1,6 @@
 // What a screen reader gets through QAccessible (the interface the AT-SPI bridge serves): the
 // figures under the log window and in the results window, with their numbers, also after a change.
+#include "core/document/logdocument.h"
 #include "support/scripted.h"
 #include "ui/app/messageboxes.h"
 #include "ui/logwindow/logwindowfixture.h"
@@ -156,10 +157,10 @@ void TstAccessibility::picturesHaveNameAndDescription_data()
     QTest::newRow("log window") << Make([](LogWindowFixture &f) -> QWidget * { return f.form.get(); })
                                 << QStringList{"picProfile", "imgRate(0)", "imgRate(1)", "imgRate(2)"};
     QTest::newRow("profile editor") << Make([](LogWindowFixture &f) -> QWidget * {
-        return new FrmProfile(f.state, f.services, f.form.get());
+        return new FrmProfile(f.form->document(), f.services, f.form.get());
     }) << QStringList{"picProfile"};
     QTest::newRow("locations") << Make([](LogWindowFixture &f) -> QWidget * {
-        return new FrmLocation(f.state, f.services, f.form.get());
+        return new FrmLocation(f.form->document(), f.services, f.form.get());
     }) << QStringList{"picMap"};
     QTest::newRow("search") << Make([](LogWindowFixture &f) -> QWidget * {
         return new FrmChart(f.state, f.services, f.form.get());

@@ -1,6 +1,7 @@
 // Every window at the scale and font the run sets (QT_SCALE_FACTOR, PELORIN_TEST_POINT_SIZE):
 // each visible control gets at least the room it asks for and lies inside its window.
 // With PELORIN_SCREENSHOT_DIR set, each window is also saved there as NAME.png.
+#include "core/document/logdocument.h"
 #include "core/logbook/appstate.h"
 #include "core/storage/datafolder.h"
 #include "core/storage/settingsstore.h"
@@ -53,6 +54,7 @@ struct Workbench {
     ScriptedFileDialogs files;
     UiServices services{messages, files};
     AppState state = SearchLog();
+    LogDocument document{state};
 
     Workbench()
     {
@@ -127,10 +129,10 @@ void TstWindowLayout::everyControlFits_data()
     });
     add("dives-list", [](Workbench &b) {
         b.state.ListKind = BuddySlot;
-        return std::make_unique<FrmData>(b.state, b.services);
+        return std::make_unique<FrmData>(b.document, b.services);
     });
-    add("locations", [](Workbench &b) { return std::make_unique<FrmLocation>(b.state, b.services); });
-    add("profile", [](Workbench &b) { return std::make_unique<FrmProfile>(b.state, b.services); });
+    add("locations", [](Workbench &b) { return std::make_unique<FrmLocation>(b.document, b.services); });
+    add("profile", [](Workbench &b) { return std::make_unique<FrmProfile>(b.document, b.services); });
     add("search", [](Workbench &b) { return std::make_unique<FrmChart>(b.state, b.services); });
     add("results", [](Workbench &b) { return std::make_unique<FrmResults>(b.state, b.services, ResultsHooks{}); });
     add("print", [](Workbench &b) { return std::make_unique<FrmPrint>(b.state, b.services); });
@@ -145,7 +147,7 @@ void TstWindowLayout::everyControlFits_data()
     });
     add("newdiver", [](Workbench &b) { return std::make_unique<FrmNewDiver>(b.state, b.services, nullptr, &b.folder); });
     add("newname", [](Workbench &b) { return std::make_unique<FrmNewName>(b.state, b.settings); });
-    add("options", [](Workbench &b) { return std::make_unique<FrmOptions>(b.state, b.settings, b.services); });
+    add("options", [](Workbench &b) { return std::make_unique<FrmOptions>(b.document, b.settings, b.services); });
     add("about", [](Workbench &b) { return std::make_unique<FrmAbout>(b.state, b.services); });
     add("splash", [](Workbench &) { return std::make_unique<FrmSplash>(); });
     add("statistics", [](Workbench &b) {

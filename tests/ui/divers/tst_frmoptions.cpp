@@ -1,3 +1,4 @@
+#include "core/document/logdocument.h"
 #include "ui/divers/frmoptions.h"
 
 #include "core/divers/diversfixture.h"
@@ -47,7 +48,8 @@ private slots:
 
     void windowContents()
     {
-        FrmOptions w(m_state, m_fx->store, m_services);
+        LogDocument document(m_state);
+        FrmOptions w(document, m_fx->store, m_services);
         show(w);
         QCOMPARE(w.windowTitle(), QStringLiteral("Options"));
         QCOMPARE(w.objectName(), QStringLiteral("frmOptions"));
@@ -91,7 +93,8 @@ private slots:
     {
         m_state.NumberOffset = 499;
         m_state.MultiDiver = 1;
-        FrmOptions w(m_state, m_fx->store, m_services);
+        LogDocument document(m_state);
+        FrmOptions w(document, m_fx->store, m_services);
         QCOMPARE(offsetBox(w)->text(), QStringLiteral("499"));
         QVERIFY(w.findChild<QRadioButton *>("optMulti")->isChecked());
         QCOMPARE(int(m_state.NumberOffset), 499);
@@ -130,7 +133,8 @@ private slots:
         QFETCH(bool, outOfRange);
 
         m_state.NumberOffset = 12;
-        FrmOptions w(m_state, m_fx->store, m_services);
+        LogDocument document(m_state);
+        FrmOptions w(document, m_fx->store, m_services);
         show(w);
         retype(offsetBox(w), typed);
         QCOMPARE(int(m_state.NumberOffset), offset);
@@ -149,7 +153,8 @@ private slots:
 
     void offsetFollowsEveryKey()
     {
-        FrmOptions w(m_state, m_fx->store, m_services);
+        LogDocument document(m_state);
+        FrmOptions w(document, m_fx->store, m_services);
         show(w);
         retype(offsetBox(w), "");
         QList<int> seen;
@@ -160,7 +165,8 @@ private slots:
 
     void optionButtons()
     {
-        FrmOptions w(m_state, m_fx->store, m_services);
+        LogDocument document(m_state);
+        FrmOptions w(document, m_fx->store, m_services);
         show(w);
         QTest::mouseClick(w.findChild<QRadioButton *>("optMulti"), Qt::LeftButton);
         QCOMPARE(int(m_state.MultiDiver), 1);
@@ -208,7 +214,8 @@ private slots:
         if (answer >= 0)
             m_messages.answers.enqueue(MessageAnswer(answer));
 
-        FrmOptions w(m_state, m_fx->store, m_services);
+        LogDocument document(m_state);
+        FrmOptions w(document, m_fx->store, m_services);
         show(w);
         auto *imperial = w.findChild<QRadioButton *>("optImperial");
         auto *metric = w.findChild<QRadioButton *>("optMetric");
@@ -235,7 +242,8 @@ private slots:
     void imperialLogWritesNoUnitsKey()
     {
         m_state.Files.LogFile = QStringLiteral("log1.pel");
-        FrmOptions w(m_state, m_fx->store, m_services);
+        LogDocument document(m_state);
+        FrmOptions w(document, m_fx->store, m_services);
         show(w);
         QTest::mouseClick(w.findChild<QPushButton *>("cmdClose"), Qt::LeftButton);
         QVERIFY(!w.isVisible());
@@ -253,7 +261,8 @@ private slots:
     void everyWayOutStores()
     {
         QFETCH(QString, way);
-        FrmOptions w(m_state, m_fx->store, m_services);
+        LogDocument document(m_state);
+        FrmOptions w(document, m_fx->store, m_services);
         show(w);
         retype(offsetBox(w), "499");
         QTest::mouseClick(w.findChild<QRadioButton *>("optMulti"), Qt::LeftButton);

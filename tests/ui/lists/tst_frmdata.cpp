@@ -1,3 +1,4 @@
+#include "core/document/logdocument.h"
 #include "ui/lists/frmdata.h"
 
 #include "core/storage/filebytes.h"
@@ -42,7 +43,7 @@ class TestFrmData : public QObject {
         FrmData w;
         Controls c;
         Editor(int kind, UiServices &services, AppState log = ListLog())
-            : state((log.ListKind = qint16(kind), std::move(log))), w(state, services), c(controlsOf(w))
+            : state((log.ListKind = qint16(kind), std::move(log))), w(*new LogDocument(state, qApp), services), c(controlsOf(w))
         {
             ShowActive(w);
         }
@@ -71,7 +72,8 @@ private slots:
 
         AppState state = ListLog();
         state.ListKind = qint16(kind);
-        FrmData w(state, m_services);
+        LogDocument document(state);
+        FrmData w(document, m_services);
         const Controls c = controlsOf(w);
         QVERIFY(c.cboData && c.cmdAdd && c.cmdDelete && c.cmdClose && c.txtInfo);
         QCOMPARE(w.windowTitle(), caption);
@@ -246,7 +248,8 @@ private slots:
         log.ListKind = BuddySlot;
         QVERIFY(writeFile(dir.filePath("log3.pel"), cidFile));
         {
-            FrmData w(log, m_services, nullptr, &folder);
+            LogDocument document(log);
+            FrmData w(document, m_services, nullptr, &folder);
             const Controls c = controlsOf(w);
             ShowActive(w);
             Choose(c.cboData, 1);

@@ -1,3 +1,4 @@
+#include "core/document/logdocument.h"
 #include "ui/lists/frmlocation.h"
 
 #include "listfixture.h"
@@ -36,7 +37,7 @@ class TestFrmLocation : public QObject {
         QLabel *picMap;
         Editor(UiServices &services, AppState log = ListLog())
             : state(std::move(log)),
-              w(state, services),
+              w(*new LogDocument(state, qApp), services),
               cboData(w.findChild<QComboBox *>("cboData")),
               cmdPict(w.findChild<QPushButton *>("cmdPict")),
               picMap(w.findChild<QLabel *>("picMap"))

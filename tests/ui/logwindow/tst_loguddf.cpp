@@ -1,6 +1,7 @@
 #include "logwindowfixture.h"
 
 #include "core/storage/logfiles.h"
+#include "ui/logwindow/loghistory.h"
 
 #include <QAction>
 #include <QFile>
@@ -100,6 +101,7 @@ private slots:
         QCOMPARE(f.messages.shown[0].style, MessageStyle::ContinueOrCancel);
         QVERIFY2(f.messages.shown[0].text.contains("\n\ndive 2: comments\n"), qPrintable(f.messages.shown[0].text));
         QCOMPARE(f.state.TotalDives(), 1);
+        QVERIFY(!f.form->history().undoAction()->isEnabled());
 
         f.files.answers.enqueue(path);
         f.messages.answers.enqueue(MessageAnswer::Continue);
@@ -111,6 +113,34 @@ private slots:
         LoadLog(f.folder, f.state.Files, saved);
         QCOMPARE(saved.TotalDives(), 2);
         QCOMPARE(saved.Dives[2].Comments, QStringLiteral("?"));
+    }
+
+    // The report says how to take the import back, and Entry > Undo, clicked, does.
+    void importIsOneUndoStep()
+    {
+        LogWindowFixture f;
+        DiveRecord d;
+        d.AData = {5, 1, 2020, 10, 0, 10, 40};
+        f.useDives({d});
+        f.show();
+        const DiverLog before = f.state;
+        f.files.answers.enqueue(QFINDTESTDATA("../../core/interchange/fixtures/two-groups.uddf"));
+        f.ui().mnuImportUddf->trigger();
+        QCOMPARE(f.state.TotalDives(), 4);
+        QVERIFY2(f.messages.shown.last().text.endsWith("\nEntry > Undo takes the import back."),
+                 qPrintable(f.messages.shown.last().text));
+
+        QAction *undo = f.form->history().undoAction();
+        QVERIFY(undo->isEnabled());
+        QMenuBar *bar = f.form->menuBar();
+        QMenu *menu = f.ui().mnuEntry;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        QTRY_VERIFY(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(undo).center());
+        QTRY_VERIFY(!menu->isVisible());
+        QCOMPARE(f.state.TotalDives(), 1);
+        QCOMPARE(f.state.Locations, before.Locations);
+        QCOMPARE(f.state.Dives, before.Dives);
     }
 
     void exportTellsTheDivesLeftOut()

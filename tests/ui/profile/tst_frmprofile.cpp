@@ -1,3 +1,4 @@
+#include "core/document/logdocument.h"
 #include "core/logbook/appstate.h"
 #include "support/scripted.h"
 #include "ui/app/uiservices.h"
@@ -58,6 +59,7 @@ private:
     ScriptedMessageBoxes m_messages;
     ScriptedFileDialogs m_files;
     UiServices m_services{m_messages, m_files};
+    std::unique_ptr<LogDocument> m_document;
 };
 
 void TestFrmProfile::init()
@@ -67,7 +69,8 @@ void TestFrmProfile::init()
 
 std::unique_ptr<FrmProfile> TestFrmProfile::open(AppState &state)
 {
-    auto window = std::make_unique<FrmProfile>(state, m_services);
+    m_document = std::make_unique<LogDocument>(state);
+    auto window = std::make_unique<FrmProfile>(*m_document, m_services);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         return nullptr;

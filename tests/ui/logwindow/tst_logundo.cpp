@@ -1,0 +1,229 @@
+#include "logwindowfixture.h"
+
+#include "core/document/logdocument.h"
+#include "ui/logwindow/loghistory.h"
+#include "ui/statistics/frmstatistics.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QMenu>
+#include <QMenuBar>
+
+using namespace pelorin;
+using namespace pelorin::test;
+
+namespace {
+
+// Dives 1..n, each with its own depth, bottom time and comment.
+QList<DiveRecord> numbered(int n)
+{
+    QList<DiveRecord> dives;
+    for (int i = 1; i <= n; ++i) {
+        DiveRecord d;
+        d.AData = {qint16(i), 1, 2001, 9, 0, 10, 0};
+        d.BData[BottomTime] = qint16(30 + i);
+        d.BData[MaxDepth] = qint16(10 * i);
+        d.Comments = QStringLiteral("dive %1").arg(i);
+        dives.append(d);
+    }
+    return dives;
+}
+
+// Opens the Entry menu with a click on the menu bar and clicks `action` in it.
+void clickEntryMenu(LogWindowFixture &f, QAction *action)
+{
+    QMenuBar *bar = f.form->menuBar();
+    QMenu *menu = f.ui().mnuEntry;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY(menu->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+QAction *undoEntry(LogWindowFixture &f) { return f.form->history().undoAction(); }
+QAction *redoEntry(LogWindowFixture &f) { return f.form->history().redoAction(); }
+
+// Presses `keys` where the keyboard focus is (the active window, when no control has it).
+void press(const QKeySequence &keys)
+{
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QVERIFY(target);
+    const QKeyCombination k = keys[0];
+    QTest::keyClick(target, k.key(), k.keyboardModifiers());
+}
+
+} // namespace
+
+class TestLogUndo : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_settingsDir;
+
+private slots:
+    void initTestCase() { RedirectSettings(m_settingsDir); }
+
+    void theEntryMenuBeginsWithUndoAndRedo()
+    {
+        LogWindowFixture f;
+        f.useDives(numbered(3));
+        const QList<QAction *> entries = f.ui().mnuEntry->actions();
+        QCOMPARE(entries[0], undoEntry(f));
+        QCOMPARE(entries[1], redoEntry(f));
+        QVERIFY(entries[2]->isSeparator());
+        QCOMPARE(entries[3], f.ui().mnuNew);
+        QCOMPARE(undoEntry(f)->text(), QStringLiteral("&Undo"));
+        QCOMPARE(redoEntry(f)->text(), QStringLiteral("&Redo"));
+        QVERIFY(!undoEntry(f)->isEnabled());
+        QVERIFY(!redoEntry(f)->isEnabled());
+        QCOMPARE(undoEntry(f)->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)});
+        QCOMPARE(redoEntry(f)->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+    }
+
+    // Delete leaves the focus in the box it was in; the box holds no typing, so Ctrl+Z is the log's.
+    void ctrlZWhereDeleteLeftTheFocusBringsTheDiveBack_data()
+    {
+        QTest::addColumn<QKeySequence>("redoKeys");
+        QTest::newRow("Ctrl+Shift+Z") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+        QTest::newRow("Ctrl+Y") << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    }
+    void ctrlZWhereDeleteLeftTheFocusBringsTheDiveBack()
+    {
+        QFETCH(QKeySequence, redoKeys);
+        LogWindowFixture f;
+        f.useDives(numbered(4));
+        f.show();
+        f.ui().vsbDNum->setValue(2);
+        const QList<DiveRecord> before = f.state.Dives;
+        QTest::mouseClick(static_cast<QWidget *>(f.ui().txtBData[Weight]), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), f.ui().txtBData[Weight]);
+
+        f.messages.answers.enqueue(MessageAnswer::Yes);
+        clickEntryMenu(f, f.ui().mnuDelete);
+        QCOMPARE(f.state.TotalDives(), 3);
+        QCOMPARE(undoEntry(f)->text(), QStringLiteral("&Undo Delete Entry"));
+        QCOMPARE(QApplication::focusWidget(), f.ui().txtBData[Weight]);
+
+        press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(f.state.Dives, before);
+        QCOMPARE(f.ui().vsbDNum->value(), 2);
+        QCOMPARE(f.ui().txtBData[MaxDepth]->text(), QStringLiteral("20"));
+        QCOMPARE(f.ui().lblTotal->text(), QStringLiteral("4"));
+        QCOMPARE(redoEntry(f)->text(), QStringLiteral("&Redo Delete Entry"));
+
+        press(redoKeys);
+        QCOMPARE(f.state.TotalDives(), 3);
+        QCOMPARE(f.ui().txtBData[MaxDepth]->text(), QStringLiteral("30")); // the dive that took its place
+        QVERIFY(!redoEntry(f)->isEnabled());
+    }
+
+    // While the box holds typing, Ctrl+Z is the box's own; the log's Undo from the menu stores
+    // the box first and takes that store back.
+    void typingInABoxIsOneStepAndItsOwnUndoFirst()
+    {
+        LogWindowFixture f;
+        f.useDives(numbered(3));
+        f.show();
+        f.ui().vsbDNum->setValue(3);
+        LogWindowFixture::clickAndType(f.ui().txtBData[MaxDepth], "123");
+        QCOMPARE(f.state.Dives[3].BData[MaxDepth], 123);
+        QCOMPARE(undoEntry(f)->text(), QStringLiteral("&Undo Dive 3: Maximum Depth"));
+        press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        // The box took it back, and the stored value followed: the visit ends where it began.
+        QCOMPARE(f.ui().txtBData[MaxDepth]->text(), QStringLiteral("30"));
+        QCOMPARE(f.state.Dives[3].BData[MaxDepth], 30);
+        QCOMPARE(f.form->history().stack().count(), 0);
+
+        LogWindowFixture::retype(f.ui().txtBData[MaxDepth], "77");
+        clickEntryMenu(f, undoEntry(f));
+        QCOMPARE(f.state.Dives[3].BData[MaxDepth], 30);
+        QCOMPARE(f.ui().txtBData[MaxDepth]->text(), QStringLiteral("30"));
+        QVERIFY(!undoEntry(f)->isEnabled());
+    }
+
+    void aTypedDateIsStoredThenUndoneFromTheMenu()
+    {
+        LogWindowFixture f;
+        f.useDives(numbered(3));
+        f.show();
+        LogWindowFixture::clickAndType(f.ui().txtAData[Year], "1999");
+        QCOMPARE(f.state.Dives[3].AData[Year], 2001); // a date is stored when its box is left
+        QMenu *menu = f.ui().mnuEntry;
+        QTest::mouseClick(f.form->menuBar(), Qt::LeftButton, {},
+                          f.form->menuBar()->actionGeometry(menu->menuAction()).center());
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(undoEntry(f)->isEnabled());
+        QCOMPARE(undoEntry(f)->text(), QStringLiteral("&Undo Dive 3: Date"));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(undoEntry(f)).center());
+        QTRY_VERIFY(!menu->isVisible());
+        QCOMPARE(f.state.Dives[3].AData[Year], 2001);
+        QCOMPARE(f.ui().txtAData[Year]->text(), QStringLiteral("2001"));
+        QCOMPARE(redoEntry(f)->text(), QStringLiteral("&Redo Dive 3: Date"));
+        clickEntryMenu(f, redoEntry(f));
+        QCOMPARE(f.state.Dives[3].AData[Year], 1999);
+        QCOMPARE(f.ui().txtAData[Year]->text(), QStringLiteral("1999"));
+    }
+
+    void clearIsOneStep()
+    {
+        LogWindowFixture f;
+        f.useDives(numbered(2));
+        f.show();
+        const DiveRecord before = f.state.Dives[2];
+        QTest::mouseClick(static_cast<QWidget *>(f.ui().cmdClear), Qt::LeftButton);
+        QCOMPARE(f.state.Dives[2].BData[MaxDepth], 0);
+        QCOMPARE(undoEntry(f)->text(), QStringLiteral("&Undo Clear"));
+        QCOMPARE(f.form->history().stack().count(), 1);
+        clickEntryMenu(f, undoEntry(f));
+        QCOMPARE(f.state.Dives[2], before);
+        QCOMPARE(f.ui().txtDData->toPlainText(), QStringLiteral("dive 2"));
+    }
+
+    void newEntryUndoneShowsTheDiveShownBefore()
+    {
+        LogWindowFixture f;
+        f.useDives(numbered(3));
+        f.show();
+        f.ui().vsbDNum->setValue(1);
+        QTest::keyClick(f.form.get(), Qt::Key_F2);
+        QCOMPARE(f.state.TotalDives(), 4);
+        press(QKeySequence(Qt::CTRL | Qt::Key_Z)); // the focus is in the dive-number box
+        QCOMPARE(f.state.TotalDives(), 3);
+        QCOMPARE(f.ui().vsbDNum->value(), 1);
+        QCOMPARE(f.ui().vsbDNum->maximum(), 3);
+    }
+
+    void theOpenStatisticsFollowAnUndo()
+    {
+        LogWindowFixture f;
+        f.useDives(numbered(3));
+        f.show();
+        QTest::keyClick(f.form.get(), Qt::Key_F5);
+        auto *w = f.form->findChild<FrmStatistics *>();
+        QVERIFY(w);
+        QTRY_COMPARE(w->statistics().dives, 3);
+        f.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        f.messages.answers.enqueue(MessageAnswer::Yes);
+        clickEntryMenu(f, f.ui().mnuDelete);
+        QTRY_COMPARE(w->statistics().dives, 2);
+        clickEntryMenu(f, undoEntry(f));
+        QCOMPARE(f.state.TotalDives(), 3);
+        QTRY_COMPARE(w->statistics().dives, 3);
+    }
+
+    void anotherDiversLogStartsWithoutHistory()
+    {
+        LogWindowFixture f;
+        f.useDives(numbered(3));
+        f.show();
+        QTest::keyClick(f.form.get(), Qt::Key_F2);
+        QVERIFY(undoEntry(f)->isEnabled());
+        f.form->ChangeDiver();
+        QVERIFY(!undoEntry(f)->isEnabled());
+        QCOMPARE(undoEntry(f)->text(), QStringLiteral("&Undo"));
+    }
+};
+
+QTEST_MAIN(TestLogUndo)
+#include "tst_logundo.moc"
