@@ -326,9 +326,12 @@ private:
             else
                 skip();
         });
-        // A site known only by its place name is still named.
+        // A site known only by its place name is still named; a named one keeps the place in its notes.
+        location = location.trimmed();
         if (entry.name.trimmed().isEmpty())
-            entry.name = location.trimmed();
+            entry.name = location;
+        else if (!location.isEmpty())
+            entry.notes.append(location);
         if (!id.isEmpty())
             into.insert(id, entry);
     }

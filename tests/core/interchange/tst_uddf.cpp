@@ -272,7 +272,7 @@ private slots:
         QCOMPARE(log.GearList[d1.CData[GearSlot]].Name, QStringLiteral("Wet 5 mm"));
         // One new site, added once with its notes; a dive with no site names "Unknown site".
         QCOMPARE(log.Locations.size(), 4);
-        QCOMPARE(log.Locations[3].Notes, QStringLiteral("Moorings on the north side.\r\nMind the boats."));
+        QCOMPARE(log.Locations[3].Notes, QStringLiteral("Moorings on the north side.\r\nMind the boats.\r\nRed Sea"));
         QCOMPARE(log.Locations[d0.CData[LocationSlot]].Name, QStringLiteral("Unknown site"));
         QCOMPARE(d1.ProfileIndex, qint16(0));
     }

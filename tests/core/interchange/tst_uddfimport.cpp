@@ -239,7 +239,7 @@ private slots:
         const QByteArray sites =
             "<divesite>"
             "<site id=\"c\"><geography><latitude>17.312344</latitude><longitude>-87.0123449</longitude></geography></site>"
-            "<site id=\"n\"><name>Arch</name><geography><latitude>1.5</latitude><longitude>2</longitude></geography></site>"
+            "<site id=\"n\"><name>Arch</name><geography><location>Red Sea</location><latitude>1.5</latitude><longitude>2</longitude></geography></site>"
             "</divesite>";
         AppState log = test::SmallLog(); // no "None" among its buddies
         const UddfImport result = importInto(
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(result.added, 3);
         QCOMPARE(ListNames(log, LocationSlot), (QList<QString>{"Blue Hole", "Wreck Bay", "Unknown site", "Arch"}));
         QCOMPARE(log.Locations[2].Notes, QStringLiteral("Latitude 17.31234, Longitude -87.01234"));
-        QCOMPARE(log.Locations[3].Notes, QStringLiteral("Latitude 1.50000, Longitude 2.00000"));
+        QCOMPARE(log.Locations[3].Notes, QStringLiteral("Red Sea\r\nLatitude 1.50000, Longitude 2.00000"));
         QCOMPARE(log.Dives[4].CData[LocationSlot], qint16(2));
         QCOMPARE(log.Dives[5].CData[LocationSlot], qint16(2));
         QCOMPARE(ListNames(log, BuddySlot), (QList<QString>{"Ann", "Bob", "None"}));
