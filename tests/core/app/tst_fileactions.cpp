@@ -143,6 +143,21 @@ private slots:
         QCOMPARE(log.TotalDives(), 6);
     }
 
+    // A UDDF file without dives was read all the same: status 0, and nothing written.
+    void importOfAFileWithoutDivesExits0()
+    {
+        const QString path = m_home.filePath("empty.uddf");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<uddf xmlns=\"http://www.streit.cc/uddf/3.2/\"><generator><name>Other</name></generator></uddf>");
+        f.close();
+        const auto before = folderContents(m_data);
+        const test::TerminalRun r = run({"--import-uddf", path});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QStringLiteral("0 dives were added.\n"));
+        QCOMPARE(folderContents(m_data), before);
+    }
+
     // The terminal cannot ask: the texts the files cannot hold are named on standard error, the
     // import goes on with "?" in their place, and the report counts them.
     void importNamesTextsTheFilesCannotHold()
