@@ -7,13 +7,20 @@ namespace {
 qint16 *numberOf(DiveRecord &dive, DiveField field)
 {
     switch (field.group) {
-    case DiveField::DateTime: return &dive.AData[field.slot];
-    case DiveField::Measurement: return &dive.BData[field.slot];
-    case DiveField::List: return &dive.CData[field.slot];
-    case DiveField::Condition: return &dive.EData[field.slot];
-    case DiveField::Rating: return &dive.Rating;
-    case DiveField::Profile: return &dive.ProfileIndex;
-    case DiveField::Comments: break;
+    case DiveField::DateTime:
+        return &dive.AData[field.slot];
+    case DiveField::Measurement:
+        return &dive.BData[field.slot];
+    case DiveField::List:
+        return &dive.CData[field.slot];
+    case DiveField::Condition:
+        return &dive.EData[field.slot];
+    case DiveField::Rating:
+        return &dive.Rating;
+    case DiveField::Profile:
+        return &dive.ProfileIndex;
+    case DiveField::Comments:
+        break;
     }
     return nullptr;
 }
@@ -38,10 +45,10 @@ void WriteField(DiveRecord &dive, DiveField field, const FieldValue &value)
 QString FieldCaption(DiveField field, UnitSystem units)
 {
     static const char *const measurements[BDataCount] = {"PSI In", "Out", "Tank Sz.", "Bottom Time", "Maximum Depth",
-                                                         "Weight", "Air", "Surface", "Bottom", "Visibility"};
+                                                         "Weight", "Air", "Surface",  "Bottom",      "Visibility"};
     static const char *const lists[CDataCount] = {"Location", "Type", "Buddies", "Gear"};
     static const char *const conditions[EDataCount] = {"Freshwater", "Saltwater", "Boat", "Shore",
-                                                       "Waves", "Current", "Surf", "Surge"};
+                                                       "Waves",      "Current",   "Surf", "Surge"};
     switch (field.group) {
     case DiveField::DateTime:
         if (field.slot <= Year)
@@ -51,11 +58,16 @@ QString FieldCaption(DiveField field, UnitSystem units)
         if (field.slot == PressureIn && units == UnitSystem::Metric)
             return QStringLiteral("Bar In");
         return QLatin1String(measurements[field.slot]);
-    case DiveField::List: return QLatin1String(lists[field.slot]);
-    case DiveField::Condition: return QLatin1String(conditions[field.slot]);
-    case DiveField::Comments: return QStringLiteral("Comments");
-    case DiveField::Rating: return QStringLiteral("Rating");
-    case DiveField::Profile: return QStringLiteral("Profile");
+    case DiveField::List:
+        return QLatin1String(lists[field.slot]);
+    case DiveField::Condition:
+        return QLatin1String(conditions[field.slot]);
+    case DiveField::Comments:
+        return QStringLiteral("Comments");
+    case DiveField::Rating:
+        return QStringLiteral("Rating");
+    case DiveField::Profile:
+        return QStringLiteral("Profile");
     }
     return {};
 }

@@ -21,10 +21,14 @@ void putList(DiverLog &log, int slot, const ListWorkingCopy &copy)
 QString listCaption(int slot)
 {
     switch (slot) {
-    case LocationSlot: return QStringLiteral("Dive Locations");
-    case BuddySlot: return QStringLiteral("Dive Buddies");
-    case GearSlot: return QStringLiteral("Gear Records");
-    default: return QStringLiteral("Dive Types");
+    case LocationSlot:
+        return QStringLiteral("Dive Locations");
+    case BuddySlot:
+        return QStringLiteral("Dive Buddies");
+    case GearSlot:
+        return QStringLiteral("Gear Records");
+    default:
+        return QStringLiteral("Dive Types");
     }
 }
 
@@ -46,10 +50,14 @@ LogDocument::~LogDocument() = default;
 unsigned LogDocument::ListTable(int slot)
 {
     switch (slot) {
-    case LocationSlot: return TablesRecord::Locations;
-    case BuddySlot: return TablesRecord::Buddies;
-    case GearSlot: return TablesRecord::GearList;
-    default: return TablesRecord::DiveTypes;
+    case LocationSlot:
+        return TablesRecord::Locations;
+    case BuddySlot:
+        return TablesRecord::Buddies;
+    case GearSlot:
+        return TablesRecord::GearList;
+    default:
+        return TablesRecord::DiveTypes;
     }
 }
 
@@ -153,8 +161,8 @@ DeleteOutcome LogDocument::DeleteListEntry(ListWorkingCopy &copy, int position, 
     const QString name = copy.row(position).Name;
     QMap<QString, QList<DiveRecord>> read;
     if (folder) {
-        if (std::optional<StorageError> failed =
-                RenumberPartners(*folder, divers, m_state.Files, slot, position, m_state, &read)) {
+        if (std::optional<StorageError> failed = RenumberPartners(*folder, divers, m_state.Files, slot, position,
+                                                                  m_state, &read)) {
             if (refused)
                 *refused = failed;
             return DeleteOutcome::Ignored;
@@ -207,7 +215,7 @@ int LogDocument::StoreProfile(int dive, const ProfileEditor &editor)
     emit changed();
     // Closing the window stores it anew even unchanged; only a change is a step.
     const bool same = oldIndex > 0 && oldIndex < before.log.Profiles.size() && index > 0
-        && before.log.Profiles[oldIndex] == m_state.Profiles[index];
+                      && before.log.Profiles[oldIndex] == m_state.Profiles[index];
     if (!same)
         record(std::make_unique<TablesRecord>(FieldStepName(dive, DiveField::profile()),
                                               TablesRecord::Dives | TablesRecord::Profiles, before, snapshot(), dive,

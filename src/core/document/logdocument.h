@@ -99,7 +99,7 @@ public:
     static unsigned ListTable(int slot);
 
 signals:
-    void diveChanged(int dive, DiveField field);
+    void diveChanged(int dive, pelorin::DiveField field);
     void divesInserted(int first, int count);
     void divesRemoved(int first, int count);
     // Any number of dives changed in place (a list Delete's renumbering, a conversion, an import).

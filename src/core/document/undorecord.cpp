@@ -5,10 +5,9 @@
 namespace pelorin {
 
 FieldRecord::FieldRecord(QString text, int dive, DiveField field, FieldValue before, FieldValue after, quint64 visit)
-    : UndoRecord(std::move(text)), m_dive(dive), m_field(field), m_before(std::move(before)),
-      m_after(std::move(after)), m_visit(visit)
-{
-}
+    : UndoRecord(std::move(text)), m_dive(dive), m_field(field), m_before(std::move(before)), m_after(std::move(after)),
+      m_visit(visit)
+{}
 
 void FieldRecord::undo(LogDocument &document) { document.applyField(m_dive, m_field, m_before); }
 
@@ -26,8 +25,7 @@ bool FieldRecord::mergeWith(const UndoRecord &next)
 DiveRecordChange::DiveRecordChange(QString text, Kind kind, int index, DiveRecord dive, int shownBefore, int shownAfter)
     : UndoRecord(std::move(text)), m_kind(kind), m_index(index), m_dive(std::move(dive)), m_shownBefore(shownBefore),
       m_shownAfter(shownAfter)
-{
-}
+{}
 
 void DiveRecordChange::undo(LogDocument &document)
 {
@@ -70,8 +68,7 @@ TablesRecord::TablesRecord(QString text, unsigned tables, State before, State af
                            int diveAfterRedo)
     : UndoRecord(std::move(text)), m_tables(tables), m_before(std::move(before)), m_after(std::move(after)),
       m_diveAfterUndo(diveAfterUndo), m_diveAfterRedo(diveAfterRedo)
-{
-}
+{}
 
 void TablesRecord::undo(LogDocument &document)
 {
@@ -113,10 +110,11 @@ bool TablesRecord::isEmpty() const
     const DiverLog &a = m_before.log;
     const DiverLog &b = m_after.log;
     return (!(m_tables & Dives) || a.Dives == b.Dives) && (!(m_tables & Locations) || a.Locations == b.Locations)
-        && (!(m_tables & DiveTypes) || a.DiveTypes == b.DiveTypes) && (!(m_tables & Buddies) || a.Buddies == b.Buddies)
-        && (!(m_tables & GearList) || a.GearList == b.GearList) && (!(m_tables & Profiles) || a.Profiles == b.Profiles)
-        && (!(m_tables & Partners) || a.PartnerDives == b.PartnerDives)
-        && (!(m_tables & Units) || m_before.units == m_after.units);
+           && (!(m_tables & DiveTypes) || a.DiveTypes == b.DiveTypes)
+           && (!(m_tables & Buddies) || a.Buddies == b.Buddies) && (!(m_tables & GearList) || a.GearList == b.GearList)
+           && (!(m_tables & Profiles) || a.Profiles == b.Profiles)
+           && (!(m_tables & Partners) || a.PartnerDives == b.PartnerDives)
+           && (!(m_tables & Units) || m_before.units == m_after.units);
 }
 
 } // namespace pelorin

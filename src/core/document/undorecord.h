@@ -31,7 +31,11 @@ public:
     virtual int diveAfterRedo() const { return 0; }
 
     // Takes `next` into this record when both are one visit of one box; true when it did.
-    virtual bool mergeWith(const UndoRecord &next) { Q_UNUSED(next); return false; }
+    virtual bool mergeWith(const UndoRecord &next)
+    {
+        Q_UNUSED(next);
+        return false;
+    }
     // A record that changes nothing (a visit that ended with the value it began with).
     virtual bool isEmpty() const { return false; }
 
@@ -100,8 +104,17 @@ private:
 // left alone costs nothing.
 class TablesRecord : public UndoRecord {
 public:
-    enum Tables : unsigned { Dives = 1, Locations = 2, DiveTypes = 4, Buddies = 8, GearList = 16, Profiles = 32,
-                             Partners = 64, Units = 128, All = 255 };
+    enum Tables : unsigned {
+        Dives = 1,
+        Locations = 2,
+        DiveTypes = 4,
+        Buddies = 8,
+        GearList = 16,
+        Profiles = 32,
+        Partners = 64,
+        Units = 128,
+        All = 255
+    };
     struct State {
         DiverLog log;
         UnitSystem units = UnitSystem::Imperial;

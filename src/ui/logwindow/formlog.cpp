@@ -100,8 +100,10 @@ void FormLog::FollowDocument()
     const auto fromFirst = [this](int first, int) { m_totals.invalidateFrom(first); };
     connect(m_document, &LogDocument::divesInserted, this, fromFirst);
     connect(m_document, &LogDocument::divesRemoved, this, fromFirst);
-    for (auto all : {&LogDocument::divesChanged, &LogDocument::logReset, &LogDocument::unitsChanged})
-        connect(m_document, all, this, [this] { m_totals.invalidateAll(); });
+    const auto all = [this] { m_totals.invalidateAll(); };
+    connect(m_document, &LogDocument::divesChanged, this, all);
+    connect(m_document, &LogDocument::logReset, this, all);
+    connect(m_document, &LogDocument::unitsChanged, this, all);
     // An undone conversion puts the units back, and the setting that says what they are.
     connect(m_document, &LogDocument::unitsChanged, this, [this] {
         if (!m_document->replaying())

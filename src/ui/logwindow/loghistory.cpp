@@ -16,8 +16,7 @@ public:
     RecordCommand(LogDocument &document, std::unique_ptr<UndoRecord> record)
         : QUndoCommand(record->text()), m_document(document), m_record(std::move(record)),
           m_mergeable(dynamic_cast<const FieldRecord *>(m_record.get()) != nullptr)
-    {
-    }
+    {}
 
     void undo() override { m_document.Undo(*m_record); }
     void redo() override
@@ -62,9 +61,8 @@ LogHistory::LogHistory(LogDocument &document, QObject *parent) : QObject(parent)
     m_undo->disconnect(&m_stack);
     m_redo->disconnect(&m_stack);
 
-    document.setRecorder([this](std::unique_ptr<UndoRecord> record) {
-        m_stack.push(new RecordCommand(m_document, std::move(record)));
-    });
+    document.setRecorder(
+        [this](std::unique_ptr<UndoRecord> record) { m_stack.push(new RecordCommand(m_document, std::move(record))); });
     connect(&document, &LogDocument::logLoaded, &m_stack, &QUndoStack::clear);
 }
 

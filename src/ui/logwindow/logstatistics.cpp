@@ -29,10 +29,11 @@ void LogStatistics::Follow()
         if (m_document.replaying())
             Refresh();
     });
-    for (auto change : {&LogDocument::divesInserted, &LogDocument::divesRemoved})
-        connect(&m_document, change, this, &LogStatistics::Refresh);
-    for (auto change : {&LogDocument::divesChanged, &LogDocument::logReset, &LogDocument::unitsChanged})
-        connect(&m_document, change, this, &LogStatistics::Refresh);
+    connect(&m_document, &LogDocument::divesInserted, this, &LogStatistics::Refresh);
+    connect(&m_document, &LogDocument::divesRemoved, this, &LogStatistics::Refresh);
+    connect(&m_document, &LogDocument::divesChanged, this, &LogStatistics::Refresh);
+    connect(&m_document, &LogDocument::logReset, this, &LogStatistics::Refresh);
+    connect(&m_document, &LogDocument::unitsChanged, this, &LogStatistics::Refresh);
     connect(&m_document, &LogDocument::listChanged, this, &LogStatistics::Refresh);
     connect(&m_document, &LogDocument::profileChanged, this, &LogStatistics::Refresh);
     // "Search results" is offered while the results window is open.

@@ -69,8 +69,9 @@ DiverRecord diver(const QString &name, int n, int sharesWith = 0)
 {
     const QString own = QString::number(n);
     const QString shared = QString::number(sharesWith ? sharesWith : n);
-    return {name, {"log" + own + ".pel", "loc" + own + ".pel", "type" + own + ".pel", "bud" + shared + ".pel",
-                   "gear" + own + ".pel", "prof" + own + ".pel"}};
+    return {name,
+            {"log" + own + ".pel", "loc" + own + ".pel", "type" + own + ".pel", "bud" + shared + ".pel",
+             "gear" + own + ".pel", "prof" + own + ".pel"}};
 }
 
 QByteArray readAll(const QString &path)
@@ -132,8 +133,10 @@ private slots:
             editor.Texts[0] = QStringLiteral("1:00");
             d.StoreProfile(1, editor);
         });
-        row("units conversion", 1, [](LogDocument &d) { QCOMPARE(d.ChangeUnits(UnitSystem::Metric, true), std::nullopt); });
-        row("units relabel", 1, [](LogDocument &d) { QCOMPARE(d.ChangeUnits(UnitSystem::Metric, false), std::nullopt); });
+        row("units conversion", 1,
+            [](LogDocument &d) { QCOMPARE(d.ChangeUnits(UnitSystem::Metric, true), std::nullopt); });
+        row("units relabel", 1,
+            [](LogDocument &d) { QCOMPARE(d.ChangeUnits(UnitSystem::Metric, false), std::nullopt); });
         row("import", 1, [](LogDocument &d) { QVERIFY(d.ImportUddf(twoGroups()).added > 0); });
     }
     void everyOperationUndoesAndRedoesToTheSameBytes()
@@ -217,25 +220,30 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("shownAfterUndo");
         QTest::addColumn<int>("shownAfterRedo");
-        QTest::newRow("depth") << Operation([](LogDocument &d) { d.StoreField(3, DiveField::measurement(MaxDepth), qint16(9)); })
+        QTest::newRow("depth") << Operation(
+            [](LogDocument &d) { d.StoreField(3, DiveField::measurement(MaxDepth), qint16(9)); })
                                << "Dive 12: Maximum Depth" << 3 << 3;
         QTest::newRow("bar in") << Operation([](LogDocument &d) {
             d.state().Units = UnitSystem::Metric;
             d.StoreField(1, DiveField::measurement(PressureIn), qint16(200));
-        }) << "Dive 10: Bar In" << 1 << 1;
-        QTest::newRow("month") << Operation([](LogDocument &d) { d.StoreField(2, DiveField::dateTime(Month), qint16(1)); })
+        }) << "Dive 10: Bar In" << 1
+                                << 1;
+        QTest::newRow("month") << Operation(
+            [](LogDocument &d) { d.StoreField(2, DiveField::dateTime(Month), qint16(1)); })
                                << "Dive 11: Date" << 2 << 2;
-        QTest::newRow("exit") << Operation([](LogDocument &d) { d.StoreField(2, DiveField::dateTime(ExitMinute), qint16(1)); })
+        QTest::newRow("exit") << Operation(
+            [](LogDocument &d) { d.StoreField(2, DiveField::dateTime(ExitMinute), qint16(1)); })
                               << "Dive 11: Exit" << 2 << 2;
-        QTest::newRow("surf") << Operation([](LogDocument &d) { d.StoreField(2, DiveField::condition(Surf), qint16(1)); })
+        QTest::newRow("surf") << Operation(
+            [](LogDocument &d) { d.StoreField(2, DiveField::condition(Surf), qint16(1)); })
                               << "Dive 11: Surf" << 2 << 2;
         // The dive shown before is current: a Delete's undo shows the restored dive, its redo
         // the dive that took its place.
         QTest::newRow("delete") << Operation([](LogDocument &d) { d.DeleteDive(2); }) << "Delete Entry" << 2 << 2;
         QTest::newRow("delete last") << Operation([](LogDocument &d) { d.DeleteDive(3); }) << "Delete Entry" << 3 << 2;
         QTest::newRow("new entry") << Operation([](LogDocument &d) { d.AppendDive(); }) << "New Entry" << 2 << 4;
-        QTest::newRow("import") << Operation([](LogDocument &d) { d.ImportUddf(twoGroups()); })
-                                << "Import of 3 Dives" << 2 << 4;
+        QTest::newRow("import") << Operation([](LogDocument &d) { d.ImportUddf(twoGroups()); }) << "Import of 3 Dives"
+                                << 2 << 4;
         QTest::newRow("conversion") << Operation([](LogDocument &d) { d.ChangeUnits(UnitSystem::Metric, true); })
                                     << "Units Conversion" << 0 << 0;
     }
@@ -330,7 +338,7 @@ private slots:
         const QList<DiverRecord> divers{diver("Ann", 1), diver("Cid", 3, 1)};
         // Cid's dives, by buddy: 0, 1, 2, 1.
         const QByteArray cid = le16(4) + diveBytes("a", 0, 0, 0) + diveBytes("b", 0, 0, 1) + diveBytes("c", 0, 0, 2)
-            + diveBytes("d", 0, 0, 1);
+                               + diveBytes("d", 0, 0, 1);
         QVERIFY(writeFile(dir.filePath("log3.pel"), cid));
         AppState state = SmallLog();
         state.Files = divers[0].Files;

@@ -1,13 +1,15 @@
 #include "logwindowfixture.h"
 
 #include "core/document/logdocument.h"
+#include "core/units/units.h"
 #include "ui/logwindow/loghistory.h"
+#include "ui/logwindow/profilethumbnail.h"
 #include "ui/statistics/frmstatistics.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 using namespace pelorin;
 using namespace pelorin::test;
@@ -76,8 +78,8 @@ private slots:
         QVERIFY(!undoEntry(f)->isEnabled());
         QVERIFY(!redoEntry(f)->isEnabled());
         QCOMPARE(undoEntry(f)->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)});
-        QCOMPARE(redoEntry(f)->shortcuts(),
-                 (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+        QCOMPARE(redoEntry(f)->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                                                 QKeySequence(Qt::CTRL | Qt::Key_Y)}));
     }
 
     // Delete leaves the focus in the box it was in; the box holds no typing, so Ctrl+Z is the log's.
@@ -210,6 +212,93 @@ private slots:
         clickEntryMenu(f, undoEntry(f));
         QCOMPARE(f.state.TotalDives(), 3);
         QTRY_COMPARE(w->statistics().dives, 3);
+    }
+
+    // A list editor's Delete renumbers the dives at once; the step reaches the menu when the
+    // editor closes, and its undo gives every dive its entry back.
+    void aListDeleteIsUndoneWithTheDivesThatNamedIt()
+    {
+        LogWindowFixture f;
+        QList<DiveRecord> dives = numbered(3);
+        for (int i = 0; i < 3; ++i)
+            dives[i].CData[BuddySlot] = qint16(i);
+        f.useDives(dives);
+        f.state.Buddies = {ListRecord{"Ann", {}}, ListRecord{"Bob", {}}, ListRecord{"Cid", {}}};
+        f.form->FillCombos();
+        f.show();
+        const DiverLog before = f.state;
+        ModalAnswerer answerer([&](QWidget *w) {
+            auto *names = w->findChild<QComboBox *>("cboData");
+            QTest::keyClick(names, Qt::Key_Up); // from the dive's Cid to Bob
+            QCOMPARE(names->currentText(), QStringLiteral("Bob"));
+            QTest::mouseClick(w->findChild<QPushButton *>("cmdDelete"), Qt::LeftButton);
+            QTest::mouseClick(w->findChild<QPushButton *>("cmdClose"), Qt::LeftButton);
+        });
+        QTest::mouseClick(f.ui().cmdBuddy, Qt::LeftButton);
+        QCOMPARE(answerer.seen, QStringList{"pelorin::FrmData"});
+        QCOMPARE(f.state.Buddies.size(), 2);
+        QCOMPARE(f.state.Dives[3].CData[BuddySlot], 1);
+        QCOMPARE(undoEntry(f)->text(), QStringLiteral("&Undo Delete of Bob"));
+        clickEntryMenu(f, undoEntry(f));
+        QCOMPARE(static_cast<const DiverLog &>(f.state), before);
+        QCOMPARE(f.ui().cboCData[BuddySlot]->currentText(), QStringLiteral("Cid"));
+        QCOMPARE(f.ui().cboCData[BuddySlot]->count(), 3);
+    }
+
+    void anUndoneConversionPutsTheUnitsSettingBack()
+    {
+        LogWindowFixture f;
+        f.useDives(numbered(2));
+        f.show();
+        QCOMPARE(f.state.Units, UnitSystem::Imperial);
+        f.messages.answers.enqueue(MessageAnswer::Convert);
+        ModalAnswerer answerer([&](QWidget *w) {
+            QTest::mouseClick(w->findChild<QRadioButton *>("optMetric"), Qt::LeftButton, {}, QPoint(6, 6));
+            QTest::mouseClick(w->findChild<QPushButton *>("cmdClose"), Qt::LeftButton);
+        });
+        f.form->Options();
+        QCOMPARE(f.state.Units, UnitSystem::Metric);
+        QCOMPARE(UnitsOf(f.settings, f.state.Files.LogFile), UnitSystem::Metric);
+        QCOMPARE(f.state.Dives[2].BData[MaxDepth], 6); // 20 feet
+        QCOMPARE(undoEntry(f)->text(), QStringLiteral("&Undo Units Conversion"));
+        clickEntryMenu(f, undoEntry(f));
+        QCOMPARE(f.state.Units, UnitSystem::Imperial);
+        QCOMPARE(UnitsOf(f.settings, f.state.Files.LogFile), UnitSystem::Imperial);
+        QCOMPARE(f.state.Dives[2].BData[MaxDepth], 20);
+        QCOMPARE(f.ui().lblData[4]->text(), QStringLiteral("PSI In"));
+        QCOMPARE(f.ui().txtBData[MaxDepth]->text(), QStringLiteral("20"));
+    }
+
+    // One step per profile window that changed something; its undo takes the drawing away again.
+    void aProfileWindowIsOneStepWhenItChangedTheDrawing()
+    {
+        LogWindowFixture f;
+        f.useDives({Dive(40, 60)});
+        f.show();
+        const auto closeOnly = [](QWidget *w) {
+            QTest::mouseClick(w->findChild<QPushButton *>("cmdClose"), Qt::LeftButton);
+        };
+        {
+            ModalAnswerer answerer([&](QWidget *w) {
+                auto *area = w->findChild<QWidget *>("picProfile");
+                QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(area->width() / 2, area->height() / 2));
+                closeOnly(w);
+            });
+            QTest::mouseClick(f.ui().cmdProfile, Qt::LeftButton);
+            QCOMPARE(answerer.seen, QStringList{"pelorin::FrmProfile"});
+        }
+        QVERIFY(f.state.Dives[1].ProfileIndex > 0);
+        QCOMPARE(f.ui().picProfile->lines().size(), 1);
+        {
+            ModalAnswerer answerer(closeOnly);
+            QTest::mouseClick(f.ui().cmdProfile, Qt::LeftButton);
+            QCOMPARE(answerer.seen, QStringList{"pelorin::FrmProfile"});
+        }
+        QCOMPARE(f.form->history().stack().count(), 1);
+        QCOMPARE(undoEntry(f)->text(), QStringLiteral("&Undo Dive 1: Profile"));
+        clickEntryMenu(f, undoEntry(f));
+        QCOMPARE(f.state.Dives[1].ProfileIndex, 0);
+        QVERIFY(f.ui().picProfile->lines().isEmpty());
     }
 
     void anotherDiversLogStartsWithoutHistory()
