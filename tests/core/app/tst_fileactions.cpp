@@ -134,7 +134,8 @@ private slots:
         QCOMPARE(log.TotalDives(), 6);
 
         // The same file again: every dive is there already, which is no failure.
-        const test::TerminalRun again = run({"--import-uddf", QFINDTESTDATA("../interchange/fixtures/two-groups.uddf")});
+        const test::TerminalRun again = run(
+            {"--import-uddf", QFINDTESTDATA("../interchange/fixtures/two-groups.uddf")});
         QCOMPARE(again.status, 0);
         QVERIFY2(again.out.startsWith("0 dives were added.\n3 dives were already in the log and were skipped:\n"
                                       "  2023-08-01 09:00\n"),
@@ -165,10 +166,11 @@ private slots:
         const QString path = m_home.filePath("kana.uddf");
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("<uddf xmlns=\"http://www.streit.cc/uddf/3.2/\"><divesite><site id=\"s\"><name>\xC5\x8Ckuma \xE3\x81\x82</name>"
-                "</site></divesite><profiledata><repetitiongroup><dive><informationbeforedive><link ref=\"s\"/>"
-                "<datetime>2024-06-30T09:05:00</datetime></informationbeforedive></dive></repetitiongroup>"
-                "</profiledata></uddf>");
+        f.write(
+            "<uddf xmlns=\"http://www.streit.cc/uddf/3.2/\"><divesite><site id=\"s\"><name>\xC5\x8Ckuma \xE3\x81\x82</name>"
+            "</site></divesite><profiledata><repetitiongroup><dive><informationbeforedive><link ref=\"s\"/>"
+            "<datetime>2024-06-30T09:05:00</datetime></informationbeforedive></dive></repetitiongroup>"
+            "</profiledata></uddf>");
         f.close();
         const test::TerminalRun r = run({"--import-uddf", path});
         QCOMPARE(r.status, 0);

@@ -108,7 +108,8 @@ private slots:
         f.ui().mnuImportUddf->trigger();
         QCOMPARE(f.state.TotalDives(), 2);
         QCOMPARE(f.messages.shown.size(), 3);
-        QVERIFY2(f.messages.shown[2].text.contains("1 text was saved with \"?\""), qPrintable(f.messages.shown[2].text));
+        QVERIFY2(f.messages.shown[2].text.contains("1 text was saved with \"?\""),
+                 qPrintable(f.messages.shown[2].text));
         DiverLog saved;
         LoadLog(f.folder, f.state.Files, saved);
         QCOMPARE(saved.TotalDives(), 2);
