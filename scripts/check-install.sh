@@ -21,8 +21,9 @@ expect bin/pelorin
 expect share/pelorin/Pelorin.html
 expect "share/applications/$app_id.desktop"
 expect "share/metainfo/$app_id.metainfo.xml"
-expect share/man/man1/pelorin.1
-expect share/doc/pelorin/LICENSE
+expect share/man/man1/pelorin.1.gz
+expect share/doc/pelorin/copyright
+expect share/doc/pelorin/changelog.gz
 for size in 16 32 48 64 128 256; do
   expect "share/icons/hicolor/${size}x${size}/apps/$app_id.png"
 done
@@ -38,10 +39,11 @@ grep -q "<id>$app_id</id>" "$prefix/share/metainfo/$app_id.metainfo.xml" || { ec
 grep -qx "Icon=$app_id" "$prefix/share/applications/$app_id.desktop" || { echo "desktop Icon is not $app_id" >&2; status=1; }
 
 # groff prints its warnings and still exits 0: any output is a fault.
-warnings=$(groff -man -ww -z "$prefix/share/man/man1/pelorin.1" 2>&1)
+page="$prefix/share/man/man1/pelorin.1.gz"
+warnings=$(zcat "$page" | groff -man -ww -z 2>&1)
 if [ -n "$warnings" ]; then echo "$warnings" >&2; status=1; fi
-man -l "$prefix/share/man/man1/pelorin.1" 2>&1 >/dev/null | grep . && status=1
-MANWIDTH=80 man -l "$prefix/share/man/man1/pelorin.1" | grep -q 'EXIT STATUS' || { echo "man -l shows no page" >&2; status=1; }
+man -l "$page" 2>&1 >/dev/null | grep . && status=1
+MANWIDTH=80 man -l "$page" | grep -q 'EXIT STATUS' || { echo "man -l shows no page" >&2; status=1; }
 
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/pelorin" --version)
 echo "installed program: $version"

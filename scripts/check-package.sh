@@ -19,6 +19,13 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 scripts/deps.sh --debootstrap
 
+# A package for others names a real address; the default one is a placeholder.
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+case "$maintainer" in
+  *@pelorin.example.org*)
+    echo "note: the Maintainer is the placeholder $maintainer; build with -DPELORIN_SUPPORT_ADDRESS=... for a release" >&2 ;;
+esac
+
 root=$(mktemp -d /var/tmp/pelorin-root.XXXXXX)
 cleanup() {
   umount "$root/proc" 2>/dev/null || true

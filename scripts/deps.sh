@@ -13,9 +13,9 @@ for group in "$@"; do
       # For screenshots and real-window checks under Xvfb.
       packages+=(xvfb xauth xdotool imagemagick x11-utils) ;;
     --ci)
-      # The validators CI runs on the installed desktop files and manual page, and the static
-      # analysis and formatting checks of src/ (scripts/lint.sh, scripts/format.sh).
-      packages+=(desktop-file-utils appstream groff-base man-db clang-tidy clazy clang-format) ;;
+      # The validators CI runs on the installed desktop files, the manual page and the package, and
+      # the static analysis and formatting checks of src/ (scripts/lint.sh, scripts/format.sh).
+      packages+=(desktop-file-utils appstream groff-base man-db lintian clang-tidy clazy clang-format) ;;
     --with-fuzz)
       # For the libFuzzer targets (cmake --preset fuzz).
       packages+=(clang libclang-rt-14-dev) ;;

@@ -10,6 +10,7 @@
 #include "ui/app/fileactions.h"
 #include "ui/app/filedialogs.h"
 #include "ui/app/messageboxes.h"
+#include "ui/app/raisechannel.h"
 #include "ui/app/terminationwatcher.h"
 #include "ui/app/uiservices.h"
 #include "ui/logwindow/formlog.h"
@@ -18,6 +19,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcessEnvironment>
 #include <QSessionManager>
 #include <QSettings>
 #include <QTimer>
@@ -95,6 +97,12 @@ int main(int argc, char *argv[])
         return command.exitStatus();
     }
 
+    // Without a display Qt would abort with advice to reinstall; say what is missing instead.
+    if (!HasDisplay(command, QProcessEnvironment::systemEnvironment())) {
+        PrintError(NoDisplayText());
+        return ExitFailure;
+    }
+
     QApplication app(argc, argv);
     // Lets the desktop match the running window to its launcher entry and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(build::AppId));
@@ -119,13 +127,18 @@ int main(int argc, char *argv[])
     }
     // Two copies on one folder would overwrite each other's edits at exit.
     InstanceLock lock;
+    const QString raiseSocket = InstanceLock::RaiseSocketPath(folder.path(), qEnvironmentVariable("XDG_RUNTIME_DIR"));
     if (!lock.tryLock(folder.path())) {
+        // The copy that holds the folder comes to the front, where the desktop lets it.
+        if (lock.failure() == InstanceLock::Failure::HeldElsewhere)
+            AskToRaise(raiseSocket);
         tell(lock.refusalText());
-        return ExitFolderInUse;
+        return lock.refusalStatus();
     }
 
     QSettings qsettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pelorin"),
                         QStringLiteral("Pelorin"));
+    MakePrivateFolder(QFileInfo(qsettings.fileName()).absolutePath());
     SettingsStore settings(qsettings);
 
     if (command.dataDir.isEmpty()) {
@@ -134,6 +147,15 @@ int main(int argc, char *argv[])
     }
     AppState state;
     FormLog window(state, settings, folder, services);
+
+    RaiseServer raiser;
+    raiser.listen(raiseSocket);
+    QObject::connect(&raiser, &RaiseServer::raiseRequested, &window, [&window] {
+        if (window.isMinimized())
+            window.showNormal();
+        window.raise();
+        window.activateWindow();
+    });
 
     // Ending from a terminal or with the desktop session saves like the window's own closing.
     TerminationWatcher watcher;

@@ -1,6 +1,7 @@
 // The print window and the exports on the large log (200-character comments, 1,000 entries per
 // list, 5,000 profiles):
-// - from opening the print window to the preview's first paint, 32,000 dives against 100;
+// - from the Print Preview click to the end of the preview area's first paint of page 1, as the
+//   event loop delivers it, 32,000 dives against 100;
 // - the memory a preview takes above the log window's, in a fresh process per size, while the
 //   preview is open and after the window has closed, against the size of the log's files;
 // - the text and HTML exports of 32,000 and 1,000 dives against writing the same bytes;
@@ -25,9 +26,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QTimer>
+#include <QWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -67,18 +71,33 @@ bench::SilentMessageBoxes messages;
 QtFileDialogs fileDialogs;
 UiServices services{messages, fileDialogs};
 
-// Opening the print window, Print Preview, and the preview area's first paint of a page.
+// From the Print Preview click to the end of the first paint of page 1 that the user sees.
 void PreviewFirstPaint(benchmark::State &state, int dives)
 {
     AppState &log = logOf(dives);
     for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
         auto window = std::make_unique<FrmPrint>(log, services);
         window->show();
+        while (!window->windowHandle() || !window->windowHandle()->isExposed())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents();
+        QEventLoop loop;
+        bool painted = false;
+        QObject::connect(window->engine(), &PrintPreviewEngine::pagePainted, &loop, [&](int page) {
+            if (page == 1) {
+                painted = true;
+                loop.quit();
+            }
+        });
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        QElapsedTimer clock;
+        clock.start();
         window->findChild<QPushButton *>(QStringLiteral("cmdPreview"))->click();
-        window->engine()->viewport()->repaint();
+        if (!painted)
+            loop.exec();
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        if (!painted)
+            state.SkipWithError("the preview never painted page 1");
     }
 }
 

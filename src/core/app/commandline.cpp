@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 
 namespace pelorin {
 
@@ -24,7 +25,33 @@ QString programName(const QStringList &arguments)
 
 } // namespace
 
-QString VersionText() { return QStringLiteral("Pelorin ") + VersionNumber(); }
+QString VersionText()
+{
+    // The lines GNU programs print, so that a packager or user sees the licence at a glance.
+    return QStringLiteral("Pelorin ") + VersionNumber() + u'\n' + CopyrightLine()
+           + QStringLiteral("\nLicense GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                            "This is free software: you are free to change and redistribute it.\n"
+                            "There is NO WARRANTY, to the extent permitted by law.");
+}
+
+bool HasDisplay(const CommandLine &command, const QProcessEnvironment &environment)
+{
+    // A platform that draws elsewhere (offscreen, vnc, a framebuffer) needs no display server.
+    const QString platform = !command.platform.isEmpty() ? command.platform
+                                                         : environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+    const bool windowSystem = platform.isEmpty() || platform.startsWith(QLatin1String("xcb"))
+                              || platform.startsWith(QLatin1String("wayland"));
+    if (!windowSystem)
+        return true;
+    return !environment.value(QStringLiteral("DISPLAY")).isEmpty()
+           || !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
+}
+
+QString NoDisplayText()
+{
+    return QStringLiteral("pelorin: cannot open a display (DISPLAY and WAYLAND_DISPLAY are unset); the command-line "
+                          "actions in pelorin --help need none");
+}
 
 CommandLine ParseCommandLine(const QStringList &arguments)
 {
@@ -63,13 +90,20 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         {{QStringLiteral("export-csv"), QStringLiteral("Write one line per dive to the CSV file FILE and exit."),
           QStringLiteral("FILE")},
          CommandLine::Action::ExportCsv},
+        {{QStringLiteral("import-csv"), QStringLiteral("Add the dives of the CSV file FILE to the log and exit."),
+          QStringLiteral("FILE")},
+         CommandLine::Action::ImportCsv},
     };
+    const QCommandLineOption acceptDamage(
+        QStringLiteral("accept-damage"),
+        QStringLiteral("With an import: add to a log whose files are damaged, keeping what could be read."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(dataDir);
     for (const FileOption &f : fileOptions)
         parser.addOption(f.option);
     parser.addOption(diver);
+    parser.addOption(acceptDamage);
     for (const char *name : ToolkitValueOptions) {
         QCommandLineOption o(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         o.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -129,6 +163,12 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             return usage(QStringLiteral("--diver goes with an export or an import."));
         if (result.diver.isEmpty())
             return usage(QStringLiteral("--diver needs a name."));
+    }
+    result.platform = parser.value(QStringLiteral("platform"));
+    if (parser.isSet(acceptDamage)) {
+        if (!result.isImport())
+            return usage(QStringLiteral("--accept-damage goes with an import."));
+        result.acceptDamage = true;
     }
     if (parser.isSet(dataDir)) {
         result.dataDir = parser.value(dataDir);

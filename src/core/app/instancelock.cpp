@@ -1,11 +1,16 @@
 #include "core/app/instancelock.h"
 
+#include "core/app/commandline.h"
+#include "core/storage/datafolder.h"
 #include "core/storage/diskaccess.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+
+#include <unistd.h>
 
 namespace pelorin {
 
@@ -45,7 +50,7 @@ bool InstanceLock::tryLock(const QString &dataFolder)
     m_failure = Failure::None;
     m_holderPid = 0;
     m_reason.clear();
-    QDir().mkpath(dataFolder);
+    MakePrivateFolder(dataFolder);
 
     m_lock = std::make_unique<QLockFile>(path);
     // On this machine QLockFile judges a lock by its process id. A lock written on another machine
@@ -105,6 +110,27 @@ QString InstanceLock::refusalText() const
             .arg(folder, InstanceLock::LockFileName());
     }
     return {};
+}
+
+int InstanceLock::refusalStatus() const
+{
+    return m_failure == Failure::HeldElsewhere ? ExitFolderInUse : ExitFailure;
+}
+
+QString InstanceLock::RaiseSocketPath(const QString &dataFolder, const QString &runtimeDir)
+{
+    if (runtimeDir.isEmpty())
+        return {};
+    const QFileInfo dir(runtimeDir);
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                      | QFile::WriteOther | QFile::ExeOther;
+    if (!dir.isDir() || dir.ownerId() != ::getuid() || (dir.permissions() & others))
+        return {};
+    const QString folder = QFileInfo(dataFolder).canonicalFilePath().isEmpty()
+                               ? QDir::cleanPath(QDir(dataFolder).absolutePath())
+                               : QFileInfo(dataFolder).canonicalFilePath();
+    const QByteArray hash = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    return QDir(runtimeDir).filePath(QStringLiteral("pelorin-%1.socket").arg(QString::fromLatin1(hash)));
 }
 
 bool InstanceLock::isLocked() const { return m_lock && m_lock->isLocked(); }

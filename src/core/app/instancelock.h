@@ -40,6 +40,15 @@ public:
 
     static QString LockFileName(); // the plain name of the lock file inside the data folder
 
+    // The status a start ends with after a failed tryLock: ExitFolderInUse when another copy holds
+    // the folder, ExitFailure when the folder cannot be used (read-only, not a folder, ...).
+    int refusalStatus() const;
+
+    // Where the copy that holds `dataFolder` listens for a second copy's "raise": a socket in
+    // `runtimeDir` named after a hash of the folder. Empty when `runtimeDir` is unset or anyone but
+    // its owner (this user) may enter it, since then another user could answer in our place.
+    static QString RaiseSocketPath(const QString &dataFolder, const QString &runtimeDir);
+
 private:
     std::unique_ptr<QLockFile> m_lock;
     QString m_folder;

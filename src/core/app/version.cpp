@@ -10,6 +10,13 @@ QString VersionNumber() { return ShortVersion() + u'.' + QString::number(build::
 
 QString VersionLine() { return QStringLiteral("Version ") + VersionNumber(); }
 
+QString CopyrightLine()
+{
+    return QStringLiteral("Copyright (C) %1 the Pelorin developers").arg(build::CopyrightYear);
+}
+
+QString LicenceId() { return QStringLiteral("GPL-3.0-or-later"); }
+
 QString ProductWebPage() { return QString::fromUtf8(build::HomePageUrl); }
 
 } // namespace pelorin

@@ -10,6 +10,10 @@ QString ShortVersion();
 QString VersionNumber();
 // "Version 1.5.1": the About box's line, each number in plain decimal.
 QString VersionLine();
+// "Copyright (C) 2026 the Pelorin developers", the year being this version's.
+QString CopyrightLine();
+// The licence as its SPDX name: "GPL-3.0-or-later".
+QString LicenceId();
 // The product's web page; empty when the build names none.
 QString ProductWebPage();
 

@@ -233,12 +233,26 @@ UddfImport LogDocument::ImportUddf(const UddfFile &file, const std::function<boo
     if (result.added <= 0 || (accept && !accept(result)))
         return result;
     static_cast<DiverLog &>(m_state) = std::move(imported);
+    recordImport(before, shownBefore, result.added, result.firstAdded);
+    return result;
+}
+
+void LogDocument::recordImport(const TablesRecord::State &before, int shownBefore, int added, int firstAdded)
+{
     emit logReset();
     emit changed();
-    const QString text = result.added == 1 ? QStringLiteral("Import of 1 Dive")
-                                           : QStringLiteral("Import of %1 Dives").arg(result.added);
+    const QString text = added == 1 ? QStringLiteral("Import of 1 Dive") : QStringLiteral("Import of %1 Dives").arg(added);
     record(std::make_unique<TablesRecord>(text, TablesRecord::All & ~(TablesRecord::Units | TablesRecord::Partners),
-                                          before, snapshot(), shownBefore, result.firstAdded));
+                                          before, snapshot(), shownBefore, firstAdded));
+}
+
+CsvImport LogDocument::ImportCsv(const QByteArray &bytes)
+{
+    const TablesRecord::State before = snapshot();
+    const int shownBefore = m_state.CurrentDive;
+    CsvImport result = pelorin::ImportCsv(m_state, m_state.Units, bytes);
+    if (result.added > 0)
+        recordImport(before, shownBefore, result.added, result.firstAdded);
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/document/divefield.h"
 #include "core/document/undorecord.h"
+#include "core/interchange/csvimport.h"
 #include "core/interchange/uddfimport.h"
 #include "core/lists/listworkingcopy.h"
 #include "core/logbook/appstate.h"
@@ -62,6 +63,8 @@ public:
     // Adds the dives of a UDDF file (ImportUddf). When `accept` is given it sees the result first,
     // the log still unchanged, and false leaves the log as it was.
     UddfImport ImportUddf(const UddfFile &file, const std::function<bool(const UddfImport &)> &accept = {});
+    // Adds the dives of a CSV file's bytes (ImportCsv), one step of the history.
+    CsvImport ImportCsv(const QByteArray &bytes);
     // Converts the numbers into `to`, or only relabels them; a conversion that cannot be held
     // changes nothing and returns the dive (0 for a profile) as ConvertLog does.
     std::optional<int> ChangeUnits(UnitSystem to, bool convert);
@@ -116,6 +119,8 @@ signals:
 
 private:
     void record(std::unique_ptr<UndoRecord> record);
+    // After an import appended `added` dives from `firstAdded` on: the notices and the history's step.
+    void recordImport(const TablesRecord::State &before, int shownBefore, int added, int firstAdded);
     TablesRecord::State snapshot() const { return {m_state, m_state.Units}; }
 
     AppState &m_state;

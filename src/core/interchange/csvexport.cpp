@@ -2,9 +2,10 @@
 
 #include "core/interchange/uddfwriter.h"
 #include "core/print/divetexts.h"
+#include "core/print/exportfile.h"
 #include "core/units/units.h"
 
-#include <QDate>
+#include <charconv>
 
 namespace pelorin {
 
@@ -17,21 +18,15 @@ template <typename Record> QString nameAt(const QList<Record> &list, int index)
     return list.at(index >= 0 && index < list.size() ? index : 0).Name;
 }
 
-QString clock(int hour, int minute)
-{
-    const auto two = [](int n) { return n >= 0 && n < 10 ? QStringLiteral("0%1").arg(n) : QString::number(n); };
-    return two(hour) + u':' + two(minute);
-}
-
-QString ratingName(qint16 rating)
+QLatin1String ratingName(qint16 rating)
 {
     switch (rating) {
     case RatingPoor:
-        return QStringLiteral("poor");
+        return QLatin1String("poor");
     case RatingAverage:
-        return QStringLiteral("average");
+        return QLatin1String("average");
     case RatingGood:
-        return QStringLiteral("good");
+        return QLatin1String("good");
     default:
         return {};
     }
@@ -41,9 +36,13 @@ QString ratingName(qint16 rating)
 
 QString CsvField(const QString &text)
 {
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
-    QString quoted = text;
+    // A spreadsheet runs a cell that starts like a formula; the apostrophe makes it text there,
+    // and the import takes it off again.
+    const bool formula = !text.isEmpty() && QStringView(u"=+-@\t\r").contains(text.front());
+    QString cell = formula ? u'\'' + text : text;
+    if (!cell.contains(u',') && !cell.contains(u'"') && !cell.contains(u'\n') && !cell.contains(u'\r'))
+        return cell;
+    QString quoted = cell;
     quoted.replace(u'"', QStringLiteral("\"\""));
     return u'"' + quoted + u'"';
 }
@@ -65,36 +64,89 @@ QStringList CsvHeader(UnitSystem units)
     return h;
 }
 
-QByteArray CsvExportBytes(const AppState &state)
+void WriteCsvExport(ExportWriter &out, const AppState &state)
 {
-    QList<QStringList> rows{CsvHeader(state.Units)};
+    const auto cell = [&out](const QString &text) {
+        // Most cells need neither quotes nor an apostrophe: written as they are.
+        if (NeedsCsvQuoting(text))
+            out.add(CsvField(text));
+        else
+            out.add(text);
+    };
+    const auto number = [&out](int n, int width = 0) {
+        char digits[16];
+        char *end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        for (qsizetype pad = width - (end - digits); pad > 0; --pad)
+            out.add('0');
+        out.add(std::string_view(digits, size_t(end - digits)));
+    };
+    const auto clock = [&](int hour, int minute) {
+        number(hour, hour >= 0 ? 2 : 0);
+        out.add(':');
+        number(minute, minute >= 0 ? 2 : 0);
+    };
+    const QStringList header = CsvHeader(state.Units);
+    for (qsizetype i = 0; i < header.size(); ++i) {
+        if (i > 0)
+            out.add(',');
+        cell(header[i]);
+    }
+    out.endLine();
     for (int k = 1; k <= state.TotalDives(); ++k) {
         const DiveRecord &d = state.Dives.at(k);
         const auto &a = d.AData;
-        QStringList row{QString::number(state.DiveNumber(k))};
-        if (HasRealDate(d))
-            row << QDate(a[Year], a[Month], a[Day]).toString(QStringLiteral("yyyy-MM-dd"))
-                << clock(a[EntryHour], a[EntryMinute]) << clock(a[ExitHour], a[ExitMinute]);
-        else
-            row << QString() << QString() << QString();
-        for (qint16 v : d.BData)
-            row << QString::number(v);
-        row << nameAt(state.Locations, d.CData[LocationSlot]) << nameAt(state.DiveTypes, d.CData[TypeSlot])
-            << nameAt(state.Buddies, d.CData[BuddySlot]) << nameAt(state.GearList, d.CData[GearSlot]);
+        number(state.DiveNumber(k));
+        out.add(',');
+        if (HasRealDate(d)) {
+            number(a[Year], 4);
+            out.add('-');
+            number(a[Month], 2);
+            out.add('-');
+            number(a[Day], 2);
+            out.add(',');
+            clock(a[EntryHour], a[EntryMinute]);
+            out.add(',');
+            clock(a[ExitHour], a[ExitMinute]);
+        } else {
+            out.add(",,");
+        }
+        for (qint16 v : d.BData) {
+            out.add(',');
+            number(v);
+        }
+        for (const QString &name : {nameAt(state.Locations, d.CData[LocationSlot]), nameAt(state.DiveTypes, d.CData[TypeSlot]),
+                                    nameAt(state.Buddies, d.CData[BuddySlot]), nameAt(state.GearList, d.CData[GearSlot])}) {
+            out.add(',');
+            cell(name);
+        }
         for (int slot : ConditionOrder)
-            row << (d.EData[slot] != 0 ? QStringLiteral("1") : QStringLiteral("0"));
-        row << ratingName(d.Rating) << d.Comments;
-        rows.append(row);
+            out.add(d.EData[slot] != 0 ? ",1" : ",0");
+        out.add(',');
+        out.add(ratingName(d.Rating));
+        out.add(',');
+        cell(d.Comments);
+        out.endLine();
     }
-    QByteArray bytes;
-    for (const QStringList &row : rows) {
-        QStringList cells;
-        for (const QString &cell : row)
-            cells << CsvField(cell);
-        bytes += cells.join(u',').toUtf8();
-        bytes += "\r\n";
+}
+
+QByteArray CsvExportBytes(const AppState &state)
+{
+    ExportWriter out;
+    WriteCsvExport(out, state);
+    return out.take();
+}
+
+bool NeedsCsvQuoting(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    if (QStringView(u"=+-@\t\r").contains(text.front()))
+        return true;
+    for (QChar c : text) {
+        if (c == u',' || c == u'"' || c == u'\n' || c == u'\r')
+            return true;
     }
-    return bytes;
+    return false;
 }
 
 } // namespace pelorin

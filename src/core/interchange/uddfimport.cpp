@@ -91,7 +91,15 @@ qint16 measurement(Candidate &c, int slot, std::optional<double> si, UnitSystem 
     return *v;
 }
 
-QString joinLines(const QStringList &paras) { return paras.join(QStringLiteral("\r\n")); }
+// Paragraphs, and the line breaks inside one (XML reads every break as LF), become the CR LF
+// breaks of the comment box.
+QString joinLines(const QStringList &paras)
+{
+    QString text = paras.join(u'\n');
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    return text;
+}
 
 // The names behind the references that name one of `table`, in the dive's order.
 QList<const UddfNamed *> linkedAll(const QStringList &links, const QHash<QString, UddfNamed> &table)

@@ -70,6 +70,8 @@ bool ExportWriter::flush()
 {
     if (!m_file)
         return true; // the bytes stay for take()
+    if (m_watch)
+        m_watch(QByteArrayView(m_bytes.constData(), m_used));
     const bool written = m_file->write(QByteArrayView(m_bytes.constData(), m_used));
     m_used = 0;
     return written;
@@ -153,7 +155,7 @@ std::optional<QString> WriteExportFile(const QString &path, const QByteArray &by
 }
 
 std::optional<QString> WriteExportFile(const QString &path, const std::function<void(ExportWriter &)> &write,
-                                       DiskAccess *disk)
+                                       DiskAccess *disk, const std::function<std::optional<QString>()> &check)
 {
     // A quarter megabyte stays in the processor's cache between the writer and the system's copy.
     constexpr qsizetype PieceBytes = qsizetype(256) * 1024;
@@ -161,6 +163,10 @@ std::optional<QString> WriteExportFile(const QString &path, const std::function<
     ExportWriter out(file, PieceBytes);
     write(out);
     out.flush();
+    if (check) {
+        if (std::optional<QString> refused = check())
+            return refused; // the temporary file goes with `file`; the old one stands
+    }
     return file.commit();
 }
 

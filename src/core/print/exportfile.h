@@ -57,6 +57,8 @@ public:
     }
     // Hands what is buffered to the file; false once a piece could not be written.
     bool flush();
+    // `watch` sees every piece before the file does, e.g. to check what is written as it goes.
+    void watchPieces(std::function<void(QByteArrayView)> watch) { m_watch = std::move(watch); }
 
 private:
     void addBytes(const char *bytes, qsizetype count)
@@ -91,6 +93,7 @@ private:
     QByteArray m_bytes;
     qsizetype m_used = 0;
     FileReplacement *m_file = nullptr;
+    std::function<void(QByteArrayView)> m_watch;
 };
 
 // Replaces the file at `path` by `bytes` atomically, flushed and synced, so a failure (a full disk
@@ -98,8 +101,11 @@ private:
 // on success. `disk` is the real disk unless a test hands in another.
 std::optional<QString> WriteExportFile(const QString &path, const QByteArray &bytes, DiskAccess *disk = nullptr);
 
-// The same for an export written by `write` into the writer it is handed, piece by piece.
+// The same for an export written by `write` into the writer it is handed, piece by piece. When
+// `check` is given it runs after the last piece: a reason it returns stops the file from replacing
+// the old one, and is returned.
 std::optional<QString> WriteExportFile(const QString &path, const std::function<void(ExportWriter &)> &write,
-                                       DiskAccess *disk = nullptr);
+                                       DiskAccess *disk = nullptr,
+                                       const std::function<std::optional<QString>()> &check = {});
 
 } // namespace pelorin

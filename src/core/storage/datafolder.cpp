@@ -3,6 +3,7 @@
 #include "core/storage/diskaccess.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace pelorin {
@@ -11,6 +12,27 @@ bool IsPlainFileName(const QString &name)
 {
     return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(u'\\')
            && !name.contains(QChar(0)) && !QDir::isAbsolutePath(name);
+}
+
+bool MakePrivateFolder(const QString &path)
+{
+    const QString clean = QDir::cleanPath(QDir(path).absolutePath());
+    if (QFileInfo(clean).isDir())
+        return true;
+    // From the nearest existing parent down, so that every new level is made 0700 from the start.
+    QStringList missing;
+    QString at = clean;
+    while (!QFileInfo(at).exists()) {
+        missing.prepend(at);
+        const QString parent = QFileInfo(at).path();
+        if (parent == at)
+            break;
+        at = parent;
+    }
+    for (const QString &folder : std::as_const(missing))
+        if (!QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) && !QFileInfo(folder).isDir())
+            return false;
+    return QFileInfo(clean).isDir();
 }
 
 DataFolder::DataFolder(const QString &path, DiskAccess *disk)
@@ -36,7 +58,7 @@ QString DataFolder::filePath(const QString &plainName) const
 
 bool DataFolder::ensureExists(QString *error) const
 {
-    if (QDir().mkpath(m_path))
+    if (MakePrivateFolder(m_path))
         return true;
     if (error)
         *error = QStringLiteral("The folder %1 could not be created.").arg(m_path);

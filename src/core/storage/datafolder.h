@@ -10,6 +10,11 @@ class DiskAccess;
 // not "." or "..", not absolute.
 bool IsPlainFileName(const QString &name);
 
+// Creates `path` and whatever of its parents is missing, each folder it creates readable by the
+// owner only (0700): a log and its settings are nobody else's business. Folders that exist keep
+// their mode. False when a folder could not be made.
+bool MakePrivateFolder(const QString &path);
+
 // The folder that holds the divers file and every diver's six files.
 class DataFolder {
 public:

@@ -201,6 +201,24 @@ LoadReport DecodeLog(const LogFileBytes &in, const DiverFiles &files, DiverLog &
         report.damagedFiles.prepend(files.LogFile);
         report.damageNotes.prepend(files.LogFile + QStringLiteral(": ") + what.join(QStringLiteral("; ")) + u'.');
     }
+    // A dive file without dives beside the diver's other files is left only by damage or a hand
+    // (every save writes at least one dive); a new diver's missing dive file beside the lists he
+    // shares is no damage, and only his own profile file would then be out of place.
+    if (noDives && !diveDamage.damaged) {
+        const auto targets = in.all();
+        const bool companions = in.Log.exists ? std::any_of(targets.begin() + 1, targets.end(),
+                                                            [](const FileBytes *f) { return f->exists; })
+                                              : in.Profiles.exists;
+        if (companions) {
+            report.damagedFiles.prepend(files.LogFile);
+            report.damageNotes.prepend(
+                files.LogFile + QStringLiteral(": ")
+                + (!in.Log.exists        ? QStringLiteral("it is missing beside the diver's profile file")
+                   : in.Log.bytes.isEmpty() ? QStringLiteral("it is empty")
+                                            : QStringLiteral("it counts no dives"))
+                + QStringLiteral(", so its dives could not be read; one empty dive is shown."));
+        }
+    }
     log = std::move(loaded);
     return report;
 }
@@ -231,14 +249,7 @@ LoadReport LoadLog(const DataFolder &folder, const DiverFiles &files, DiverLog &
     log.PendingBackups.clear();
     report.error = readError;
     // One damaged file puts the whole set in doubt: each file the next save changes is copied first.
-    // So does a dive file without dives beside other files, which only damage or a hand leaves
-    // behind; but a new diver's missing dive file beside the lists he shares is no damage, and
-    // only his own profile file would then be out of place.
-    const bool companionsWithoutDives =
-        report.createdDefault
-        && (in.Log.exists ? std::any_of(targets.begin() + 1, targets.end(), [](const FileBytes *f) { return f->exists; })
-                          : in.Profiles.exists);
-    if (unreadable || !report.damagedFiles.isEmpty() || companionsWithoutDives) {
+    if (unreadable || !report.damagedFiles.isEmpty()) {
         for (const QString *name : names)
             log.PendingBackups.insert(fullPath(folder, *name));
     }

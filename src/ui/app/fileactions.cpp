@@ -2,6 +2,7 @@
 
 #include "core/app/instancelock.h"
 #include "core/interchange/csvexport.h"
+#include "core/interchange/csvimport.h"
 #include "core/interchange/uddfimport.h"
 #include "core/interchange/uddfreader.h"
 #include "core/interchange/uddfwriter.h"
@@ -50,7 +51,19 @@ DiverRecord chooseDiver(const DataFolder &folder, const SettingsStore &settings,
     throw Failure{ExitFailure, QStringLiteral("there is no diver named \"%1\"").arg(name)};
 }
 
-void loadForExport(const DataFolder &folder, AppState &state)
+// The damage a load found, one line a file, as the window names it; empty when there is none.
+QString damageLines(const LoadReport &report)
+{
+    if (report.damageNotes.isEmpty())
+        return {};
+    QString text = QStringLiteral("pelorin: some of this log's files are damaged:\n");
+    for (const QString &note : report.damageNotes)
+        text += QStringLiteral("pelorin:   ") + note + u'\n';
+    return text;
+}
+
+// Reads the log for an export without touching the folder; the damage it found, as damageLines.
+QString loadForExport(const DataFolder &folder, AppState &state)
 {
     LogFileBytes bytes;
     if (const std::optional<StorageError> error = ReadLogSnapshot(folder, state.Files, bytes))
@@ -59,12 +72,42 @@ void loadForExport(const DataFolder &folder, AppState &state)
     if (report.error)
         throw Failure{ExitFailure,
                       QStringLiteral("the file %1 could not be read: %2").arg(report.error->file, report.error->reason)};
+    return damageLines(report);
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
+// Reads the log an import adds to. A damaged log is refused unless the command accepts the
+// damage: the import's save would make what could be read the log. The damage goes to `err`.
+void loadForImport(const CommandLine &command, const DataFolder &folder, AppState &state, QString &err)
 {
-    if (const std::optional<QString> error = WriteExportFile(path, bytes))
+    const LoadReport loaded = LoadLog(folder, state.Files, state);
+    if (loaded.error)
+        throw Failure{ExitFailure,
+                      QStringLiteral("the file %1 could not be read: %2").arg(loaded.error->file, loaded.error->reason)};
+    const QString damage = damageLines(loaded);
+    if (!damage.isEmpty() && !command.acceptDamage) {
+        // The damage lines carry their own "pelorin: ", and the failure gets one more.
+        throw Failure{ExitFailure, damage.mid(9)
+                                       + QStringLiteral("pelorin: nothing was added. With --accept-damage the dives are "
+                                                        "added to what could be read, and each damaged file is kept "
+                                                        "first as NAME.bak.")};
+    }
+    err += damage;
+    if (state.TotalDives() < 1)
+        CreateDefaultLog(state);
+}
+
+void writeFile(const QString &path, const std::function<void(ExportWriter &)> &write)
+{
+    if (const std::optional<QString> error = WriteExportFile(path, write))
         throw Failure{ExitFailure, QStringLiteral("%1 could not be written: %2").arg(path, *error)};
+}
+
+void saveImported(const DataFolder &folder, AppState &state)
+{
+    if (const std::optional<StorageError> error = SaveLog(folder, state.Files, state))
+        throw Failure{ExitFailure, QStringLiteral("the log could not be saved: the file %1 could not be written (%2). "
+                                                  "Nothing was added.")
+                                       .arg(error->file, error->reason)};
 }
 
 FileActionResult importUddf(const CommandLine &command, const DataFolder &folder, AppState &state)
@@ -76,35 +119,45 @@ FileActionResult importUddf(const CommandLine &command, const DataFolder &folder
     if (const UddfError *error = std::get_if<UddfError>(&read))
         throw Failure{ExitFailure, QStringLiteral("%1: %2. Nothing was added.").arg(command.file, error->message())};
 
-    const LoadReport loaded = LoadLog(folder, state.Files, state);
-    if (loaded.error)
-        throw Failure{ExitFailure,
-                      QStringLiteral("the file %1 could not be read: %2").arg(loaded.error->file, loaded.error->reason)};
-    if (state.TotalDives() < 1)
-        CreateDefaultLog(state);
+    QString err;
+    loadForImport(command, folder, state, err);
     const UddfImport result = ImportUddf(state, state.Units, std::get<UddfFile>(read), state.NumberOffset);
     if (result.error)
         throw Failure{ExitFailure, QStringLiteral("%1: %2").arg(command.file, result.report.text())};
     // The terminal cannot ask: the texts are named on standard error before the save, which
     // stores them with "?", so the diver knows even when the save does not end.
     if (!result.report.unstorable.isEmpty()) {
-        const QString warning = QStringLiteral("pelorin: ") + UnstorableWarning(result.report.unstorable, QStringLiteral("read"));
-        std::fputs((warning + u'\n').toLocal8Bit().constData(), stderr);
+        const QString warning =
+            QStringLiteral("pelorin: ") + UnstorableWarning(result.report.unstorable, QStringLiteral("read"));
+        std::fputs((err + warning + u'\n').toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
+        err.clear();
     }
-    if (result.added > 0) {
-        if (const std::optional<StorageError> error = SaveLog(folder, state.Files, state))
-            throw Failure{ExitFailure, QStringLiteral("the log could not be saved: the file %1 could not be written (%2). "
-                                                      "Nothing was added.")
-                                           .arg(error->file, error->reason)};
-    }
-    return {ExitDone, result.report.text() + u'\n', {}};
+    if (result.added > 0)
+        saveImported(folder, state);
+    return {ExitDone, result.report.text() + u'\n', err};
+}
+
+FileActionResult importCsv(const CommandLine &command, const DataFolder &folder, AppState &state)
+{
+    QFile file(command.file);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure{ExitFailure, QStringLiteral("%1 could not be read: %2").arg(command.file, file.errorString())};
+    const QByteArray bytes = file.readAll();
+    QString err;
+    loadForImport(command, folder, state, err);
+    const CsvImport result = ImportCsv(state, state.Units, bytes);
+    if (result.error)
+        throw Failure{ExitFailure, QStringLiteral("%1: %2").arg(command.file, CsvImportReport(result))};
+    if (result.added > 0)
+        saveImported(folder, state);
+    return {ExitDone, CsvImportReport(result) + u'\n', err};
 }
 
 FileActionResult run(const CommandLine &command, SettingsStore &settings)
 {
     const DataFolder folder(command.dataDir.isEmpty() ? DataFolder::DefaultPath() : command.dataDir);
-    const bool import = command.action == CommandLine::Action::ImportUddf;
+    const bool import = command.isImport();
     InstanceLock lock;
     if (import) {
         if (!lock.tryLock(folder.path()))
@@ -122,23 +175,26 @@ FileActionResult run(const CommandLine &command, SettingsStore &settings)
     state.Files = diver.Files;
     state.NumberOffset = settings.Offset();
     state.Units = UnitsOf(settings, diver.Files.LogFile);
-    if (import)
+    if (command.action == CommandLine::Action::ImportUddf)
         return importUddf(command, folder, state);
+    if (command.action == CommandLine::Action::ImportCsv)
+        return importCsv(command, folder, state);
 
-    loadForExport(folder, state);
+    const QString damage = loadForExport(folder, state);
     if (state.TotalDives() < 1)
         CreateDefaultLog(state);
     FileActionResult result;
     switch (command.action) {
     case CommandLine::Action::ExportUddf: {
-        const UddfExport out = WriteUddf(state, QDateTime::currentDateTime());
-        writeFile(command.file, out.bytes);
+        const UddfExport out = WriteUddfFile(command.file, state, QDateTime::currentDateTime());
+        if (out.error)
+            throw Failure{ExitFailure, QStringLiteral("%1 could not be written: %2").arg(command.file, *out.error)};
         if (out.leftOut > 0)
             result.err = LeftOutText(out) + u'\n';
         break;
     }
     case CommandLine::Action::ExportCsv:
-        writeFile(command.file, CsvExportBytes(state));
+        writeFile(command.file, [&state](ExportWriter &out) { WriteCsvExport(out, state); });
         break;
     case CommandLine::Action::ExportText:
     case CommandLine::Action::ExportHtml: {
@@ -152,6 +208,10 @@ FileActionResult run(const CommandLine &command, SettingsStore &settings)
     }
     default:
         break;
+    }
+    if (!damage.isEmpty()) {
+        result.status = ExitDamaged;
+        result.err += damage + QStringLiteral("pelorin: the export holds what could be read.\n");
     }
     return result;
 }

@@ -59,6 +59,7 @@ MessageAnswer QtMessageBoxes::show(QWidget *parent, const QString &text, const Q
     case MessageStyle::YesNoStop: {
         QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Yes | QMessageBox::No, parent);
         box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No); // the close button answers No
         return run(box, parent) == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
     }
     case MessageStyle::RetryOrQuit: {
@@ -66,6 +67,8 @@ MessageAnswer QtMessageBoxes::show(QWidget *parent, const QString &text, const Q
         QPushButton *retry = box.addButton(QMessageBox::Retry);
         box.addButton(QMessageBox::tr("Quit without saving"), QMessageBox::DestructiveRole);
         box.setDefaultButton(retry);
+        // Closing the box loses nothing: it tries again, as the default does.
+        box.setEscapeButton(retry);
         run(box, parent);
         return box.clickedButton() == retry ? MessageAnswer::Retry : MessageAnswer::Quit;
     }

@@ -2,6 +2,7 @@
 
 #include "core/divers/newdiver.h"
 #include "core/logbook/appstate.h"
+#include "ui/app/accessiblecombo.h"
 #include "ui/app/dialogstyle.h"
 #include "ui/app/twips.h"
 #include "ui/app/uiservices.h"
@@ -25,8 +26,8 @@ QComboBox *makeList(QWidget *parent, const char *objectName, const QString &acce
 {
     auto *box = new QComboBox(parent);
     box->setObjectName(QLatin1String(objectName));
-    box->setAccessibleName(accessibleName);
     box->setEditable(false);
+    NameCombo(box, accessibleName);
     return box;
 }
 

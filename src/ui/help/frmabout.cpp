@@ -4,6 +4,7 @@
 #include "ui/app/artwork.h"
 #include "ui/app/dialogstyle.h"
 #include "ui/app/twips.h"
+#include "ui/app/windowcolours.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -13,10 +14,13 @@
 namespace pelorin {
 
 namespace {
+// Blue under a light palette, the palette's link colour under others.
 void makeBlue(QLabel *label)
 {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    const QColor title = ColoursFor(palette).title;
+    palette.setColor(QPalette::Active, QPalette::WindowText, title);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, title);
     label->setPalette(palette);
 }
 } // namespace
@@ -58,6 +62,13 @@ FrmAbout::FrmAbout(AppState &, UiServices &, QWidget *parent)
     Label5->setWordWrap(true);
     Label5->setMinimumWidth(150);
 
+    // The licence, as --version names it.
+    auto *licence = new QLabel(QStringLiteral("Free software under the GNU GPL, version 3 or later (%1)").arg(LicenceId()), this);
+    licence->setObjectName(QStringLiteral("lblLicence"));
+    licence->setAlignment(Qt::AlignCenter);
+    licence->setWordWrap(true);
+    licence->setMinimumWidth(150);
+
     Command1 = new QPushButton(QStringLiteral("Close"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
@@ -66,6 +77,7 @@ FrmAbout::FrmAbout(AppState &, UiServices &, QWidget *parent)
     auto *right = new QVBoxLayout;
     right->addStretch(1);
     right->addWidget(Label5);
+    right->addWidget(licence);
     right->addStretch(1);
     right->addWidget(Command1, 0, Qt::AlignRight);
 

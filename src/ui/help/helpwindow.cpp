@@ -1,6 +1,9 @@
 #include "ui/help/helpwindow.h"
 
 #include "ui/app/artwork.h"
+#include "ui/app/dialogstyle.h"
+#include "ui/app/windowcolours.h"
+#include "ui/app/windowmemory.h"
 
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -10,12 +13,40 @@
 
 namespace pelorin {
 
+namespace {
+
+// The help page's own colours suit a browser's white page; in the window its headings, table
+// headers and tips take the palette's, so a dark desktop shows no white on white.
+class PaletteBrowser final : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        QVariant loaded = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource)
+            return loaded;
+        QString html = loaded.typeId() == QMetaType::QByteArray ? QString::fromUtf8(loaded.toByteArray()) : loaded.toString();
+        const WindowColours c = ColoursFor(palette());
+        const QString style = QStringLiteral("<style>body h1, body h2 { color: %1; } body th { background-color: %2; color: %3; } "
+                                             "body .tip { background-color: %4; color: %5; }</style>")
+                                  .arg(c.heading.name(), c.tableHead.name(), c.tableHeadText.name(), c.note.name(),
+                                       c.noteText.name());
+        const qsizetype head = html.indexOf(QLatin1String("</head>"), 0, Qt::CaseInsensitive);
+        html.insert(head < 0 ? 0 : head, style);
+        return html;
+    }
+};
+
+} // namespace
+
 HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Pelorin Help"));
     setWindowIcon(AppIcon());
-    m_browser = new QTextBrowser(this);
+    RememberPlace(this, QStringLiteral("Help"));
+    m_browser = new PaletteBrowser(this);
     m_browser->setObjectName(QStringLiteral("txtHelp"));
     m_browser->setAccessibleName(QStringLiteral("Help text"));
     m_browser->setOpenExternalLinks(true); // web and mail links go to the desktop's programs
@@ -23,7 +54,9 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
-    resize(640, 720);
+    // Never taller or wider than the screen's free area (a small screen, a large scale).
+    const QRect area = AvailableArea(this);
+    resize(area.isEmpty() ? QSize(640, 720) : QSize(640, 720).boundedTo(area.size() - QSize(16, 48)));
 }
 
 void HelpWindow::ShowContents(const QString &file)

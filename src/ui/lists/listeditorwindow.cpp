@@ -3,8 +3,10 @@
 #include "core/document/logdocument.h"
 #include "core/logbook/appstate.h"
 #include "core/storage/diversfile.h"
-#include "ui/app/storagemessages.h"
+#include "ui/app/accessiblecombo.h"
 #include "ui/app/combochoice.h"
+#include "ui/app/dialogstyle.h"
+#include "ui/app/storagemessages.h"
 #include "ui/app/uiservices.h"
 
 #include <QComboBox>
@@ -70,7 +72,7 @@ QPushButton *MakeListButton(QWidget *parent, const char *objectName, const QStri
 
 ListEditorWindow::ListEditorWindow(LogDocument &document, UiServices &services, int slot, QWidget *parent,
                                    const DataFolder *folder)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_document(document),
       m_state(document.state()),
       m_services(services),
@@ -88,10 +90,10 @@ ListEditorWindow::ListEditorWindow(LogDocument &document, UiServices &services, 
     setWindowTitle(names.caption);
 
     m_cboData->setObjectName(QStringLiteral("cboData"));
-    m_cboData->setAccessibleName(names.entry);
     m_cboData->setEditable(true);
     // Only a pick from the list selects an entry: a typed name that equals one is no choice.
     auto *choice = new ComboChoice(m_cboData);
+    NameCombo(m_cboData, names.entry); // after ComboChoice, which gives the box its own line edit
     // The list holds the names as they were added: Enter never inserts, typing never completes.
     m_cboData->setInsertPolicy(QComboBox::NoInsert);
     m_cboData->setCompleter(nullptr);
@@ -233,10 +235,7 @@ void ListEditorWindow::done(int result)
 void ListEditorWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (const QScreen *s = screen()) {
-        const QRect area = s->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    CentreOnScreen(this);
 }
 
 } // namespace pelorin

@@ -15,6 +15,7 @@
 #include "core/units/units.h"
 #include "pelorin_build.h"
 #include "ui/app/artwork.h"
+#include "ui/app/dialogstyle.h"
 #include "ui/app/uiservices.h"
 #include "ui/divers/frmnewname.h"
 #include "ui/divers/frmmulti.h"
@@ -201,6 +202,7 @@ void FormLog::connectControls()
     connect(m_ui.mnuOptions, &QAction::triggered, this, &FormLog::Options);
     connect(m_ui.mnuImportUddf, &QAction::triggered, this, &FormLog::ImportUddf);
     connect(m_ui.mnuExportUddf, &QAction::triggered, this, &FormLog::ExportUddf);
+    connect(m_ui.mnuImportCsv, &QAction::triggered, this, &FormLog::ImportCsv);
 
     const std::array<std::pair<QPushButton *, QAction *>, 4> lists{
         {{m_ui.cmdLoc, m_ui.mnuLoc}, {m_ui.cmdType, m_ui.mnuType}, {m_ui.cmdBuddy, m_ui.mnuBud},
@@ -271,7 +273,10 @@ void FormLog::PlaceWindow()
     adjustSize();
     const QRect area = s->availableGeometry();
     const QSize frame = isVisible() ? frameGeometry().size() : size();
-    move(area.x() + area.width() - frame.width(), area.y() + (area.height() - frame.height()) / 2);
+    // Flush right and centred, but never with its menus above or left of the screen.
+    MoveInsideScreen(this, {area.x() + area.width() - frame.width(), area.y() + (area.height() - frame.height()) / 2});
+    if (!isVisible())
+        new KeepInsideWhenShown(this);
 }
 
 void FormLog::ShowSplashOnce()

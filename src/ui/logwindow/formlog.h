@@ -37,9 +37,13 @@ public:
     // Reads the current diver's units into the state and labels the window for them.
     void ShowUnits();
     void UnitsChanged();
-    // File > Import UDDF and Export UDDF (formloguddf.cpp).
+    // File > Import UDDF and Export UDDF (formloguddf.cpp), Import CSV (formlogcsv.cpp).
     void ImportUddf();
     void ExportUddf();
+    void ImportCsv();
+    // After an import appended dives from `firstAdded` on: the lists and figures afresh, the log
+    // saved, the first new dive shown.
+    void ShowImportedDives(int firstAdded);
     void FillCombos();
     void ShowDive();
     void CommitDiveNumber();

@@ -7,7 +7,6 @@
 #include "core/interchange/uddfimport.h"
 #include "core/interchange/uddfreader.h"
 #include "core/interchange/uddfwriter.h"
-#include "core/print/exportfile.h"
 #include "ui/app/uiservices.h"
 
 #include <QDateTime>
@@ -30,9 +29,9 @@ void FormLog::ExportUddf()
     if (path.isEmpty())
         return;
     const QString title = QStringLiteral("Export UDDF");
-    const UddfExport out = WriteUddf(m_state, QDateTime::currentDateTime());
-    if (const std::optional<QString> error = WriteExportFile(path, out.bytes)) {
-        m_services.messages.show(this, QStringLiteral("The file %1 could not be written: %2").arg(path, *error), title,
+    const UddfExport out = WriteUddfFile(path, m_state, QDateTime::currentDateTime());
+    if (out.error) {
+        m_services.messages.show(this, QStringLiteral("The file %1 could not be written: %2").arg(path, *out.error), title,
                                  MessageStyle::Exclamation);
         return;
     }
@@ -41,6 +40,17 @@ void FormLog::ExportUddf()
     if (out.leftOut > 0)
         text += u' ' + LeftOutText(out);
     m_services.messages.show(this, text, title, MessageStyle::Information);
+}
+
+void FormLog::ShowImportedDives(int firstAdded)
+{
+    // The new dives, sites and lists are shown from the tables afresh.
+    m_totals.invalidateAll();
+    m_combosFilled = false;
+    FillCombos();
+    SetDiveCount();
+    SaveLog();
+    GoToDive(firstAdded);
 }
 
 void FormLog::ImportUddf()
@@ -83,15 +93,8 @@ void FormLog::ImportUddf()
         m_services.messages.show(this, result.report.text(), title, MessageStyle::Exclamation);
         return;
     }
-    if (result.added > 0) {
-        // The new dives, sites and lists are shown from the tables afresh.
-        m_totals.invalidateAll();
-        m_combosFilled = false;
-        FillCombos();
-        SetDiveCount();
-        SaveLog();
-        GoToDive(result.firstAdded);
-    }
+    if (result.added > 0)
+        ShowImportedDives(result.firstAdded);
     QString text = result.report.text();
     if (result.added > 0)
         text += QStringLiteral("\nEntry > Undo takes the import back.");

@@ -1,9 +1,11 @@
 #include "ui/logwindow/logpage.h"
 
+#include "ui/app/accessiblecombo.h"
 #include "ui/app/accessiblefigure.h"
 #include "ui/app/artwork.h"
 #include "ui/app/digitwidth.h"
 #include "ui/app/twips.h"
+#include "ui/app/windowcolours.h"
 #include "ui/logwindow/profilethumbnail.h"
 
 #include <QAction>
@@ -52,10 +54,7 @@ QLabel *figure(const char *objectName, const QString &accessible)
     auto *l = named(new QLabel, QLatin1String(objectName), QString());
     MarkAsFigure(l, accessible);
     l->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    l->setPalette(p);
+    PaintAsBox(l);
     l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("00000:00")) + 8);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
@@ -103,8 +102,9 @@ void LogPage::build(QMainWindow *window)
 
     static const char *const cNames[CDataCount] = {"Location", "Type", "Buddies", "Gear"};
     for (int i = 0; i < CDataCount; ++i) {
-        QComboBox *c = named(new QComboBox, indexed("cboCData", i), QString::fromLatin1(cNames[i]));
+        QComboBox *c = named(new QComboBox, indexed("cboCData", i));
         c->setEditable(true);
+        NameCombo(c, QString::fromLatin1(cNames[i]));
         // The typed name is matched and added by the window itself, exactly as typed.
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setCompleter(nullptr);
@@ -145,11 +145,7 @@ void LogPage::build(QMainWindow *window)
     txtDData = named(new QPlainTextEdit, QStringLiteral("txtDData"), QStringLiteral("Comments"));
     txtDData->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtDData->setTabChangesFocus(true);
-    {
-        QPalette p = txtDData->palette();
-        p.setColor(QPalette::Base, Qt::white);
-        txtDData->setPalette(p);
-    }
+    PaintAsBox(txtDData);
     txtDData->setPlainText(QStringLiteral("[Comments]\n"));
 
     picProfile = named(new ProfileThumbnail, QStringLiteral("picProfile"), QStringLiteral("Profile thumbnail"));
@@ -188,7 +184,12 @@ void LogPage::build(QMainWindow *window)
 
     auto *topLine = new QFrame;
     topLine->setFixedHeight(2);
-    topLine->setStyleSheet(QStringLiteral("background-color: rgb(224, 224, 224);"));
+    {
+        QPalette p = topLine->palette();
+        p.setColor(QPalette::Window, ColoursFor(topLine).rule);
+        topLine->setPalette(p);
+        topLine->setAutoFillBackground(true);
+    }
     page->addWidget(topLine);
 
     auto colon = [] { return new QLabel(QStringLiteral(":")); };
@@ -319,6 +320,7 @@ void LogPage::build(QMainWindow *window)
     QMenu *file = bar->addMenu(QStringLiteral("&File"));
     mnuImportUddf = entry(file, "mnuImportUddf", QStringLiteral("&Import UDDF..."));
     mnuExportUddf = entry(file, "mnuExportUddf", QStringLiteral("Ex&port UDDF..."));
+    mnuImportCsv = entry(file, "mnuImportCsv", QStringLiteral("Import &CSV..."));
     file->addSeparator();
     mnuOptions = entry(file, "mnuOptions", QStringLiteral("&Options"));
     mnuChDiver = entry(file, "mnuChDiver", QStringLiteral("Change Dive&r"));

@@ -51,6 +51,7 @@ struct LogPage {
 
     QAction *mnuImportUddf = nullptr;
     QAction *mnuExportUddf = nullptr;
+    QAction *mnuImportCsv = nullptr;
     QAction *mnuOptions = nullptr;
     QAction *mnuChDiver = nullptr;
     QAction *mnuExit = nullptr;

@@ -6,10 +6,12 @@
 #include "core/print/htmlexport.h"
 #include "core/print/printeddive.h"
 #include "core/print/textexport.h"
+#include "ui/app/accessiblefigure.h"
 #include "ui/app/appstyle.h"
 #include "ui/app/artwork.h"
 #include "ui/app/dialogstyle.h"
 #include "ui/app/twips.h"
+#include "ui/app/windowcolours.h"
 #include "ui/print/diveexport.h"
 #include "ui/print/exportpictures.h"
 #include "ui/print/printpreviewengine.h"
@@ -93,10 +95,7 @@ FrmPrint::FrmPrint(AppState &state, UiServices &services, PrintDialogs &dialogs,
 
     // Centred as the wide window would stand, then narrow.
     setFixedSize(TwipsToPixelsX(this, WideWidth), TwipsToPixelsY(this, WindowHeight));
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    CentreOnScreen(this);
     setWide(false);
 
     optSelected->setEnabled(m_state.PrintSelectionReady);
@@ -159,13 +158,9 @@ void FrmPrint::createControls()
 
     lblFileName = label(nullptr, "lblFileName", QStringLiteral("File:"));
     lblFName = label(nullptr, "lblFName", QString());
-    lblFName->setAccessibleName(QStringLiteral("File:"));
+    MarkAsFigure(lblFName, QStringLiteral("File"));
     lblFName->setFrameShape(QFrame::Box);
-    lblFName->setAutoFillBackground(true);
-    QPalette white = lblFName->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    lblFName->setPalette(white);
+    PaintAsBox(lblFName, ColoursFor(this));
     lblFName->setIndent(3);
     lblFileName->setBuddy(lblFName);
 
@@ -179,7 +174,7 @@ void FrmPrint::createControls()
 
     lblPageNumHdr = label(nullptr, "lblPageNumHdr", QStringLiteral("Page Number:"));
     lblPageNum = label(nullptr, "lblPageNum", QString());
-    lblPageNum->setAccessibleName(QStringLiteral("Page Number:"));
+    MarkAsFigure(lblPageNum, QStringLiteral("Page Number"));
     lblPageNum->setFrameShape(QFrame::Box);
     lblPageNum->setAlignment(Qt::AlignCenter);
 
@@ -219,6 +214,10 @@ void FrmPrint::createControls()
     connect(cmdPreview, &QPushButton::clicked, this, &FrmPrint::togglePreview);
     connect(cmdGo, &QPushButton::clicked, this, &FrmPrint::go);
     connect(cmdCxl, &QPushButton::clicked, this, &QDialog::reject);
+    // Ctrl and the wheel step as the two buttons do.
+    connect(vsp, &PrintPreviewEngine::zoomStepRequested, this, [this](int direction) {
+        (direction > 0 ? cmdZoomIn : cmdZoomOut)->click();
+    });
     connect(cmdZoomIn, &QPushButton::clicked, this, [this] {
         if (vsp->ZoomPercent() < 195)
             vsp->setZoomPercent(vsp->ZoomPercent() + 5);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 namespace pelorin {
 
@@ -13,8 +14,9 @@ using namespace std::chrono_literals;
 
 namespace {
 constexpr int PreviewGap = 6; // pixels of grey around the page
-// Laid out before the first page is shown: a small document is then whole at once.
-constexpr auto FirstLayout = 25ms;
+// Laid out before the first page is shown: a short log (two dives a page) is then whole at once,
+// and a long one waits for no more than these pages, however long it is.
+constexpr int FirstPages = 8;
 // One slice of the layout in the background, short enough not to be felt.
 constexpr auto LayoutSlice = 15ms;
 } // namespace
@@ -54,9 +56,10 @@ void PrintPreviewEngine::ShowDives(const AppState &log, const QList<int> &dives,
     ClearDocument();
     m_showsDives = true;
     m_layout->Begin(log, dives, withComments);
+    // A fixed number of pages, never a time: the rest waits until the diver sees page 1 (paintEvent).
     m_layout->page(1);
-    if (!m_layout->isComplete() && !m_layout->LayOutMore(FirstLayout))
-        m_slices.start();
+    while (!m_layout->isComplete() && m_layout->finishedPages() < FirstPages)
+        m_layout->LayOutMore(0ms);
     showFirstPage();
     emit pagesLaidOut();
 }
@@ -66,6 +69,25 @@ void PrintPreviewEngine::ClearDocument()
     m_slices.stop();
     m_layout->Clear();
     m_showsDives = false;
+}
+
+void PrintPreviewEngine::hideEvent(QHideEvent *event)
+{
+    // Nobody looks at a closed preview: its layout goes on only as pages are asked for.
+    m_slices.stop();
+    QAbstractScrollArea::hideEvent(event);
+}
+
+void PrintPreviewEngine::wheelEvent(QWheelEvent *event)
+{
+    if (event->modifiers() & Qt::ControlModifier) {
+        const int steps = event->angleDelta().y();
+        if (steps != 0)
+            emit zoomStepRequested(steps > 0 ? 1 : -1);
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(event);
 }
 
 void PrintPreviewEngine::layOutSlice()
@@ -150,6 +172,10 @@ void PrintPreviewEngine::paintEvent(QPaintEvent *)
     const int x = std::max(PreviewGap, (viewport()->width() - size.width()) / 2) - horizontalScrollBar()->value();
     const int y = PreviewGap - verticalScrollBar()->value();
     PaintPage(painter, *shown, QRectF(QPointF(x, y), QSizeF(size)), m_pictures);
+    painter.end();
+    emit pagePainted(m_shownPage);
+    if (m_showsDives && !m_layout->isComplete() && !m_slices.isActive() && isVisible())
+        m_slices.start();
 }
 
 PrintResult PrintPreviewEngine::PrintDocument(QPrinter &printer, const PrintProgress &progress)

@@ -44,8 +44,9 @@ public:
     // Shows the first page of the document just built.
     void ShowDocument();
     // Shows the printed document of `dives` (indexes into `log`, which must stay as it is): the
-    // first page as soon as it is laid out; the pages after it are laid out in short slices
-    // while the window goes on answering, or when they are shown or printed.
+    // first page as soon as it is laid out; the pages after it are laid out in short slices once
+    // it is painted, while the window goes on answering and the preview is in view, or when they
+    // are shown or printed.
     void ShowDives(const AppState &log, const QList<int> &dives, bool withComments);
     // Drops the document and stops laying it out.
     void ClearDocument();
@@ -54,6 +55,8 @@ public:
     // The page count as far as it is known: a lower bound until the layout is complete.
     int pageCount() const;
     bool isLayoutComplete() const;
+    // True while the rest of the document is being laid out in the background.
+    bool isLayingOut() const { return m_slices.isActive(); }
     // Page n (from 1), laid out if need be; nullptr beyond the end. Valid until the next call.
     const Page *page(int n);
 
@@ -75,10 +78,16 @@ public:
 signals:
     // More of the document was laid out: pageCount() grew or became exact.
     void pagesLaidOut();
+    // The preview area has just painted page `page`.
+    void pagePainted(int page);
+    // The diver turned the wheel with Ctrl held: +1 to zoom in, -1 to zoom out.
+    void zoomStepRequested(int direction);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     QSize pageSizeInPixels() const;

@@ -3,8 +3,11 @@
 #include "core/document/logdocument.h"
 #include "core/logbook/appstate.h"
 #include "core/logbook/numbers.h"
+#include "ui/app/accessiblefigure.h"
+#include "ui/app/dialogstyle.h"
 #include "ui/app/twips.h"
 #include "ui/app/uiservices.h"
+#include "ui/app/windowcolours.h"
 #include "ui/profile/profilecanvas.h"
 
 #include <QFrame>
@@ -19,9 +22,6 @@
 namespace pelorin {
 
 namespace {
-
-const QColor White(255, 255, 255);
-const QColor Yellow(255, 255, 0);
 
 // "txtProf" and 3 give "txtProf(3)".
 QString Indexed(const char *name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
@@ -38,14 +38,11 @@ QLabel *InfoBox(QWidget *parent, int index, const QString &accessibleName)
 {
     auto *box = new QLabel(parent);
     box->setObjectName(Indexed("lblInfo", index));
-    box->setAccessibleName(accessibleName);
+    MarkAsFigure(box, accessibleName);
     box->setFrameStyle(QFrame::Box | QFrame::Plain);
     box->setAlignment(Qt::AlignCenter);
-    box->setAutoFillBackground(true);
     box->setFixedSize(TwipsToPixelsX(box, 735), TwipsToPixelsY(box, 285));
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, White);
-    box->setPalette(palette);
+    PaintAsBox(box);
     return box;
 }
 
@@ -57,17 +54,21 @@ QFrame *Rule(QWidget *parent, const char *name)
     return rule;
 }
 
-void SetBackColour(QLabel *box, const QColor &colour)
+// Yellow with black text while the pointer is on a point, the box colours otherwise.
+void MarkBox(QLabel *box, bool marked)
 {
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, colour);
-    box->setPalette(palette);
+    WindowColours colours = ColoursFor(box->parentWidget());
+    if (marked) {
+        colours.box = colours.marked;
+        colours.boxText = colours.markedText;
+    }
+    PaintAsBox(box, colours);
 }
 
 } // namespace
 
 FrmProfile::FrmProfile(LogDocument &document, UiServices &services, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(parent, FixedDialogFlags),
       m_document(document),
       m_state(document.state()),
       m_services(services)
@@ -181,10 +182,7 @@ void FrmProfile::reject() { cmdCloseClick(); }
 void FrmProfile::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (const QScreen *where = screen()) {
-        const QRect area = where->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    CentreOnScreen(this);
 }
 
 void FrmProfile::picProfileMouseDown(QPointF twips)
@@ -204,8 +202,8 @@ void FrmProfile::picProfileMouseMove(QPointF twips)
 
 void FrmProfile::HighlightInfo(bool onPoint)
 {
-    SetBackColour(m_lblInfo[2], onPoint ? Yellow : White);
-    SetBackColour(m_lblInfo[3], onPoint ? Yellow : White);
+    MarkBox(m_lblInfo[2], onPoint);
+    MarkBox(m_lblInfo[3], onPoint);
 }
 
 void FrmProfile::cmdClearClick()

@@ -5,6 +5,7 @@
 #include "ui/app/accessiblefigure.h"
 #include "ui/app/dialogstyle.h"
 #include "ui/app/twips.h"
+#include "ui/app/windowcolours.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,11 +27,7 @@ QLabel *MakeFigure(QWidget *parent, const QString &objectName, const QString &sp
     MarkAsFigure(box, spoken);
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    box->setAutoFillBackground(true);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    box->setPalette(palette);
+    PaintAsBox(box, ColoursFor(parent));
     box->setMargin(2);
     box->setFixedWidth(TwipsToPixelsX(parent, 900));
     return box;

@@ -6,6 +6,7 @@
 #include "core/statistics/summary.h"
 #include "ui/app/dialogstyle.h"
 #include "ui/app/uiservices.h"
+#include "ui/app/windowmemory.h"
 #include "ui/statistics/chartexport.h"
 
 #include <QAbstractBarSeries>
@@ -62,6 +63,7 @@ FrmStatistics::FrmStatistics(AppState &state, UiServices &services, StatisticsHo
     : QWidget(parent, Qt::Window), m_state(state), m_services(services), m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("frmStatistics"));
+    RememberPlace(this, QStringLiteral("Statistics"));
     setWindowTitle(QStringLiteral("Statistics"));
 
     m_refreshTimer.setSingleShot(true);

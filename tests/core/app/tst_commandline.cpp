@@ -1,6 +1,8 @@
 #include "core/app/commandline.h"
 #include "core/app/version.h"
 
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace pelorin;
@@ -17,6 +19,8 @@ private slots:
     void fileActions_data();
     void fileActions();
     void versionIsTheAboutWindows();
+    void display_data();
+    void display();
 };
 
 void TstCommandLine::parse_data()
@@ -96,6 +100,11 @@ void TstCommandLine::fileActions_data()
                           << "";
     QTest::newRow("csv") << QStringList{"pelorin", "--export-csv", "a.csv"} << Action::ExportCsv << "a.csv" << ""
                          << "";
+    QTest::newRow("csv import") << QStringList{"pelorin", "--import-csv", "in.csv", "--accept-damage"}
+                                << Action::ImportCsv << "in.csv" << "" << "";
+    QTest::newRow("damage accepted only for an import")
+        << QStringList{"pelorin", "--export-csv", "a.csv", "--accept-damage"} << Action::UsageError << "" << ""
+        << "--accept-damage goes with an import";
     QTest::newRow("two at once") << QStringList{"pelorin", "--export-csv", "a.csv", "--export-uddf", "b.uddf"}
                                  << Action::UsageError << "" << "" << "one export or import at a time";
     QTest::newRow("no file") << QStringList{"pelorin", "--export-csv="} << Action::UsageError << "" << ""
@@ -132,7 +141,8 @@ void TstCommandLine::helpListsTheOptions()
 {
     const QString help = ParseCommandLine({"pelorin", "--help"}).output;
     for (const char *option : {"--help", "--version", "--data-dir <DIR>", "--export-uddf <FILE>", "--import-uddf <FILE>",
-                               "--export-text <FILE>", "--export-html <FILE>", "--export-csv <FILE>", "--diver <NAME>"})
+                               "--export-text <FILE>", "--export-html <FILE>", "--export-csv <FILE>", "--import-csv <FILE>",
+                               "--accept-damage", "--diver <NAME>"})
         QVERIFY2(help.contains(QLatin1String(option)), option);
     // The toolkit's own options are taken but not offered.
     QVERIFY(!help.contains(QLatin1String("platform")));
@@ -141,8 +151,41 @@ void TstCommandLine::helpListsTheOptions()
 void TstCommandLine::versionIsTheAboutWindows()
 {
     QVERIFY(VersionLine().startsWith(QLatin1String("Version ")));
-    QCOMPARE(ParseCommandLine({"pelorin", "--version"}).output,
-             QStringLiteral("Pelorin ") + VersionLine().mid(8) + u'\n');
+    const QStringList lines = ParseCommandLine({"pelorin", "--version"}).output.split(u'\n');
+    QCOMPARE(lines.value(0), QStringLiteral("Pelorin ") + VersionLine().mid(8));
+    QVERIFY2(QRegularExpression(QStringLiteral("^Copyright \\(C\\) 20\\d\\d the Pelorin developers$")).match(lines.value(1)).hasMatch(),
+             qPrintable(lines.value(1)));
+    QCOMPARE(lines.value(2), QStringLiteral("License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>."));
+    QCOMPARE(lines.value(3), QStringLiteral("This is free software: you are free to change and redistribute it."));
+    QCOMPARE(lines.value(4), QStringLiteral("There is NO WARRANTY, to the extent permitted by law."));
+    QCOMPARE(lines.size(), 6); // the last line ends in a line feed
+}
+
+void TstCommandLine::display_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment"); // NAME=VALUE
+    QTest::addColumn<bool>("has");
+    QTest::newRow("nothing") << QStringList{} << QStringList{} << false;
+    QTest::newRow("X11") << QStringList{} << QStringList{"DISPLAY=:0"} << true;
+    QTest::newRow("Wayland") << QStringList{} << QStringList{"WAYLAND_DISPLAY=wayland-0"} << true;
+    QTest::newRow("empty DISPLAY") << QStringList{} << QStringList{"DISPLAY="} << false;
+    QTest::newRow("xcb asked, no display") << QStringList{} << QStringList{"QT_QPA_PLATFORM=xcb"} << false;
+    QTest::newRow("offscreen") << QStringList{} << QStringList{"QT_QPA_PLATFORM=offscreen"} << true;
+    QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << QStringList{} << true;
+    QTest::newRow("-platform xcb") << QStringList{"-platform", "xcb"} << QStringList{"QT_QPA_PLATFORM=offscreen"}
+                                   << false;
+}
+
+void TstCommandLine::display()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(bool, has);
+    QProcessEnvironment env;
+    for (const QString &pair : environment)
+        env.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+    QCOMPARE(HasDisplay(ParseCommandLine(QStringList{"pelorin"} + arguments), env), has);
 }
 
 QTEST_GUILESS_MAIN(TstCommandLine)

@@ -195,6 +195,75 @@ private slots:
         QCOMPARE(run({"--export-uddf", m_home.filePath("locked.uddf")}).status, 0);
     }
 
+    // The CSV export read back by the CSV import: the dives come again, after the old ones.
+    void csvImportAppendsAndSaves()
+    {
+        const QString path = m_home.filePath("reef.csv");
+        QCOMPARE(run({"--export-csv", path}).status, 0);
+        const test::TerminalRun r = run({"--import-csv", path});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QStringLiteral("3 dives were added.\n"));
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        DiverLog log;
+        LoadLog(DataFolder(m_data), ReefFiles, log);
+        QCOMPARE(log.TotalDives(), 6);
+        QCOMPARE(log.Dives[4].Comments, log.Dives[1].Comments);
+        QCOMPARE(log.Dives[4].BData, log.Dives[1].BData);
+
+        QFile notCsv(m_home.filePath("words.csv"));
+        QVERIFY(notCsv.open(QIODevice::WriteOnly));
+        notCsv.write("just,some,words\n");
+        notCsv.close();
+        const test::TerminalRun refused = run({"--import-csv", notCsv.fileName()});
+        QCOMPARE(refused.status, 1);
+        QVERIFY2(refused.err.contains("Nothing was added."), qPrintable(refused.err));
+    }
+
+    void damagedLog_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("changes"); // the data folder
+        const QString uddf = QFINDTESTDATA("../interchange/fixtures/two-groups.uddf");
+        QTest::newRow("uddf import refused") << QStringList{"--import-uddf", uddf} << 1 << false;
+        QTest::newRow("uddf import with the damage accepted")
+            << QStringList{"--import-uddf", uddf, "--accept-damage"} << 0 << true;
+        QTest::newRow("csv export warns") << QStringList{"--export-csv", "OUT"} << 3 << false;
+        QTest::newRow("uddf export warns") << QStringList{"--export-uddf", "OUT"} << 3 << false;
+        QTest::newRow("text export warns") << QStringList{"--export-text", "OUT"} << 3 << false;
+    }
+    // A log whose dive file was cut: every action names the damage on standard error; an import
+    // goes on only when told to, an export writes what could be read and ends with status 3.
+    void damagedLog()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(bool, changes);
+        const QString logPath = m_data + "/log1.pel";
+        QByteArray dives = readFile(logPath);
+        QFile cut(logPath);
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(dives.left(dives.size() - 10)); // the last dive cut short
+        cut.close();
+        const QString out = m_home.filePath(QStringLiteral("damaged-%1.out").arg(QTest::currentDataTag()));
+        arguments.replaceInStrings(QStringLiteral("OUT"), out);
+        const auto before = folderContents(m_data);
+
+        const test::TerminalRun r = run(arguments);
+        QCOMPARE(r.status, status);
+        QVERIFY2(r.err.contains("some of this log's files are damaged"), qPrintable(r.err));
+        QVERIFY2(r.err.contains("log1.pel: it is cut short"), qPrintable(r.err));
+        QCOMPARE(folderContents(m_data) != before, changes);
+        if (status == 3) {
+            QVERIFY(!readFile(out).isEmpty());
+            QVERIFY2(r.err.contains("the export holds what could be read"), qPrintable(r.err));
+        }
+        if (status == 1)
+            QVERIFY2(r.err.contains("--accept-damage"), qPrintable(r.err));
+        if (changes)
+            QVERIFY(QFile::exists(logPath + ".bak"));
+    }
+
     void brokenImportExits1AndAddsNothing()
     {
         const QString path = m_home.filePath("broken.uddf");

@@ -1,7 +1,9 @@
 #include "core/app/instancelock.h"
+#include "core/app/commandline.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -10,6 +12,8 @@
 #include <cstdio>
 #include <cerrno>
 #include <cstring>
+
+#include <sys/stat.h>
 
 using namespace pelorin;
 
@@ -39,6 +43,9 @@ private slots:
     void oldLockOfRunningProcessKept();
     void unreadableLockFile();
     void unwritableFolder();
+    void raiseSocketOnlyInAPrivateFolder_data();
+    void raiseSocketOnlyInAPrivateFolder();
+    void raiseSocketNamedAfterTheFolder();
 
 private:
     struct Child {
@@ -207,6 +214,47 @@ void TstInstanceLock::unwritableFolder()
     // The system's own reason, not a guess at one.
     const QString reason = QString::fromLocal8Bit(std::strerror(ENOTDIR));
     QVERIFY2(lock.refusalText().contains(reason), qPrintable(lock.refusalText()));
+    // A folder nobody holds is not "in use by another copy".
+    QCOMPARE(lock.refusalStatus(), int(ExitFailure));
+}
+
+void TstInstanceLock::raiseSocketOnlyInAPrivateFolder_data()
+{
+    QTest::addColumn<int>("mode"); // of the runtime folder; -1: XDG_RUNTIME_DIR unset
+    QTest::addColumn<bool>("socket");
+    QTest::newRow("0700") << 0700 << true;
+    QTest::newRow("0750") << 0750 << false;
+    QTest::newRow("0777") << 0777 << false;
+    QTest::newRow("unset") << -1 << false;
+}
+
+void TstInstanceLock::raiseSocketOnlyInAPrivateFolder()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, socket);
+    QTemporaryDir dir;
+    const QString runtime = dir.filePath("runtime");
+    QVERIFY(QDir().mkdir(runtime));
+    QVERIFY(::chmod(QFile::encodeName(runtime).constData(), mode < 0 ? 0700 : mode) == 0);
+    const QString path = InstanceLock::RaiseSocketPath(dir.filePath("data"), mode < 0 ? QString() : runtime);
+    QCOMPARE(!path.isEmpty(), socket);
+    if (socket)
+        QCOMPARE(QFileInfo(path).path(), runtime);
+}
+
+void TstInstanceLock::raiseSocketNamedAfterTheFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkdir(dir.filePath("a")));
+    QVERIFY(QDir().mkdir(dir.filePath("b")));
+    const QString runtime = dir.path();
+    QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString a = InstanceLock::RaiseSocketPath(dir.filePath("a"), runtime);
+    QVERIFY(!a.isEmpty());
+    QCOMPARE(InstanceLock::RaiseSocketPath(dir.filePath("b/../a/"), runtime), a);
+    QVERIFY(InstanceLock::RaiseSocketPath(dir.filePath("b"), runtime) != a);
+    // Unix sockets have room for about 107 bytes of path.
+    QVERIFY(QFileInfo(a).fileName().size() < 40);
 }
 
 int main(int argc, char *argv[])

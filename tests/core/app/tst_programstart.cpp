@@ -27,10 +27,15 @@ void TstProgramStart::withoutDisplay_data()
     QTest::addColumn<QString>("err");
 
     QTest::newRow("version") << QStringList{"--version"} << 0
-                             << QStringLiteral("Pelorin ") + pelorin::VersionLine().mid(8) + u'\n' << "";
+                             << QStringLiteral("Pelorin ") + pelorin::VersionLine().mid(8) + u'\n' + pelorin::CopyrightLine()
+                                    + QStringLiteral("\nLicense GPLv3+") << "";
     QTest::newRow("help") << QStringList{"--help"} << 0 << "--data-dir" << "";
     QTest::newRow("unknown option") << QStringList{"--no-such-option"} << 1 << ""
                                     << "Unknown option 'no-such-option'";
+    // The window itself: without a display it says so instead of aborting.
+    QTest::newRow("window") << QStringList{} << 1 << ""
+                            << "pelorin: cannot open a display (DISPLAY and WAYLAND_DISPLAY are unset); the "
+                               "command-line actions in pelorin --help need none\n";
     QTest::newRow("stray argument") << QStringList{"somefile.pel"} << 1 << "" << "unexpected argument";
 }
 

@@ -21,12 +21,23 @@ private slots:
         QTest::newRow("line break") << "Turtle\r\nRays" << "\"Turtle\r\nRays\"";
         QTest::newRow("lone LF") << "a\nb" << "\"a\nb\"";
         QTest::newRow("blanks stay bare") << " a b " << " a b ";
+        // A spreadsheet runs a cell that starts like a formula: the apostrophe keeps it text.
+        QTest::newRow("formula") << "=HYPERLINK(\"x\")" << "\"'=HYPERLINK(\"\"x\"\")\"";
+        QTest::newRow("plus") << "+1 buddy" << "'+1 buddy";
+        QTest::newRow("minus") << "-5 m wall" << "'-5 m wall";
+        QTest::newRow("at") << "@home" << "'@home";
+        QTest::newRow("tab") << "\tx" << "'\tx";
+        QTest::newRow("CR") << "\rx" << "\"'\rx\"";
+        QTest::newRow("formula with a comma") << "=A1,B" << "\"'=A1,B\"";
+        QTest::newRow("inner equals stays") << "a=b" << "a=b";
+        QTest::newRow("apostrophe alone stays") << "'tis" << "'tis";
     }
     void quoting()
     {
         QFETCH(QString, text);
         QFETCH(QString, cell);
         QCOMPARE(CsvField(text), cell);
+        QCOMPARE(NeedsCsvQuoting(text), cell != text);
     }
 
     void wholeFile()

@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -178,6 +179,7 @@ private slots:
         QCOMPARE(out.leftOut, undated);
         QVERIFY(undated > 0);
 
+        QVERIFY(!CheckWellFormed(out.bytes));
         auto read = ReadUddfBytes(out.bytes);
         QVERIFY(std::holds_alternative<UddfFile>(read));
         AppState back = DefaultLog(units);
@@ -230,6 +232,128 @@ private slots:
     }
 
     // A tank size stays when no start pressure says what it holds; the file then has no volume.
+    // Another program takes the first paragraph as the dive's notes and the first link as the
+    // buddy: the whole comments come first, and the buddy's link before the site's.
+    void notesAndLinksAsOtherProgramsRead()
+    {
+        AppState s = test::SmallLog(); // dive 1: "Turtle\r\nTwo rays", buddy Bob, Wreck Bay; dive 2 without comments
+        const QByteArray bytes = WriteUddf(s, Generated).bytes;
+        QXmlStreamReader xml(bytes);
+        QList<QStringList> links;   // per dive
+        QList<QStringList> paras;   // per dive
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == u"dive") {
+                links.append(QStringList());
+                paras.append(QStringList());
+            } else if (xml.name() == u"link" && !links.isEmpty() && paras.last().isEmpty()) {
+                links.last().append(xml.attributes().value("ref").toString());
+            } else if (xml.name() == u"para" && !paras.isEmpty()) {
+                paras.last().append(xml.readElementText());
+            }
+        }
+        QVERIFY(!xml.hasError());
+        QCOMPARE(links.size(), 3);
+        QCOMPARE(links[0], QStringList({"buddy_1", "site_1", "gear_1"}));
+        QCOMPARE(paras[0].first(), QStringLiteral("Turtle\nTwo rays"));
+        QVERIFY(paras[0].at(1).startsWith(QStringLiteral("[Pelorin] ")));
+        // No empty paragraph stands in for missing comments.
+        QVERIFY(paras[1].first().startsWith(QStringLiteral("[Pelorin] Dive type: ")));
+        QVERIFY(!paras[1].contains(QString()));
+    }
+
+    void unsafeTexts_data()
+    {
+        QTest::addColumn<QString>("comments");
+        QTest::addColumn<QString>("readBack"); // the comments after export and import
+        QTest::newRow("lone high surrogate") << QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b") << QStringLiteral("a\uFFFDb");
+        QTest::newRow("lone low surrogate at the end") << QStringLiteral("a") + QChar(0xDC00) << QStringLiteral("a\uFFFD");
+        QTest::newRow("U+FFFE") << QStringLiteral("x\uFFFEy") << QStringLiteral("x\uFFFDy");
+        QTest::newRow("U+FDD0") << QStringLiteral("x\uFDD0y") << QStringLiteral("x\uFFFDy");
+        QTest::newRow("plane 1 non-character") << QString::fromUcs4(U"x\U0001FFFFy") << QStringLiteral("x\uFFFDy");
+        QTest::newRow("emoji stays") << QString::fromUcs4(U"fish \U0001F41F") << QString::fromUcs4(U"fish \U0001F41F");
+        QTest::newRow("control characters dropped") << QStringLiteral("a\u0001\u001Fb\tc") << QStringLiteral("ab\tc");
+        QTest::newRow("lone CR kept") << QStringLiteral("a\rb") << QStringLiteral("a\rb");
+        QTest::newRow("LF becomes CR LF") << QStringLiteral("a\nb") << QStringLiteral("a\r\nb");
+        QTest::newRow("markup") << QStringLiteral("<b> & \"q\" ]]>") << QStringLiteral("<b> & \"q\" ]]>");
+    }
+    // Whatever a text holds, the file stays well-formed and the text comes back as near as XML allows.
+    void unsafeTexts()
+    {
+        QFETCH(QString, comments);
+        QFETCH(QString, readBack);
+        AppState s = test::SmallLog();
+        s.Dives[1].Comments = comments;
+        s.Buddies[1].Name = comments;
+        const UddfExport out = WriteUddf(s, Generated);
+        QVERIFY2(!out.error, qPrintable(out.error.value_or(QString())));
+        QVERIFY(!CheckWellFormed(out.bytes));
+        auto read = ReadUddfBytes(out.bytes);
+        QVERIFY(std::holds_alternative<UddfFile>(read));
+        AppState back = DefaultLog(UnitSystem::Imperial);
+        QVERIFY(!ImportUddf(back, UnitSystem::Imperial, std::get<UddfFile>(read)).error);
+        QCOMPARE(back.Dives[1].Comments, readBack); // the default set's empty dive gives way to the first
+    }
+
+    void wellFormedCheck_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("wellFormed");
+        QTest::newRow("document") << QByteArray("<?xml version=\"1.0\"?>\n<a><b>x</b></a>\n") << true;
+        QTest::newRow("empty tag") << QByteArray("<a><></a>") << false;
+        QTest::newRow("unclosed") << QByteArray("<a><b></a>") << false;
+        QTest::newRow("cut") << QByteArray("<a><b>x</b>") << false;
+        QTest::newRow("encoded surrogate") << QByteArray("<a>\xed\xa0\x80</a>") << false;
+        QTest::newRow("overlong UTF-8") << QByteArray("<a>\xc0\x80</a>") << false;
+        QTest::newRow("U+FFFE") << QByteArray("<a>\xef\xbf\xbe</a>") << false;
+        QTest::newRow("cut UTF-8") << QByteArray("<a>\xe2\x82</a>") << false;
+        QTest::newRow("UTF-8 and references") << QByteArray("<a x=\"&quot;1&#x41;\">\xe2\x82\xac &amp; &#13;</a>") << true;
+        QTest::newRow("control character") << QByteArray("<a>\x01</a>") << false;
+        QTest::newRow("reference to a control character") << QByteArray("<a>&#1;</a>") << false;
+        QTest::newRow("unknown reference") << QByteArray("<a>&nbsp;</a>") << false;
+        QTest::newRow("bare ampersand") << QByteArray("<a>a & b</a>") << false;
+        QTest::newRow("unquoted attribute") << QByteArray("<a x=1></a>") << false;
+        QTest::newRow("less-than in an attribute") << QByteArray("<a x=\"<\"></a>") << false;
+        QTest::newRow("empty elements") << QByteArray("<a><b/><c x='1'/></a>") << true;
+        QTest::newRow("end tag of another") << QByteArray("<a><b></c></a>") << false;
+        QTest::newRow("text after the root") << QByteArray("<a/>x") << false;
+        QTest::newRow("two roots") << QByteArray("<a/><b/>") << false;
+        QTest::newRow("nothing") << QByteArray("") << false;
+    }
+    void wellFormedCheck()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, wellFormed);
+        QCOMPARE(!CheckWellFormed(bytes), wellFormed);
+        // Whatever passes, a full XML reader reads too.
+        if (wellFormed) {
+            QXmlStreamReader xml(bytes);
+            while (!xml.atEnd())
+                xml.readNext();
+            QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        }
+    }
+
+    // The file on disk is the same as the one made whole, and replaces an older file.
+    void streamedFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("log.uddf"));
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        AppState s = test::SmallLog();
+        const UddfExport out = WriteUddfFile(path, s, Generated);
+        QVERIFY(!out.error);
+        QCOMPARE(out.written, 3);
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), WriteUddf(s, Generated).bytes);
+    }
+
     void tankWithoutStartPressure()
     {
         AppState s = test::SmallLog();

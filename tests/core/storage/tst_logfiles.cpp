@@ -220,9 +220,14 @@ private slots:
 
         QTest::newRow("missing dive file") << QByteArray() << QString() << QByteArray() << 1 << true << none << ""
                                            << zero << 0 << 1 << "Pool";
-        // A new diver who shares another diver's lists has no dives yet: the lists are read.
+        // No save writes a dive file without dives: beside other files it is damage, and told. The
+        // lists are still read.
         QTest::newRow("zero count, other files present")
-            << le16(0) << "loc1.pel" << threeLocations << 1 << true << none << "" << zero << 0 << 3 << "a";
+            << le16(0) << "loc1.pel" << threeLocations << 1 << true << log << "" << zero << 0 << 3 << "a";
+        QTest::newRow("empty dive file, other files present")
+            << QByteArray("") << "bud1.pel" << QByteArray() << 1 << true << log << "" << zero << 0 << 1 << "Pool";
+        QTest::newRow("zero count alone") << le16(0) << QString() << QByteArray() << 1 << true << none << "" << zero
+                                          << 0 << 1 << "Pool";
         QTest::newRow("only the dive file") << le16(1) + diveBytes("hi") << QString() << QByteArray() << 1 << false
                                             << none << "hi" << zero << 0 << 1 << "";
         QTest::newRow("bytes after the last record ignored")
@@ -472,7 +477,9 @@ private slots:
         QVERIFY(QFile::remove(dir.filePath("log1.pel")));
 
         DiverLog log;
-        QVERIFY(LoadLog(DataFolder(dir.path()), DefaultFiles, log).createdDefault);
+        const LoadReport report = LoadLog(DataFolder(dir.path()), DefaultFiles, log);
+        QVERIFY(report.createdDefault);
+        QCOMPARE(report.damagedFiles, QStringList{"log1.pel"}); // told, as other damage is
         log.Buddies.append(ListRecord{QStringLiteral("Kim"), {}});
         QVERIFY(!SaveLog(DataFolder(dir.path()), DefaultFiles, log));
         QCOMPARE(readFile(dir.filePath("bud1.pel.bak")), buddies);
@@ -598,6 +605,26 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder)); // loading writes nothing
         QVERIFY(!SaveLog(DataFolder(folder), DefaultFiles, log));
         QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 6);
+    }
+
+    void newFoldersAreTheOwnersOnly()
+    {
+        QTemporaryDir dir;
+        const QString existing = dir.filePath("shared");
+        QVERIFY(QDir().mkdir(existing));
+        const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                        | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(existing, open));
+        const QString folder = existing + "/new/data";
+        DiverLog log;
+        CreateDefaultLog(log);
+        QVERIFY(!SaveLog(DataFolder(folder), DefaultFiles, log));
+        const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        const QFile::Permissions mask = ownerOnly | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                        | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFileInfo(existing + "/new").permissions() & mask, ownerOnly);
+        QCOMPARE(QFileInfo(folder).permissions() & mask, ownerOnly);
+        QCOMPARE(QFileInfo(existing).permissions() & mask, open); // what was there keeps its mode
     }
 
     void unsafeNamesRefused_data()

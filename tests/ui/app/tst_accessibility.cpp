@@ -2,6 +2,7 @@
 // figures under the log window and in the results window, with their numbers, also after a change.
 #include "core/document/logdocument.h"
 #include "support/scripted.h"
+#include "ui/app/everywindow.h"
 #include "ui/app/messageboxes.h"
 #include "ui/logwindow/logwindowfixture.h"
 #include "ui/help/frmabout.h"
@@ -66,6 +67,7 @@ template <typename T> void whenModal(std::function<void(T *)> work)
 } // namespace
 
 Q_DECLARE_METATYPE(std::function<QWidget *(pelorin::test::LogWindowFixture &)>)
+Q_DECLARE_METATYPE(pelorin::test::WindowMaker)
 
 class TstAccessibility : public QObject {
     Q_OBJECT
@@ -78,6 +80,8 @@ private slots:
     void resultsFiguresFollowTheSearch();
     void picturesHaveNameAndDescription_data();
     void picturesHaveNameAndDescription();
+    void everyControlSaysWhatItIs_data();
+    void everyControlSaysWhatItIs();
     void messageWhileBuildingIsCentredOnItsWindow_data();
     void messageWhileBuildingIsCentredOnItsWindow();
 };
@@ -194,6 +198,56 @@ void TstAccessibility::picturesHaveNameAndDescription()
             unnamed << widgets[i]->objectName();
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+}
+
+void TstAccessibility::everyControlSaysWhatItIs_data()
+{
+    QTest::addColumn<WindowMaker>("make");
+    ForEveryWindow([](const char *name, WindowMaker make) { QTest::newRow(name) << make; });
+}
+
+// Walks the tree a screen reader walks (the accessible children, not the widgets): every control
+// has a name, and the name is not its value. The small log's entries differ from every caption.
+void TstAccessibility::everyControlSaysWhatItIs()
+{
+    QFETCH(WindowMaker, make);
+    Workbench bench;
+    const std::unique_ptr<QWidget> window = make(bench);
+    QVERIFY(ShowAndSettle(window.get()));
+
+    static const QList<QAccessible::Role> controls = {
+        QAccessible::PushButton, QAccessible::CheckBox, QAccessible::RadioButton, QAccessible::ComboBox,
+        QAccessible::EditableText, QAccessible::SpinBox, QAccessible::Slider, QAccessible::List,
+        QAccessible::Table, QAccessible::Tree, QAccessible::PageTab, QAccessible::StaticText};
+    QStringList faults;
+    int seen = 0;
+    std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *a) {
+        if (!a || a->state().invisible)
+            return;
+        const QString name = a->text(QAccessible::Name);
+        const QString value = a->text(QAccessible::Value);
+        const bool control = controls.contains(a->role());
+        // A label is text, not a control, unless it holds a value of its own (a figure).
+        const bool figure = a->role() == QAccessible::StaticText && !value.isEmpty();
+        if (control && (a->role() != QAccessible::StaticText || figure)) {
+            ++seen;
+            QObject *o = a->object();
+            const QString who = QStringLiteral("%1 \"%2\"").arg(o ? QString::fromLatin1(o->metaObject()->className()) : QString(),
+                                                                o ? o->objectName() : QString());
+            // Lists and tables have no one value; Qt repeats their name there.
+            const bool valued = a->role() != QAccessible::List && a->role() != QAccessible::Table
+                                && a->role() != QAccessible::Tree;
+            if (name.trimmed().isEmpty())
+                faults << who + QStringLiteral(": no name, in ") + (o && o->parent() ? o->parent()->objectName() : QString());
+            else if (valued && !value.isEmpty() && name == value)
+                faults << who + QStringLiteral(": named by its value \"%1\"").arg(value);
+        }
+        for (int i = 0; i < a->childCount(); ++i)
+            walk(a->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(window.get()));
+    QVERIFY(seen > 0 || qstrcmp(QTest::currentDataTag(), "splash") == 0);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 void TstAccessibility::messageWhileBuildingIsCentredOnItsWindow_data()

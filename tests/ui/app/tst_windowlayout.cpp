@@ -1,28 +1,7 @@
 // Every window at the scale and font the run sets (QT_SCALE_FACTOR, PELORIN_TEST_POINT_SIZE):
 // each visible control gets at least the room it asks for and lies inside its window.
 // With PELORIN_SCREENSHOT_DIR set, each window is also saved there as NAME.png.
-#include "core/document/logdocument.h"
-#include "core/logbook/appstate.h"
-#include "core/storage/datafolder.h"
-#include "core/storage/settingsstore.h"
-#include "support/scripted.h"
-#include "ui/app/uiservices.h"
-#include "ui/divers/frmmulti.h"
-#include "ui/divers/frmnewdiver.h"
-#include "ui/divers/frmnewname.h"
-#include "ui/divers/frmoptions.h"
-#include "ui/help/frmabout.h"
-#include "ui/help/frmsplash.h"
-#include "ui/help/helpwindow.h"
-#include "ui/lists/frmdata.h"
-#include "ui/lists/frmlocation.h"
-#include "ui/logwindow/formlog.h"
-#include "ui/print/frmprint.h"
-#include "ui/profile/frmprofile.h"
-#include "ui/search/frmchart.h"
-#include "ui/search/frmresults.h"
-#include "ui/search/searchfixture.h"
-#include "ui/statistics/frmstatistics.h"
+#include "ui/app/everywindow.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -31,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -43,31 +23,6 @@ using namespace pelorin;
 using namespace pelorin::test;
 
 namespace {
-
-// What the windows are built on: the small search log, a data folder and settings of their own.
-struct Workbench {
-    QTemporaryDir dir;
-    QSettings qsettings{dir.filePath("Pelorin.ini"), QSettings::IniFormat};
-    SettingsStore settings{qsettings};
-    DataFolder folder{dir.filePath("data")};
-    ScriptedMessageBoxes messages;
-    ScriptedFileDialogs files;
-    UiServices services{messages, files};
-    AppState state = SearchLog();
-    LogDocument document{state};
-
-    Workbench()
-    {
-        folder.ensureExists();
-        settings.WriteDefName(QStringLiteral("Tester"));
-        state.DiverName = QStringLiteral("Tester");
-        state.Files = {"log1.pel", "loc1.pel", "type1.pel", "bud1.pel", "gear1.pel", "prof1.pel"};
-        state.Divers = {{state.DiverName, state.Files}};
-        state.SearchMatches = {1, 4, 6};
-    }
-};
-
-using WindowMaker = std::function<std::unique_ptr<QWidget>(Workbench &)>;
 
 bool insideScrolledContent(const QWidget *w, const QWidget *window)
 {
@@ -96,12 +51,7 @@ private slots:
 
 void TstWindowLayout::initTestCase()
 {
-    const int points = qEnvironmentVariableIntValue("PELORIN_TEST_POINT_SIZE");
-    if (points > 0) {
-        QFont font = QApplication::font();
-        font.setPointSize(points);
-        QApplication::setFont(font);
-    }
+    ApplyTestFont();
     qInfo("scale %s, font %s, %.1f points", qPrintable(qEnvironmentVariable("QT_SCALE_FACTOR", "1")),
           qPrintable(QApplication::font().family()), QApplication::font().pointSizeF());
 }
@@ -109,57 +59,7 @@ void TstWindowLayout::initTestCase()
 void TstWindowLayout::everyControlFits_data()
 {
     QTest::addColumn<WindowMaker>("make");
-    auto add = [](const char *name, WindowMaker make) { QTest::newRow(name) << make; };
-
-    add("logwindow", [](Workbench &b) {
-        auto w = std::make_unique<FormLog>(b.state, b.settings, b.folder, b.services);
-        w->setSplashWait(0);
-        w->Load();
-        // The small log in place of the new one, so that every box shows something.
-        const AppState log = SearchLog();
-        b.state.Dives = log.Dives;
-        b.state.Locations = log.Locations;
-        b.state.DiveTypes = log.DiveTypes;
-        b.state.Buddies = log.Buddies;
-        b.state.GearList = log.GearList;
-        w->TakeLoadedLog();
-        w->FillCombos();
-        w->ShowDive();
-        return w;
-    });
-    add("dives-list", [](Workbench &b) {
-        b.state.ListKind = BuddySlot;
-        return std::make_unique<FrmData>(b.document, b.services);
-    });
-    add("locations", [](Workbench &b) { return std::make_unique<FrmLocation>(b.document, b.services); });
-    add("profile", [](Workbench &b) { return std::make_unique<FrmProfile>(b.document, b.services); });
-    add("search", [](Workbench &b) { return std::make_unique<FrmChart>(b.state, b.services); });
-    add("results", [](Workbench &b) { return std::make_unique<FrmResults>(b.state, b.services, ResultsHooks{}); });
-    add("print", [](Workbench &b) { return std::make_unique<FrmPrint>(b.state, b.services); });
-    add("print-previewing", [](Workbench &b) {
-        auto w = std::make_unique<FrmPrint>(b.state, b.services);
-        w->show();
-        QTest::mouseClick(w->findChild<QPushButton *>("cmdPreview"), Qt::LeftButton);
-        return w;
-    });
-    add("divers", [](Workbench &b) {
-        return std::make_unique<FrmMulti>(b.state, b.settings, b.folder, b.services);
-    });
-    add("newdiver", [](Workbench &b) { return std::make_unique<FrmNewDiver>(b.state, b.services, nullptr, &b.folder); });
-    add("newname", [](Workbench &b) { return std::make_unique<FrmNewName>(b.state, b.settings); });
-    add("options", [](Workbench &b) { return std::make_unique<FrmOptions>(b.document, b.settings, b.services); });
-    add("about", [](Workbench &b) { return std::make_unique<FrmAbout>(b.state, b.services); });
-    add("splash", [](Workbench &) { return std::make_unique<FrmSplash>(); });
-    add("statistics", [](Workbench &b) {
-        auto w = std::make_unique<FrmStatistics>(b.state, b.services, StatisticsHooks{});
-        w->Refresh();
-        return w;
-    });
-    add("help", [](Workbench &) {
-        auto w = std::make_unique<HelpWindow>();
-        w->ShowContents(QStringLiteral(":/help/Pelorin.html"));
-        return w;
-    });
+    ForEveryWindow([](const char *name, WindowMaker make) { QTest::newRow(name) << make; });
 }
 
 void TstWindowLayout::everyControlFits()
@@ -167,9 +67,7 @@ void TstWindowLayout::everyControlFits()
     QFETCH(WindowMaker, make);
     Workbench bench;
     const std::unique_ptr<QWidget> window = make(bench);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QApplication::processEvents();
+    QVERIFY(ShowAndSettle(window.get()));
 
     QStringList faults;
     const QRect inside = window->rect();
@@ -202,11 +100,21 @@ void TstWindowLayout::everyControlFits()
                           .arg(inside.height());
     }
 
-    const QString shots = qEnvironmentVariable("PELORIN_SCREENSHOT_DIR");
-    if (!shots.isEmpty()) {
-        QDir().mkpath(shots);
-        QVERIFY(window->grab().save(QDir(shots).filePath(QString::fromLatin1(QTest::currentDataTag()) + ".png")));
+    // On the screen: wholly inside its free area where it fits, else from the area's top left.
+    if (const QScreen *screen = window->screen()) {
+        const QRect area = screen->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        if (frame.width() <= area.width() && frame.height() <= area.height()) {
+            if (!area.contains(frame))
+                faults << QStringLiteral("the window at %1,%2 %3x%4 leaves the screen's %5x%6")
+                              .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                              .arg(area.width()).arg(area.height());
+        } else if (!area.contains(frame.topLeft()) || (frame.left() != area.left() && frame.width() > area.width())
+                   || (frame.top() != area.top() && frame.height() > area.height())) {
+            faults << QStringLiteral("the window at %1,%2, larger than the screen, hides its top left").arg(frame.x()).arg(frame.y());
+        }
     }
+    QVERIFY(SaveScreenshot(window.get(), QString::fromLatin1(QTest::currentDataTag())));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 

@@ -87,7 +87,8 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("Select Diver"));
         QCOMPARE(w.objectName(), QStringLiteral("frmMulti"));
         QVERIFY(w.isModal());
-        QVERIFY(!(w.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
+        QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(w.windowFlags() & Qt::WindowMinMaxButtonsHint));
 
         // The list fills the window; the buttons stand in a row under it, left to right.
         const QStringList names{"cmdDefault", "cmdNew", "cmdDel", "cmdOkay"};

@@ -44,7 +44,7 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("New Diver"));
         QCOMPARE(w.objectName(), QStringLiteral("frmNewDiver"));
         QVERIFY(w.isModal());
-        QVERIFY(!(w.windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
 
         // Labels left of their boxes, top to bottom; every list offers "New", then the divers.
         const QStringList boxes{"txtName", "cboLoc", "cboType", "cboBud", "cboGear"};

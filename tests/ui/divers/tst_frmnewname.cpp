@@ -51,7 +51,7 @@ void TstFrmNewName::windowContents()
     FrmNewName window(m_state, *m_store);
     QCOMPARE(window.windowTitle(), QStringLiteral("Change Default Diver Name"));
     QVERIFY(window.isModal());
-    QVERIFY(!(window.windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
 
     auto *text = window.findChild<QLabel *>(QStringLiteral("lblText"));
     QVERIFY(text);

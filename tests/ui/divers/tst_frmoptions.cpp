@@ -54,7 +54,7 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("Options"));
         QCOMPARE(w.objectName(), QStringLiteral("frmOptions"));
         QVERIFY(w.isModal());
-        QVERIFY(!(w.windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
 
         auto *lblOffset = w.findChild<QLabel *>("lblOffset");
         auto *lblExplain = w.findChild<QLabel *>("lblExplain");

@@ -74,7 +74,7 @@ void TstFrmAbout::windowKind()
     FrmAbout about(m_state, m_services);
     const Qt::WindowFlags flags = about.windowFlags();
     QVERIFY(flags & Qt::CustomizeWindowHint);
-    QVERIFY(!(flags & Qt::WindowCloseButtonHint));
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
     QVERIFY(about.isModal());
 

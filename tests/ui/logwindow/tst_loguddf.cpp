@@ -28,7 +28,7 @@ private slots:
         QStringList entries;
         for (QAction *a : file->actions())
             entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(entries, (QStringList{"&Import UDDF...", "Ex&port UDDF...", "-", "&Options", "Change Dive&r", "E&xit"}));
+        QCOMPARE(entries, (QStringList{"&Import UDDF...", "Ex&port UDDF...", "Import &CSV...", "-", "&Options", "Change Dive&r", "E&xit"}));
     }
 
     // A value typed into a box is stored before the import shows the first new dive; the new dives
@@ -58,6 +58,39 @@ private slots:
         LoadLog(f.folder, f.state.Files, saved);
         QCOMPARE(saved.TotalDives(), 4);
         QCOMPARE(saved.Locations.last().Name, QStringLiteral("Arch Reef"));
+    }
+
+    // File > Import CSV: the report names what was not read, the new dives are saved and shown.
+    void csvImportShowsTheFirstNewDiveAndItsReport()
+    {
+        LogWindowFixture f;
+        f.useDives({Dive(30, 10)});
+        f.show();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sheet.csv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Date;Site;Max depth [ft];Mood\n30.06.2024;'=Pier;66;fine\n01.07.2024;Pier;70;\n");
+        file.close();
+        f.files.answers.enqueue(path);
+        f.ui().mnuImportCsv->trigger();
+
+        QCOMPARE(f.files.asked.last().filters, (QStringList{"CSV Files (*.csv)", "Text Files (*.txt)"}));
+        QCOMPARE(f.messages.shown.last().text,
+                 QStringLiteral("2 dives were added.\nColumns not read: Mood.\nEntry > Undo takes the import back."));
+        QCOMPARE(f.state.TotalDives(), 3);
+        QCOMPARE(int(f.state.CurrentDive), 2);
+        QCOMPARE(f.ui().txtBData[MaxDepth]->text(), QStringLiteral("66"));
+        QCOMPARE(f.ui().cboCData[LocationSlot]->currentText(), QStringLiteral("=Pier"));
+        DiverLog saved;
+        LoadLog(f.folder, f.state.Files, saved);
+        QCOMPARE(saved.TotalDives(), 3);
+
+        // One step of the history, as the report says.
+        QAction *undo = f.form->history().undoAction();
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Import of 2 Dives"));
+        undo->trigger();
+        QCOMPARE(f.state.TotalDives(), 1);
     }
 
     void importOfABrokenFileAddsNothing()

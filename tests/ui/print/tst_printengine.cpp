@@ -6,11 +6,14 @@
 #include "ui/print/exportpictures.h"
 #include "ui/print/printdialogsstub.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace pelorin;
 
@@ -155,11 +158,64 @@ private slots:
         QCOMPARE(engine.ShownPage(), 1200);
         QVERIFY(*engine.page(1200) == whole.pages().at(1199));
 
+        // The rest is laid out in the background while the preview is in view.
+        engine.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&engine));
         QTRY_VERIFY_WITH_TIMEOUT(engine.isLayoutComplete(), 60000);
         QCOMPARE(engine.pageCount(), whole.pageCount());
         engine.setShownPage(whole.pageCount() + 5);
         QCOMPARE(engine.ShownPage(), whole.pageCount());
         QVERIFY(*engine.page(7) == whole.pages().at(6));
+    }
+
+    void layoutWaitsForTheFirstPaintAndStopsWhenHidden()
+    {
+        const AppState log = test::RepeatedLog(3000);
+        PrintPreviewEngine engine;
+        engine.resize(300, 400);
+        engine.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&engine));
+        QSignalSpy painted(&engine, &PrintPreviewEngine::pagePainted);
+        engine.ShowDives(log, AllDives(log), true);
+        // Nothing but page 1 before the diver sees it.
+        QVERIFY(!engine.isLayingOut());
+        const int before = engine.pageCount();
+        QTRY_VERIFY(!painted.isEmpty());
+        QCOMPARE(painted.first().first().toInt(), 1);
+        QVERIFY(engine.isLayingOut());
+        QTRY_VERIFY(engine.pageCount() > before);
+
+        // A closed preview keeps no core busy.
+        engine.hide();
+        QVERIFY(!engine.isLayingOut());
+        const int atClose = engine.pageCount();
+        QTest::qWait(100);
+        QCOMPARE(engine.pageCount(), atClose);
+        QVERIFY(!engine.isLayoutComplete());
+        // Shown again, it goes on.
+        engine.show();
+        QTRY_VERIFY(engine.pageCount() > atClose);
+    }
+
+    void ctrlWheelAsksForAZoomStep()
+    {
+        PrintPreviewEngine engine;
+        engine.resize(300, 400);
+        engine.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&engine));
+        QSignalSpy steps(&engine, &PrintPreviewEngine::zoomStepRequested);
+        const QPoint at = engine.viewport()->rect().center();
+        const auto turn = [&](int delta, Qt::KeyboardModifiers modifiers) {
+            QWheelEvent wheel(at, engine.viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(engine.viewport(), &wheel);
+        };
+        turn(120, Qt::ControlModifier);
+        turn(-120, Qt::ControlModifier);
+        turn(120, Qt::NoModifier); // scrolls, no zoom
+        QCOMPARE(steps.count(), 2);
+        QCOMPARE(steps.at(0).first().toInt(), 1);
+        QCOMPARE(steps.at(1).first().toInt(), -1);
     }
 
     void printReportsEachPage()

@@ -103,9 +103,12 @@ void TestFrmProfile::opensWithTheDiveFigures()
     QVERIFY(window->findChild<QFrame *>("Line2"));
     QCOMPARE(window->findChild<QPushButton *>("cmdClear")->text(), QString("Clear"));
     QCOMPARE(window->findChild<QPushButton *>("cmdClose")->text(), QString("Close"));
-    QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
-    const QRect screen = window->screen()->geometry();
-    QCOMPARE(window->pos(), QPoint((screen.width() - window->width()) / 2, (screen.height() - window->height()) / 2));
+    QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint); // the window manager's close button stays
+    // Centred in the screen's free area, frame included.
+    const QRect screen = window->screen()->availableGeometry();
+    const QSize frame = window->frameGeometry().size();
+    QCOMPARE(window->frameGeometry().topLeft(),
+             screen.topLeft() + QPoint((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2));
 }
 
 void TestFrmProfile::clickAddsPointStoredAtClose()

@@ -1,0 +1,582 @@
+#include "core/interchange/csvimport.h"
+
+#include "core/interchange/csvexport.h"
+#include "core/logbook/entries.h"
+#include "core/print/divetexts.h"
+#include "core/storage/textcodec.h"
+
+#include <QDate>
+#include <QHash>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <array>
+
+namespace pelorin {
+
+namespace {
+
+// The common names of each column, as the header names them once lower-cased, without dots and
+// without the unit.
+struct NamedColumn {
+    const char *name;
+    CsvColumn column;
+    int slot;
+};
+
+const NamedColumn ColumnNames[] = {
+    {"dive", CsvColumn::Ignored, 0},
+    {"dive number", CsvColumn::Ignored, 0},
+    {"dive no", CsvColumn::Ignored, 0},
+    {"dive #", CsvColumn::Ignored, 0},
+    {"#", CsvColumn::Ignored, 0},
+    {"number", CsvColumn::Ignored, 0},
+    {"date", CsvColumn::Date, 0},
+    {"dive date", CsvColumn::Date, 0},
+    {"time", CsvColumn::TimeIn, 0},
+    {"time in", CsvColumn::TimeIn, 0},
+    {"entry time", CsvColumn::TimeIn, 0},
+    {"start time", CsvColumn::TimeIn, 0},
+    {"time out", CsvColumn::TimeOut, 0},
+    {"exit time", CsvColumn::TimeOut, 0},
+    {"end time", CsvColumn::TimeOut, 0},
+    {"pressure in", CsvColumn::Measurement, PressureIn},
+    {"pressure start", CsvColumn::Measurement, PressureIn},
+    {"start pressure", CsvColumn::Measurement, PressureIn},
+    {"psi in", CsvColumn::Measurement, PressureIn},
+    {"bar in", CsvColumn::Measurement, PressureIn},
+    {"pressure out", CsvColumn::Measurement, PressureOut},
+    {"pressure end", CsvColumn::Measurement, PressureOut},
+    {"end pressure", CsvColumn::Measurement, PressureOut},
+    {"psi out", CsvColumn::Measurement, PressureOut},
+    {"bar out", CsvColumn::Measurement, PressureOut},
+    {"tank size", CsvColumn::Measurement, TankSize},
+    {"tank", CsvColumn::Measurement, TankSize},
+    {"cylinder size", CsvColumn::Measurement, TankSize},
+    {"bottom time", CsvColumn::Measurement, BottomTime},
+    {"duration", CsvColumn::Measurement, BottomTime},
+    {"dive time", CsvColumn::Measurement, BottomTime},
+    {"maximum depth", CsvColumn::Measurement, MaxDepth},
+    {"max depth", CsvColumn::Measurement, MaxDepth},
+    {"depth", CsvColumn::Measurement, MaxDepth},
+    {"weight", CsvColumn::Measurement, Weight},
+    {"weights", CsvColumn::Measurement, Weight},
+    {"lead", CsvColumn::Measurement, Weight},
+    {"air temperature", CsvColumn::Measurement, AirTemp},
+    {"air temp", CsvColumn::Measurement, AirTemp},
+    {"surface temperature", CsvColumn::Measurement, SurfaceTemp},
+    {"surface temp", CsvColumn::Measurement, SurfaceTemp},
+    {"bottom temperature", CsvColumn::Measurement, BottomTemp},
+    {"bottom temp", CsvColumn::Measurement, BottomTemp},
+    {"water temperature", CsvColumn::Measurement, BottomTemp},
+    {"water temp", CsvColumn::Measurement, BottomTemp},
+    // A lone temperature is the one a dive computer logs: at the bottom.
+    {"temperature", CsvColumn::Measurement, BottomTemp},
+    {"temp", CsvColumn::Measurement, BottomTemp},
+    {"visibility", CsvColumn::Measurement, Visibility},
+    {"location", CsvColumn::List, LocationSlot},
+    {"site", CsvColumn::List, LocationSlot},
+    {"dive site", CsvColumn::List, LocationSlot},
+    {"dive type", CsvColumn::List, TypeSlot},
+    {"type", CsvColumn::List, TypeSlot},
+    {"buddy", CsvColumn::List, BuddySlot},
+    {"buddies", CsvColumn::List, BuddySlot},
+    {"dive buddy", CsvColumn::List, BuddySlot},
+    {"gear", CsvColumn::List, GearSlot},
+    {"equipment", CsvColumn::List, GearSlot},
+    {"rating", CsvColumn::Rating, 0},
+    {"comments", CsvColumn::Comments, 0},
+    {"comment", CsvColumn::Comments, 0},
+    {"notes", CsvColumn::Comments, 0},
+    {"note", CsvColumn::Comments, 0},
+};
+
+// The units a header may name after a column, by quantity.
+struct NamedUnit {
+    Quantity quantity;
+    const char *name;
+    std::optional<UnitSystem> units;
+};
+
+const NamedUnit UnitNames[] = {
+    {Quantity::Pressure, "psi", UnitSystem::Imperial},   {Quantity::Pressure, "bar", UnitSystem::Metric},
+    {Quantity::TankSize, "cu ft", UnitSystem::Imperial}, {Quantity::TankSize, "cuft", UnitSystem::Imperial},
+    {Quantity::TankSize, "ft3", UnitSystem::Imperial},   {Quantity::TankSize, "l", UnitSystem::Metric},
+    {Quantity::TankSize, "litres", UnitSystem::Metric},  {Quantity::TankSize, "liters", UnitSystem::Metric},
+    {Quantity::Depth, "ft", UnitSystem::Imperial},       {Quantity::Depth, "feet", UnitSystem::Imperial},
+    {Quantity::Depth, "m", UnitSystem::Metric},          {Quantity::Depth, "metres", UnitSystem::Metric},
+    {Quantity::Depth, "meters", UnitSystem::Metric},     {Quantity::Weight, "lb", UnitSystem::Imperial},
+    {Quantity::Weight, "lbs", UnitSystem::Imperial},     {Quantity::Weight, "kg", UnitSystem::Metric},
+    {Quantity::Temperature, "°f", UnitSystem::Imperial}, {Quantity::Temperature, "f", UnitSystem::Imperial},
+    {Quantity::Temperature, "°c", UnitSystem::Metric},   {Quantity::Temperature, "c", UnitSystem::Metric},
+    {Quantity::Minutes, "min", std::nullopt},            {Quantity::Minutes, "minutes", std::nullopt},
+    {Quantity::Minutes, "h:mm", std::nullopt},
+};
+
+QString normalisedName(QString name)
+{
+    name = name.toLower();
+    name.remove(u'.');
+    name.replace(u'_', u' ');
+    return name.simplified();
+}
+
+// The one apostrophe that the export puts before a cell that would start like a formula.
+QString unguarded(const QString &cell)
+{
+    if (cell.size() >= 2 && cell[0] == u'\'' && QStringView(u"=+-@\t\r").contains(cell[1]))
+        return cell.mid(1);
+    return cell;
+}
+
+struct ParsedDate {
+    QDate date;
+    bool monthFirst = false;
+};
+
+int fullYear(int year, qsizetype digits)
+{
+    // Two digits as the year box reads them: below 50 in this century, from 50 in the last.
+    if (digits <= 2)
+        return year < 50 ? year + 2000 : year + 1900;
+    return year;
+}
+
+std::optional<ParsedDate> parseDate(const QString &text)
+{
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
+    static const QRegularExpression dots(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{2}|\\d{4})$"));
+    static const QRegularExpression slashes(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{2}|\\d{4})$"));
+    ParsedDate out;
+    if (const auto m = iso.match(text); m.hasMatch()) {
+        out.date = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    } else if (const auto d = dots.match(text); d.hasMatch()) {
+        out.date = QDate(fullYear(d.captured(3).toInt(), d.capturedLength(3)), d.captured(2).toInt(), d.captured(1).toInt());
+    } else if (const auto s = slashes.match(text); s.hasMatch()) {
+        out.date = QDate(fullYear(s.captured(3).toInt(), s.capturedLength(3)), s.captured(1).toInt(), s.captured(2).toInt());
+        out.monthFirst = true;
+    }
+    // The year box holds 1900 to 2100.
+    if (!out.date.isValid() || out.date.year() < 1900 || out.date.year() > 2100)
+        return std::nullopt;
+    return out;
+}
+
+// "9:05", "09:05" or "09:05:30", within what the time boxes accept (hour 24, minute 60).
+std::optional<std::pair<qint16, qint16>> parseTime(const QString &text)
+{
+    static const QRegularExpression clock(QStringLiteral("^(\\d{1,2})[:.](\\d{2})(?::\\d{2})?$"));
+    const auto m = clock.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const int hour = m.captured(1).toInt();
+    const int minute = m.captured(2).toInt();
+    if (hour > 24 || minute > 60)
+        return std::nullopt;
+    return std::pair{qint16(hour), qint16(minute)};
+}
+
+// A number with a full stop or a decimal comma (a semicolon file from a spreadsheet); bottom
+// times may be h:mm.
+std::optional<double> parseNumber(const QString &text, bool clockAllowed)
+{
+    static const QRegularExpression number(QStringLiteral("^[+-]?\\d+(?:[.,]\\d+)?$"));
+    static const QRegularExpression hours(QStringLiteral("^(\\d+):(\\d{2})$"));
+    if (number.match(text).hasMatch())
+        return QString(text).replace(u',', u'.').toDouble();
+    if (clockAllowed) {
+        if (const auto m = hours.match(text); m.hasMatch() && m.captured(2).toInt() < 60)
+            return m.captured(1).toDouble() * 60 + m.captured(2).toDouble();
+    }
+    return std::nullopt;
+}
+
+std::optional<qint16> parseRating(const QString &text)
+{
+    const QString t = text.toLower();
+    if (t == u"poor")
+        return qint16(RatingPoor);
+    if (t == u"average")
+        return qint16(RatingAverage);
+    if (t == u"good")
+        return qint16(RatingGood);
+    // Five stars into three steps: 1-2 poor, 3 average, 4-5 good.
+    bool ok = false;
+    const int stars = t.toInt(&ok);
+    if (!ok || stars < 1 || stars > 5)
+        return std::nullopt;
+    return qint16(stars <= 2 ? RatingPoor : stars == 3 ? RatingAverage : RatingGood);
+}
+
+std::optional<qint16> parseFlag(const QString &text)
+{
+    const QString t = text.toLower();
+    if (t.isEmpty() || t == u"0" || t == u"no" || t == u"n" || t == u"false")
+        return qint16(0);
+    if (t == u"1" || t == u"yes" || t == u"y" || t == u"true" || t == u"x")
+        return qint16(1);
+    return std::nullopt;
+}
+
+struct Refused {
+    QString reason;
+};
+
+// The positions of the names of the four lists, so that each row's names are found without
+// going through a list. The last of equal names wins, as when a name is typed.
+class ListPositions {
+public:
+    explicit ListPositions(const DiverLog &log)
+    {
+        for (int slot = 0; slot < CDataCount; ++slot) {
+            const QList<QString> names = ListNames(log, slot);
+            for (int i = 0; i < names.size(); ++i)
+                m_positions[slot].insert(names[i], i);
+        }
+    }
+    // An empty name keeps the first entry, as a new dive has it.
+    qint16 of(DiverLog &log, int slot, const QString &name)
+    {
+        if (name.isEmpty())
+            return 0;
+        if (const auto it = m_positions[slot].constFind(name); it != m_positions[slot].constEnd())
+            return qint16(*it);
+        const std::optional<int> added = AppendListEntry(log, slot, name);
+        if (!added) {
+            static const char *const lists[CDataCount] = {"locations", "dive types", "buddies", "gear entries"};
+            throw Refused{QStringLiteral("the import would pass %1 %2").arg(MaxTableEntries).arg(QLatin1String(lists[slot]))};
+        }
+        m_positions[slot].insert(name, *added);
+        return qint16(*added);
+    }
+
+private:
+    std::array<QHash<QString, int>, CDataCount> m_positions;
+};
+
+} // namespace
+
+std::optional<CsvColumnMeaning> CsvColumnOf(const QString &header)
+{
+    static const QRegularExpression withUnit(QStringLiteral("^(.*?)\\s*[(\\[]\\s*([^)\\]]*?)\\s*[)\\]]$"));
+    QString name = header;
+    QString unit;
+    if (const auto m = withUnit.match(header.trimmed()); m.hasMatch()) {
+        name = m.captured(1);
+        unit = m.captured(2).toLower().simplified();
+    }
+    name = normalisedName(name);
+    CsvColumnMeaning meaning;
+    bool found = false;
+    for (const NamedColumn &c : ColumnNames) {
+        if (name == QLatin1String(c.name)) {
+            meaning.column = c.column;
+            meaning.slot = c.slot;
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        for (int slot = 0; slot < EDataCount; ++slot) {
+            if (name == ConditionName(slot).toLower()) {
+                meaning.column = CsvColumn::Condition;
+                meaning.slot = slot;
+                found = true;
+            }
+        }
+    }
+    if (!found)
+        return std::nullopt;
+    if (unit.isEmpty())
+        return meaning;
+    if (meaning.column != CsvColumn::Measurement)
+        return std::nullopt; // a unit where no number is meant: not a column we know
+    const Quantity quantity = QuantityOf(meaning.slot);
+    for (const NamedUnit &u : UnitNames) {
+        if (u.quantity == quantity && unit == QString::fromUtf8(u.name)) {
+            meaning.units = u.units;
+            return meaning;
+        }
+    }
+    return std::nullopt;
+}
+
+QString DecodeCsvText(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    // Not UTF-8: what spreadsheets on Windows write.
+    return DecodeWindows1252(bytes);
+}
+
+QList<QStringList> ParseCsvRows(QStringView text)
+{
+    // The separator: the most frequent of the three on the first line, outside quotes.
+    QChar separator = u',';
+    {
+        int counts[3] = {0, 0, 0};
+        bool quoted = false;
+        for (QChar c : text) {
+            if (c == u'"')
+                quoted = !quoted;
+            else if (!quoted && (c == u'\n' || c == u'\r'))
+                break;
+            else if (!quoted)
+                counts[0] += c == u',', counts[1] += c == u';', counts[2] += c == u'\t';
+        }
+        if (counts[1] > counts[0] && counts[1] >= counts[2])
+            separator = u';';
+        else if (counts[2] > counts[0] && counts[2] > counts[1])
+            separator = u'\t';
+    }
+
+    QList<QStringList> rows;
+    QStringList row;
+    QString cell;
+    bool quoted = false;
+    bool rowStarted = false;
+    const auto endCell = [&] {
+        row.append(cell);
+        cell.clear();
+    };
+    const auto endRow = [&] {
+        endCell();
+        rows.append(row);
+        row.clear();
+        rowStarted = false;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"') {
+                if (i + 1 < text.size() && text[i + 1] == u'"') {
+                    cell.append(u'"');
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                cell.append(c);
+            }
+            continue;
+        }
+        if (c == u'"' && cell.isEmpty()) {
+            quoted = true;
+            rowStarted = true;
+        } else if (c == separator) {
+            endCell();
+            rowStarted = true;
+        } else if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            endRow();
+        } else {
+            cell.append(c);
+            rowStarted = true;
+        }
+    }
+    if (rowStarted || !cell.isEmpty() || !row.isEmpty())
+        endRow();
+    return rows;
+}
+
+CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes)
+{
+    CsvImport result;
+    const QList<QStringList> rows = ParseCsvRows(DecodeCsvText(bytes));
+    if (rows.isEmpty()) {
+        result.error = QStringLiteral("the file is empty");
+        return result;
+    }
+    const QStringList &header = rows.first();
+    QList<std::optional<CsvColumnMeaning>> columns;
+    bool known = false;
+    for (const QString &h : header) {
+        const QString name = unguarded(h.trimmed());
+        columns.append(CsvColumnOf(name));
+        if (columns.last() && columns.last()->column != CsvColumn::Ignored)
+            known = true;
+        else if (!columns.last() && !name.isEmpty())
+            result.unknownColumns.append(name);
+    }
+    if (!known) {
+        result.error = QStringLiteral("its first line names no column that Pelorin reads (such as Date, Site, "
+                                      "Max depth or Comments)");
+        return result;
+    }
+
+    DiverLog work = log;
+    bool replaceDefault = work.TotalDives() == 1 && work.Dives.at(1) == DiveRecord{};
+    int first = 0;
+    ListPositions lists(work);
+    try {
+        for (qsizetype r = 1; r < rows.size(); ++r) {
+            const QStringList &row = rows[r];
+            if (std::all_of(row.cbegin(), row.cend(), [](const QString &c) { return c.trimmed().isEmpty(); }))
+                continue; // a blank line
+            if (replaceDefault) {
+                work.Dives.resize(1);
+                replaceDefault = false;
+            }
+            if (work.TotalDives() >= MaxTableEntries)
+                throw Refused{QStringLiteral("the import would pass %1 dives at line %2").arg(MaxTableEntries).arg(r + 1)};
+            DiveRecord dive;
+            std::array<double, BDataCount> values{};
+            std::array<std::optional<UnitSystem>, BDataCount> valueUnits{};
+            std::array<qsizetype, BDataCount> valueColumn{};
+            // Entry hour and minute, exit hour and minute, as the AData slots 3 to 6 hold them.
+            std::array<qint16, 4> times{};
+            std::optional<QDate> date;
+            const auto leaveOut = [&](const QString &column, const QString &cell) {
+                ++result.leftOut[QStringLiteral("%1 given as '%2'").arg(column, cell)];
+            };
+            for (qsizetype i = 0; i < columns.size() && i < row.size(); ++i) {
+                if (!columns[i])
+                    continue;
+                const CsvColumnMeaning &m = *columns[i];
+                const QString cell = unguarded(m.column == CsvColumn::Comments ? row[i] : row[i].trimmed());
+                const QString &column = header[i];
+                switch (m.column) {
+                case CsvColumn::Ignored:
+                    break;
+                case CsvColumn::Date:
+                    if (cell.isEmpty())
+                        break;
+                    if (const std::optional<ParsedDate> d = parseDate(cell)) {
+                        date = d->date;
+                        result.monthFirst += d->monthFirst ? 1 : 0;
+                    } else {
+                        leaveOut(column, cell);
+                    }
+                    break;
+                case CsvColumn::TimeIn:
+                case CsvColumn::TimeOut: {
+                    if (cell.isEmpty())
+                        break;
+                    const auto t = parseTime(cell);
+                    if (!t) {
+                        leaveOut(column, cell);
+                        break;
+                    }
+                    const int at = m.column == CsvColumn::TimeIn ? 0 : 2;
+                    times[at] = t->first;
+                    times[at + 1] = t->second;
+                    break;
+                }
+                case CsvColumn::Measurement:
+                    if (cell.isEmpty())
+                        break;
+                    if (const std::optional<double> v = parseNumber(cell, m.slot == BottomTime)) {
+                        values[m.slot] = *v;
+                        valueUnits[m.slot] = m.units;
+                        valueColumn[m.slot] = i;
+                    } else {
+                        leaveOut(column, cell);
+                    }
+                    break;
+                case CsvColumn::List:
+                    dive.CData[m.slot] = lists.of(work, m.slot, cell);
+                    break;
+                case CsvColumn::Condition:
+                    if (const std::optional<qint16> f = parseFlag(cell))
+                        dive.EData[m.slot] = *f;
+                    else
+                        leaveOut(column, cell);
+                    break;
+                case CsvColumn::Rating:
+                    if (cell.isEmpty())
+                        break;
+                    if (const std::optional<qint16> rating = parseRating(cell))
+                        dive.Rating = *rating;
+                    else
+                        leaveOut(column, cell);
+                    break;
+                case CsvColumn::Comments:
+                    dive.Comments = cell;
+                    break;
+                }
+            }
+            if (date) {
+                dive.AData[Month] = qint16(date->month());
+                dive.AData[Day] = qint16(date->day());
+                dive.AData[Year] = qint16(date->year());
+                dive.AData[EntryHour] = times[0];
+                dive.AData[EntryMinute] = times[1];
+                dive.AData[ExitHour] = times[2];
+                dive.AData[ExitMinute] = times[3];
+            } else {
+                ++result.undated; // a dive without a date keeps no times either, as the export writes it
+            }
+            // Numbers in another unit than the diver's are converted: the pressures and the like
+            // through SI, the tank size by the tank rule with the start pressure.
+            for (int slot = 0; slot < BDataCount; ++slot) {
+                if (slot == TankSize || !valueUnits[slot] || *valueUnits[slot] == units)
+                    continue;
+                const Quantity q = QuantityOf(slot);
+                values[slot] = FromSi(q, units, ToSi(q, *valueUnits[slot], values[slot]));
+            }
+            // A number the field cannot hold (beyond 32000) is left out, as the box would not keep it.
+            const auto stored = [&](int slot) {
+                const std::optional<qint16> v = StoredMeasurement(slot, values[slot]);
+                if (!v)
+                    leaveOut(header[valueColumn[slot]], row.value(valueColumn[slot]).trimmed());
+                return v;
+            };
+            for (int slot = 0; slot < BDataCount; ++slot) {
+                if (slot == TankSize)
+                    continue;
+                if (const std::optional<qint16> v = stored(slot))
+                    dive.BData[slot] = *v;
+            }
+            if (const std::optional<qint16> size = stored(TankSize)) {
+                dive.BData[TankSize] = *size;
+                if (valueUnits[TankSize] && *valueUnits[TankSize] != units) {
+                    DiveRecord asRead = dive;
+                    asRead.BData[PressureIn] = ConvertMeasurement(dive, PressureIn, units, *valueUnits[TankSize]).value_or(0);
+                    dive.BData[TankSize] = ConvertMeasurement(asRead, TankSize, *valueUnits[TankSize], units).value_or(*size);
+                }
+            }
+            work.Dives.append(dive);
+            if (first == 0)
+                first = work.TotalDives();
+        }
+    } catch (const Refused &refused) {
+        result = CsvImport{};
+        result.error = refused.reason;
+        return result;
+    }
+    result.firstAdded = first;
+    result.added = first == 0 ? 0 : work.TotalDives() - first + 1;
+    if (result.added > 0)
+        log = std::move(work);
+    return result;
+}
+
+QString CsvImportReport(const CsvImport &result)
+{
+    if (result.error)
+        return QStringLiteral("The file cannot be imported: %1. Nothing was added.").arg(*result.error);
+    const auto dives = [](int n) { return n == 1 ? QStringLiteral("1 dive") : QStringLiteral("%1 dives").arg(n); };
+    QStringList lines;
+    lines.append(result.added == 1 ? QStringLiteral("1 dive was added.")
+                                   : QStringLiteral("%1 dives were added.").arg(result.added));
+    if (result.undated > 0)
+        lines.append(QStringLiteral("Without a date, and so without times: %1.").arg(dives(result.undated)));
+    if (result.monthFirst > 0)
+        lines.append(QStringLiteral("Dates with slashes were read month first (03/04/2024 is March 4): %1.")
+                         .arg(dives(result.monthFirst)));
+    if (!result.unknownColumns.isEmpty())
+        lines.append(QStringLiteral("Columns not read: %1.").arg(result.unknownColumns.join(QStringLiteral(", "))));
+    if (!result.leftOut.isEmpty()) {
+        lines.append(QStringLiteral("Left out:"));
+        for (auto it = result.leftOut.cbegin(); it != result.leftOut.cend(); ++it)
+            lines.append(QStringLiteral("  %1: %2").arg(it.key(), dives(it.value())));
+    }
+    return lines.join(u'\n');
+}
+
+} // namespace pelorin

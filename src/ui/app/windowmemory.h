@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace pelorin {
+
+// The screens' sizes and scale, e.g. "1366x768@2" (several screens joined by "+"): a window's place
+// is remembered per screen setup, so a laptop on its own and at a desk each keep theirs.
+QString ScreenSetupKey();
+
+// Makes a resizable window remember its size and place in the settings file, section "Windows",
+// key NAME/SETUP. On its first show a stored geometry replaces the window's own placing (kept
+// inside the screen); each hide stores it again.
+void RememberPlace(QWidget *window, const QString &name);
+
+} // namespace pelorin

@@ -1,0 +1,250 @@
+#include "core/interchange/csvexport.h"
+#include "core/interchange/csvimport.h"
+#include "core/interchange/uddfwriter.h"
+#include "core/logbook/entries.h"
+#include "core/storage/logfiles.h"
+
+#include "core/print/printfixture.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+using namespace pelorin;
+
+Q_DECLARE_METATYPE(pelorin::UnitSystem)
+
+namespace {
+
+AppState newDiver(UnitSystem units)
+{
+    AppState s;
+    CreateDefaultLog(s);
+    s.Units = units;
+    return s;
+}
+
+// Texts a spreadsheet would run, quote or split, among plain ones.
+const QStringList AwkwardTexts{QStringLiteral("=HYPERLINK(\"http://x\",\"y\")"),
+                               QStringLiteral("-5 m at the wall"),
+                               QStringLiteral("+1 buddy"),
+                               QStringLiteral("@home"),
+                               QStringLiteral("\tindented"),
+                               QStringLiteral("'quoted' already"),
+                               QStringLiteral("Turtle\r\nTwo rays, one \"big\""),
+                               QString::fromUtf8("Zoë € café"),
+                               QStringLiteral("plain")};
+
+AppState randomLog(UnitSystem units, int n, quint32 seed)
+{
+    QRandomGenerator rng(seed);
+    const auto in = [&](int low, int high) { return qint16(rng.bounded(low, high + 1)); };
+    const bool metric = units == UnitSystem::Metric;
+    AppState s;
+    s.Units = units;
+    s.Locations = {{QStringLiteral("Pool"), {}, {}}, {QStringLiteral("=cmd|' /C calc'!A0"), {}, {}},
+                   {QStringLiteral("Blue Hole; north"), {}, {}}};
+    s.DiveTypes = {{QStringLiteral("Pleasure"), {}}, {QStringLiteral("Night"), {}}};
+    s.Buddies = {{QStringLiteral("None"), {}}, {QStringLiteral("-Ann"), {}}, {QStringLiteral("Bo, Jr."), {}}};
+    s.GearList = {{QStringLiteral("Standard"), {}}, {QStringLiteral("Dry suit"), {}}};
+    for (int k = 1; k <= n; ++k) {
+        DiveRecord d;
+        d.AData = {in(1, 12), in(1, 28), in(1950, 2030), in(0, 24), in(0, 60), in(0, 24), in(0, 60)};
+        if (k % 9 == 0)
+            d.AData[Month] = 0; // a new entry's date: no calendar date
+        for (int b = 0; b < BDataCount; ++b)
+            d.BData[b] = in(metric ? -5 : -20, metric ? 300 : 3500);
+        d.BData[Visibility] = in(0, 200);
+        d.CData = {in(0, 2), in(0, 1), in(0, 2), in(0, 1)};
+        for (auto &e : d.EData)
+            e = in(0, 1);
+        d.Rating = in(0, 2);
+        d.Comments = k % 4 == 0 ? QString() : AwkwardTexts[k % AwkwardTexts.size()];
+        s.Dives.append(d);
+    }
+    return s;
+}
+
+QString nameOf(const DiverLog &log, int slot, int index) { return ListNames(log, slot).value(index); }
+
+} // namespace
+
+class TestCsvImport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data()
+    {
+        QTest::addColumn<UnitSystem>("units");
+        QTest::newRow("imperial") << UnitSystem::Imperial;
+        QTest::newRow("metric") << UnitSystem::Metric;
+    }
+    // Export a log and import it into a new diver: field for field the same dives, a dive without
+    // a calendar date without date and times.
+    void roundTrip()
+    {
+        QFETCH(UnitSystem, units);
+        const AppState log = randomLog(units, 80, units == UnitSystem::Metric ? 5 : 9);
+        AppState back = newDiver(units);
+        const CsvImport result = ImportCsv(back, units, CsvExportBytes(log));
+        QVERIFY(!result.error);
+        QCOMPARE(result.added, log.TotalDives());
+        QVERIFY2(result.leftOut.isEmpty(), qPrintable(CsvImportReport(result)));
+        QVERIFY(result.unknownColumns.isEmpty());
+        int undated = 0;
+        for (int k = 1; k <= log.TotalDives(); ++k) {
+            const DiveRecord &a = log.Dives[k];
+            const DiveRecord &b = back.Dives[k];
+            const QByteArray where = "dive " + QByteArray::number(k);
+            std::array<qint16, ADataCount> date = a.AData;
+            if (!HasRealDate(a)) {
+                date = {};
+                ++undated;
+            }
+            QVERIFY2(b.AData == date, where);
+            QVERIFY2(b.BData == a.BData, where);
+            QVERIFY2(b.EData == a.EData, where);
+            QCOMPARE(b.Rating, a.Rating);
+            QCOMPARE(b.Comments, a.Comments);
+            for (int slot = 0; slot < CDataCount; ++slot)
+                QCOMPARE(nameOf(back, slot, b.CData[slot]), nameOf(log, slot, a.CData[slot]));
+        }
+        QCOMPARE(result.undated, undated);
+        QVERIFY(undated > 0);
+        QCOMPARE(result.firstAdded, 1); // in place of the new diver's empty dive
+    }
+
+    void dialects_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<int>("depth");    // of the first dive, in the diver's feet
+        QTest::addColumn<QString>("date"); // yyyy-MM-dd
+        QTest::addColumn<QString>("comments");
+
+        QTest::newRow("comma, UTF-8") << QByteArray("Date,Site,Max depth (ft),Notes\r\n2024-06-30,Zo\xc3\xab Reef,60,ok\r\n")
+                                      << QString::fromUtf8("Zoë Reef") << 60 << "2024-06-30" << "ok";
+        QTest::newRow("semicolon, BOM, decimal comma, metres")
+            << QByteArray("\xef\xbb\xbf"
+                          "Datum;Date;Location;Depth [m];Comments\n;30.06.2024;Caf\xc3\xa9;18,3;a;b\n")
+            << QString::fromUtf8("Café") << 60 << "2024-06-30" << "a";
+        QTest::newRow("tab, Windows-1252") << QByteArray("date\tsite\tdepth\tcomment\n2024-06-30\tZo\xeb\t45\tnice \x80\n")
+                                           << QString::fromUtf8("Zoë") << 45 << "2024-06-30"
+                                           << QString::fromUtf8("nice €");
+        QTest::newRow("quoted separator and line break")
+            << QByteArray("Date,Site,Depth,Comments\n2024-06-30,\"Bay, north\",30,\"line one\r\nline \"\"two\"\"\"\n")
+            << "Bay, north" << 30 << "2024-06-30" << "line one\r\nline \"two\"";
+        QTest::newRow("slash date month first") << QByteArray("Date,Site\n03/04/2024,Pier\n") << "Pier" << 0
+                                                << "2024-03-04" << "";
+        QTest::newRow("apostrophe taken off once") << QByteArray("Date,Site,Comments\n2024-06-30,'=Pier,''=x\n")
+                                                   << "=Pier" << 0 << "2024-06-30" << "''=x";
+    }
+    void dialects()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, site);
+        QFETCH(int, depth);
+        QFETCH(QString, date);
+        QFETCH(QString, comments);
+        AppState s = newDiver(UnitSystem::Imperial);
+        const CsvImport result = ImportCsv(s, UnitSystem::Imperial, bytes);
+        QVERIFY2(!result.error, qPrintable(CsvImportReport(result)));
+        QCOMPARE(result.added, 1);
+        const DiveRecord &d = s.Dives[1];
+        QCOMPARE(s.Locations[d.CData[LocationSlot]].Name, site);
+        QCOMPARE(int(d.BData[MaxDepth]), depth);
+        QCOMPARE(QDate(d.AData[Year], d.AData[Month], d.AData[Day]).toString(Qt::ISODate), date);
+        QCOMPARE(d.Comments, comments);
+    }
+
+    void values_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<int>("slot"); // BData slot, or -1 for the rating
+        QTest::addColumn<int>("stored");
+        QTest::newRow("duration in minutes") << "Duration" << "45" << int(BottomTime) << 45;
+        QTest::newRow("duration as h:mm") << "Bottom time" << "1:05" << int(BottomTime) << 65;
+        QTest::newRow("celsius into fahrenheit") << "Water temp (°C)" << "20" << int(BottomTemp) << 68;
+        QTest::newRow("lone temperature is the bottom's") << "Temperature" << "75" << int(BottomTemp) << 75;
+        QTest::newRow("bar into psi") << "Pressure start [bar]" << "200" << int(PressureIn) << 2901;
+        QTest::newRow("kilograms into pounds") << "Weight (kg)" << "5" << int(Weight) << 11;
+        QTest::newRow("rating word") << "Rating" << "Good" << -1 << int(RatingGood);
+        QTest::newRow("rating of five stars, 3") << "Rating" << "3" << -1 << int(RatingAverage);
+        QTest::newRow("rating of five stars, 2") << "Rating" << "2" << -1 << int(RatingPoor);
+        QTest::newRow("rating of five stars, 4") << "Rating" << "4" << -1 << int(RatingGood);
+    }
+    void values()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, cell);
+        QFETCH(int, slot);
+        QFETCH(int, stored);
+        AppState s = newDiver(UnitSystem::Imperial);
+        const QByteArray bytes = (QStringLiteral("Date,") + column + QStringLiteral("\n2024-01-02,") + cell + u'\n').toUtf8();
+        const CsvImport result = ImportCsv(s, UnitSystem::Imperial, bytes);
+        QVERIFY2(!result.error && result.leftOut.isEmpty(), qPrintable(CsvImportReport(result)));
+        QCOMPARE(slot < 0 ? int(s.Dives[1].Rating) : int(s.Dives[1].BData[slot]), stored);
+    }
+
+    // What cannot be read is left out of its dive and counted by kind; unknown columns are named.
+    void reportOfWhatWasLeftOut()
+    {
+        AppState s = test::SmallLog();
+        const QByteArray bytes = "Date,Visibility,Depth (fathoms),Mood,Time in\n"
+                                 "2024-01-02,WOW,3,happy,9:05\n"
+                                 "\n"
+                                 "31.02.2024,WOW,3,,25:00\n"
+                                 "2024-01-04,40000,3,,\n";
+        const CsvImport result = ImportCsv(s, UnitSystem::Imperial, bytes);
+        QVERIFY(!result.error);
+        QCOMPARE(result.added, 3);
+        QCOMPARE(result.firstAdded, 4);
+        QCOMPARE(s.TotalDives(), 6);
+        QCOMPARE(result.unknownColumns, QStringList({"Depth (fathoms)", "Mood"}));
+        QCOMPARE(result.undated, 1);
+        QCOMPARE(result.leftOut.value("Visibility given as 'WOW'"), 2);
+        QCOMPARE(result.leftOut.value("Date given as '31.02.2024'"), 1);
+        QCOMPARE(result.leftOut.value("Visibility given as '40000'"), 1);
+        QCOMPARE(s.Dives[4].AData[EntryMinute], qint16(5));
+        QCOMPARE(s.Dives[5].AData, (std::array<qint16, ADataCount>{}));
+        const QString report = CsvImportReport(result);
+        QVERIFY2(report.startsWith("3 dives were added.\n"), qPrintable(report));
+        QVERIFY2(report.contains("Columns not read: Depth (fathoms), Mood."), qPrintable(report));
+        QVERIFY2(report.contains("  Visibility given as 'WOW': 2 dives"), qPrintable(report));
+    }
+
+    void refusedFilesChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("empty") << QByteArray() << "the file is empty";
+        QTest::newRow("no known column") << QByteArray("a,b,c\n1,2,3\n") << "names no column";
+        QTest::newRow("only the dive number") << QByteArray("Dive\n1\n") << "names no column";
+    }
+    void refusedFilesChangeNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        AppState s = test::SmallLog();
+        const DiverLog before = s;
+        const CsvImport result = ImportCsv(s, UnitSystem::Imperial, bytes);
+        QVERIFY(result.error);
+        QVERIFY2(result.error->contains(reason), qPrintable(*result.error));
+        QVERIFY(static_cast<DiverLog &>(s) == before);
+        QVERIFY(CsvImportReport(result).endsWith("Nothing was added."));
+    }
+
+    // A header alone adds nothing and keeps a new diver's empty dive.
+    void headerOnly()
+    {
+        AppState s = newDiver(UnitSystem::Metric);
+        const CsvImport result = ImportCsv(s, UnitSystem::Metric, CsvExportBytes(AppState{}));
+        QVERIFY(!result.error);
+        QCOMPARE(result.added, 0);
+        QCOMPARE(s.TotalDives(), 1);
+        QCOMPARE(CsvImportReport(result), QStringLiteral("0 dives were added."));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCsvImport)
+#include "tst_csvimport.moc"
