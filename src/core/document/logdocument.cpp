@@ -250,13 +250,17 @@ int LogDocument::StoreProfile(int dive, const ProfileEditor &editor)
     return index;
 }
 
-UddfImport LogDocument::ImportUddf(const UddfFile &file)
+UddfImport LogDocument::ImportUddf(const UddfFile &file, const std::function<bool(const UddfImport &)> &accept)
 {
     const TablesRecord::State before = snapshot();
     const int shownBefore = m_state.CurrentDive;
-    UddfImport result = pelorin::ImportUddf(m_state, m_state.Units, file);
-    if (result.added > 0)
-        recordImport(before, shownBefore, result.added, result.firstAdded);
+    // Into a copy first, so that the caller can still say no to what the file brings.
+    DiverLog imported = m_state;
+    UddfImport result = pelorin::ImportUddf(imported, m_state.Units, file, m_state.NumberOffset);
+    if (result.added <= 0 || (accept && !accept(result)))
+        return result;
+    static_cast<DiverLog &>(m_state) = std::move(imported);
+    recordImport(before, shownBefore, result.added, result.firstAdded);
     return result;
 }
 

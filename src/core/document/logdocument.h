@@ -65,8 +65,9 @@ public:
 
     // Stores the profile window's drawing for dive `dive` (ProfileEditor::StoreProfile).
     int StoreProfile(int dive, const ProfileEditor &editor);
-    // Adds the dives of a UDDF file (ImportUddf).
-    UddfImport ImportUddf(const UddfFile &file);
+    // Adds the dives of a UDDF file (ImportUddf). When `accept` is given it sees the result first,
+    // the log still unchanged, and false leaves the log as it was.
+    UddfImport ImportUddf(const UddfFile &file, const std::function<bool(const UddfImport &)> &accept = {});
     // Adds the dives of a CSV file's bytes (ImportCsv), one step of the history.
     CsvImport ImportCsv(const QByteArray &bytes);
     // Converts the numbers into `to`, or only relabels them; a conversion that cannot be held

@@ -2,6 +2,7 @@
 
 #include "core/app/version.h"
 #include "core/document/logdocument.h"
+#include "core/interchange/importreport.h"
 #include "core/logbook/appstate.h"
 #include "core/logbook/duplicate.h"
 #include "core/logbook/entries.h"
@@ -796,15 +797,7 @@ void FormLog::WarnUnstorableTexts()
     const QStringList texts = UnstorableTexts(m_state, m_state.NumberOffset);
     if (texts.isEmpty())
         return;
-    constexpr int Listed = 12;
-    QString list = texts.mid(0, Listed).join(u'\n');
-    if (texts.size() > Listed)
-        list += QStringLiteral("\n... and %1 more").arg(texts.size() - Listed);
-    m_services.messages.show(this,
-                             QStringLiteral("The log files cannot store these texts exactly as typed: characters "
-                                            "outside Windows-1252 are saved as \"?\", and a text is cut at "
-                                            "65535 characters.\n\n")
-                                 + list,
+    m_services.messages.show(this, UnstorableWarning(texts, QStringLiteral("typed")),
                              QStringLiteral("Saving the log"), MessageStyle::Exclamation);
 }
 

@@ -277,6 +277,26 @@ private slots:
         QCOMPARE(history.records[0]->diveAfterRedo(), shownAfterRedo);
     }
 
+    // An import the caller declines, having seen its result, changes nothing and is no step.
+    void aDeclinedImportIsNoStep()
+    {
+        AppState state = SmallLog();
+        const DiverLog before = state;
+        LogDocument document(state);
+        History history(document);
+        QSignalSpy changed(&document, &LogDocument::changed);
+        int seen = 0;
+        const UddfImport result = document.ImportUddf(twoGroups(), [&](const UddfImport &r) {
+            seen = r.added;
+            return false;
+        });
+        QCOMPARE(seen, 3);
+        QCOMPARE(result.added, 3);
+        QVERIFY(static_cast<const DiverLog &>(state) == before);
+        QVERIFY(history.records.empty());
+        QCOMPARE(changed.count(), 0);
+    }
+
     void aProfileStoredUnchangedIsNoStep()
     {
         AppState state = SmallLog();
