@@ -42,6 +42,13 @@ public:
     // "\r\n" or "\n"): each of its lines ended as a line of the file, the last one left open.
     void addStored(QStringView text, bool escaped);
     void endLine() { addBytes("\r\n", 2); }
+    // Lets `write` put at most `maxBytes` bytes straight into the buffer; it returns where it stopped.
+    template <typename Write> void addDirect(qsizetype maxBytes, Write write)
+    {
+        char *from = extend(maxBytes);
+        const char *end = write(from);
+        m_used -= maxBytes - (end - from);
+    }
     template <typename... Parts> void line(const Parts &...parts)
     {
         (add(parts), ...);

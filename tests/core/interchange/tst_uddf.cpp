@@ -1,6 +1,7 @@
 #include "core/interchange/uddfimport.h"
 #include "core/interchange/uddfreader.h"
 #include "core/interchange/uddfwriter.h"
+#include "core/interchange/xmlcheck.h"
 #include "core/logbook/entries.h"
 #include "core/storage/logfiles.h"
 #include "core/units/units.h"
@@ -289,6 +290,9 @@ private slots:
         QTest::newRow("lone CR kept") << QStringLiteral("a\rb") << QStringLiteral("a\rb");
         QTest::newRow("LF becomes CR LF") << QStringLiteral("a\nb") << QStringLiteral("a\r\nb");
         QTest::newRow("markup") << QStringLiteral("<b> & \"q\" ]]>") << QStringLiteral("<b> & \"q\" ]]>");
+        QTest::newRow("markup after long plain runs") << QStringLiteral("0123456789<abcdefghijklmnop&\"") + QChar(0xD800)
+                                                      << QStringLiteral("0123456789<abcdefghijklmnop&\"\uFFFD");
+        QTest::newRow("control character inside CR LF") << QStringLiteral("a\r\u0001\nb") << QStringLiteral("a\r\nb");
     }
     // Whatever a text holds, the file stays well-formed and the text comes back as near as XML allows.
     void unsafeTexts()
@@ -332,12 +336,21 @@ private slots:
         QTest::newRow("text after the root") << QByteArray("<a/>x") << false;
         QTest::newRow("two roots") << QByteArray("<a/><b/>") << false;
         QTest::newRow("nothing") << QByteArray("") << false;
+        QTest::newRow("indented") << QByteArray("<a>\n  <b>x</b>\n\t<c/>\r\n</a>\n") << true;
+        QTest::newRow("tag name starting with a digit") << QByteArray("<a>\n  <1b/></a>") << false;
+        QTest::newRow("end tag name starting with a digit") << QByteArray("<a>\n</1a></a>") << false;
+        QTest::newRow("unclosed after a line break") << QByteArray("<a>\n  <b>\n</a>") << false;
     }
     void wellFormedCheck()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, wellFormed);
         QCOMPARE(!CheckWellFormed(bytes), wellFormed);
+        // The file's check sees pieces cut anywhere: one byte at a time gives the same verdict.
+        XmlWellFormedCheck pieces;
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            pieces.feed(QByteArrayView(bytes).sliced(i, 1));
+        QCOMPARE(!pieces.finish(), wellFormed);
         // Whatever passes, a full XML reader reads too.
         if (wellFormed) {
             QXmlStreamReader xml(bytes);
