@@ -2,7 +2,7 @@
 
 #include "core/interchange/uddfformat.h"
 #include "core/interchange/xmlcheck.h"
-#include "core/interchange/xmltext.h"
+#include "core/interchange/xmlout.h"
 #include "core/print/divetexts.h"
 #include "core/print/exportfile.h"
 #include "core/units/units.h"
@@ -12,11 +12,8 @@
 #include <QSet>
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
-#include <map>
 #include <string_view>
-#include <vector>
 
 #include "pelorin_build.h"
 
@@ -75,34 +72,6 @@ QString XmlSafeText(QStringView text)
 
 namespace {
 
-// Fixed-point SI numbers, without trailing zeros: "30.48", "298.705556", "0.010952". Written
-// into a small buffer of their own, as a file holds hundreds of thousands of them.
-class Number {
-public:
-    explicit Number(double value, int decimals = 6)
-    {
-        char *end = std::to_chars(m_digits, m_digits + sizeof m_digits, value, std::chars_format::fixed, decimals).ptr;
-        if (std::string_view(m_digits, size_t(end - m_digits)).find('.') != std::string_view::npos) {
-            while (end[-1] == '0')
-                --end;
-            if (end[-1] == '.')
-                --end;
-        }
-        m_size = size_t(end - m_digits);
-        if (view() == "-0") {
-            m_digits[0] = '0';
-            m_size = 1;
-        }
-    }
-    explicit Number(qint64 whole) : m_size(size_t(std::to_chars(m_digits, m_digits + sizeof m_digits, whole).ptr - m_digits)) {}
-    std::string_view view() const { return {m_digits, m_size}; }
-
-private:
-    // A double in fixed notation with nine decimals needs at most 309 + 1 + 9 digits and a sign.
-    char m_digits[330];
-    size_t m_size = 0;
-};
-
 // A date and time as "yyyy-MM-ddTHH:mm:ss", written by hand: QDate::toString reads its format
 // anew for every one of the file's dives.
 class Stamp {
@@ -142,124 +111,6 @@ private:
     size_t m_size = 0;
 };
 
-// The XML of the file, written straight into the export writer as QXmlStreamWriter would indent it
-// (one blank a level), so that a large log streams to disk instead of growing a buffer.
-class XmlOut {
-public:
-    explicit XmlOut(ExportWriter &out) : m_out(out) { m_out.add("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"); }
-
-    void start(std::string_view name)
-    {
-        closeStartTag();
-        if (!m_open.empty())
-            m_open.back().children = true;
-        newLine();
-        m_out.add('<');
-        m_out.add(name);
-        m_open.push_back({name, false});
-        m_startTagOpen = true;
-    }
-    void attribute(std::string_view name, QStringView value)
-    {
-        Q_ASSERT(m_startTagOpen);
-        m_out.add(' ');
-        m_out.add(name);
-        m_out.add("=\"");
-        characters(value);
-        m_out.add('"');
-    }
-    // An id: a prefix and a number ("dive_12").
-    void attribute(std::string_view name, std::string_view prefix, qint64 number)
-    {
-        Q_ASSERT(m_startTagOpen);
-        m_out.add(' ');
-        m_out.add(name);
-        m_out.add("=\"");
-        m_out.add(prefix);
-        m_out.add(Number(number).view());
-        m_out.add('"');
-    }
-    void end()
-    {
-        const Open top = m_open.back();
-        m_open.pop_back();
-        if (m_startTagOpen) {
-            m_out.add("/>");
-            m_startTagOpen = false;
-            return;
-        }
-        if (top.children)
-            newLine();
-        m_out.add("</");
-        m_out.add(top.name);
-        m_out.add('>');
-    }
-    void text(std::string_view name, QStringView value)
-    {
-        startText(name);
-        characters(value);
-        endText(name);
-    }
-    // ASCII that needs no escaping: numbers, dates and ids.
-    void text(std::string_view name, std::string_view ascii)
-    {
-        startText(name);
-        m_out.add(ascii);
-        endText(name);
-    }
-    void text(std::string_view name, const Number &value) { text(name, value.view()); }
-    // An element of text written in parts, by characters() and ascii() between these two.
-    void startText(std::string_view name)
-    {
-        start(name);
-        m_out.add('>');
-        m_startTagOpen = false;
-    }
-    void endText(std::string_view name)
-    {
-        m_out.add("</");
-        m_out.add(name);
-        m_out.add('>');
-        m_open.pop_back();
-    }
-    // ASCII that needs no escaping, inside an element of text.
-    void ascii(std::string_view text) { m_out.add(text); }
-    // A text escaped for XML and cleaned of what it cannot hold, in one pass (see WriteXmlText).
-    void characters(QStringView value)
-    {
-        m_out.addDirect(XmlTextBytesPerUnit * value.size(),
-                        [value](char *to) { return WriteXmlText(value, to); });
-    }
-    // True when every element was closed.
-    bool finish()
-    {
-        m_out.add('\n');
-        return m_open.empty();
-    }
-
-private:
-    struct Open {
-        std::string_view name;
-        bool children;
-    };
-
-    void closeStartTag()
-    {
-        if (m_startTagOpen) {
-            m_out.add('>');
-            m_startTagOpen = false;
-        }
-    }
-    void newLine()
-    {
-        static constexpr std::string_view Indent = "\n                                ";
-        m_out.add(Indent.substr(0, std::min(Indent.size(), 1 + m_open.size())));
-    }
-    ExportWriter &m_out;
-    std::vector<Open> m_open;
-    bool m_startTagOpen = false;
-};
-
 QStringList paragraphs(const QString &text)
 {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n"));
@@ -290,7 +141,7 @@ public:
 
 private:
     void text(std::string_view name, QStringView value) { m_xml.text(name, value); }
-    void text(std::string_view name, const Number &value) { m_xml.text(name, value); }
+    void text(std::string_view name, const XmlNumber &value) { m_xml.text(name, value); }
     void text(std::string_view name, std::string_view ascii) { m_xml.text(name, ascii); }
 
     void link(std::string_view prefix, int index)
@@ -423,16 +274,16 @@ private:
         link(BuddyId, clampedIndex(d.CData[BuddySlot], m_state.Buddies.size()));
         link(SiteId, clampedIndex(d.CData[LocationSlot], m_state.Locations.size()));
         if (m_state.DiveNumber(k) > 0)
-            text("divenumber", Number(qint64(m_state.DiveNumber(k))));
+            text("divenumber", XmlNumber(qint64(m_state.DiveNumber(k))));
         // An entry time the clock does not have (24:00, -3:00) stays on the day and is kept in a note.
         const bool clockTime = a[EntryHour] >= 0 && a[EntryHour] < 24 && a[EntryMinute] >= 0 && a[EntryMinute] < 60;
         const QTime entry = clockTime ? QTime(a[EntryHour], a[EntryMinute]) : QTime(0, 0);
         text("datetime", Stamp(QDate(a[Year], a[Month], a[Day]), entry).view());
         if (b[AirTemp] != 0)
-            text("airtemperature", Number(si(AirTemp)));
+            text("airtemperature", XmlNumber(si(AirTemp)));
         m_xml.start("equipmentused");
         if (b[Weight] != 0)
-            text("leadquantity", Number(si(Weight)));
+            text("leadquantity", XmlNumber(si(Weight)));
         link(GearId, clampedIndex(d.CData[GearSlot], m_state.GearList.size()));
         m_xml.end();
         m_xml.end(); // informationbeforedive
@@ -441,10 +292,10 @@ private:
         if (b[PressureIn] != 0 || b[PressureOut] != 0 || litres) {
             m_xml.start("tankdata");
             if (litres)
-                text("tankvolume", Number(*litres / 1000.0, 9));
-            text("tankpressurebegin", Number(si(PressureIn)));
+                text("tankvolume", XmlNumber(*litres / 1000.0, 9));
+            text("tankpressurebegin", XmlNumber(si(PressureIn)));
             if (b[PressureOut] != 0)
-                text("tankpressureend", Number(si(PressureOut)));
+                text("tankpressureend", XmlNumber(si(PressureOut)));
             m_xml.end();
         }
 
@@ -460,18 +311,18 @@ private:
 
         m_xml.start("informationafterdive");
         if (b[BottomTemp] != 0)
-            text("lowesttemperature", Number(si(BottomTemp)));
-        text("greatestdepth", Number(si(MaxDepth)));
+            text("lowesttemperature", XmlNumber(si(BottomTemp)));
+        text("greatestdepth", XmlNumber(si(MaxDepth)));
         if (b[Visibility] != 0)
-            text("visibility", Number(si(Visibility)));
+            text("visibility", XmlNumber(si(Visibility)));
         diveNotes(d, profile, clockTime);
         if (d.Rating >= RatingPoor && d.Rating <= RatingGood) {
             m_xml.start("rating");
             static const int values[3] = {2, 5, 8};
-            text("ratingvalue", Number(qint64(values[d.Rating])));
+            text("ratingvalue", XmlNumber(qint64(values[d.Rating])));
             m_xml.end();
         }
-        text("diveduration", Number(si(BottomTime)));
+        text("diveduration", XmlNumber(si(BottomTime)));
         m_xml.end(); // informationafterdive
         m_xml.end(); // dive
     }
@@ -479,8 +330,8 @@ private:
     void writeWaypoint(int minute, int depth)
     {
         m_xml.start("waypoint");
-        text("depth", Number(ToSi(Quantity::Depth, m_state.Units, depth)));
-        text("divetime", Number(qint64(minute) * 60));
+        text("depth", XmlNumber(ToSi(Quantity::Depth, m_state.Units, depth)));
+        text("divetime", XmlNumber(qint64(minute) * 60));
         m_xml.end();
     }
 
@@ -499,9 +350,9 @@ private:
         };
         const auto endMark = [this] { m_xml.endText("para"); };
         const auto clock = [this](int hour, int minute) {
-            m_xml.ascii(Number(qint64(hour)).view());
+            m_xml.ascii(XmlNumber(qint64(hour)).view());
             m_xml.ascii(minute >= 0 && minute < 10 ? ":0" : ":");
-            m_xml.ascii(Number(qint64(minute)).view());
+            m_xml.ascii(XmlNumber(qint64(minute)).view());
         };
         startMark(UddfMark::DiveType);
         if (!m_state.DiveTypes.isEmpty())
@@ -517,7 +368,7 @@ private:
         endMark();
         if (d.BData[SurfaceTemp] != 0) {
             startMark(UddfMark::SurfaceTemperature);
-            m_xml.ascii(Number(ToSi(Quantity::Temperature, m_state.Units, d.BData[SurfaceTemp])).view());
+            m_xml.ascii(XmlNumber(ToSi(Quantity::Temperature, m_state.Units, d.BData[SurfaceTemp])).view());
             m_xml.ascii(" K");
             endMark();
         }
@@ -541,7 +392,7 @@ private:
                 m_xml.startText("para");
                 m_xml.ascii(UddfMarker);
                 m_xml.ascii(UddfMark::Worksheet);
-                m_xml.ascii(Number(qint64(i + 1)).view());
+                m_xml.ascii(XmlNumber(qint64(i + 1)).view());
                 m_xml.ascii(": ");
                 m_xml.characters(profile->Texts[i]);
                 m_xml.endText("para");
@@ -588,8 +439,8 @@ UddfExport WriteUddf(ExportWriter &out, const AppState &state, const QDateTime &
     result.written = int(dives.size());
     XmlOut xml(out);
     Writer(state, xml).write(dives, generated);
-    if (!xml.finish())
-        result.error = QStringLiteral("the UDDF file came out incomplete");
+    if (std::optional<QString> error = xml.finish())
+        result.error = QStringLiteral("the UDDF file came out malformed (%1)").arg(*error);
     return result;
 }
 
@@ -615,20 +466,11 @@ std::optional<QString> CheckWellFormed(QByteArrayView bytes)
 UddfExport WriteUddfFile(const QString &path, const AppState &state, const QDateTime &generated, DiskAccess *disk)
 {
     UddfExport result;
-    // The file is checked piece by piece as it is written, so that a file another program could
-    // not read is never reported as exported, and never replaces an older one.
-    XmlWellFormedCheck check;
-    const auto write = [&](ExportWriter &out) {
-        out.watchPieces([&check](QByteArrayView piece) { check.feed(piece); });
-        result = WriteUddf(out, state, generated);
-    };
-    const auto verdict = [&]() -> std::optional<QString> {
-        if (result.error)
-            return result.error;
-        if (std::optional<QString> error = check.finish())
-            return QStringLiteral("the UDDF file came out malformed (%1)").arg(*error);
-        return std::nullopt;
-    };
+    // The writer checks the document as it writes it, so that a file another program could not
+    // read is never reported as exported, and never replaces an older one; reading the bytes
+    // back would cost more than writing them.
+    const auto write = [&](ExportWriter &out) { result = WriteUddf(out, state, generated); };
+    const auto verdict = [&result] { return result.error; };
     result.error = WriteExportFile(path, write, disk, verdict);
     return result;
 }

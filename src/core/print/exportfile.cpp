@@ -70,8 +70,6 @@ bool ExportWriter::flush()
 {
     if (!m_file)
         return true; // the bytes stay for take()
-    if (m_watch)
-        m_watch(QByteArrayView(m_bytes.constData(), m_used));
     const bool written = m_file->write(QByteArrayView(m_bytes.constData(), m_used));
     m_used = 0;
     return written;

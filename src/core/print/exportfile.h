@@ -64,8 +64,6 @@ public:
     }
     // Hands what is buffered to the file; false once a piece could not be written.
     bool flush();
-    // `watch` sees every piece before the file does, e.g. to check what is written as it goes.
-    void watchPieces(std::function<void(QByteArrayView)> watch) { m_watch = std::move(watch); }
 
 private:
     void addBytes(const char *bytes, qsizetype count)
@@ -100,7 +98,6 @@ private:
     QByteArray m_bytes;
     qsizetype m_used = 0;
     FileReplacement *m_file = nullptr;
-    std::function<void(QByteArrayView)> m_watch;
 };
 
 // Replaces the file at `path` by `bytes` atomically, flushed and synced, so a failure (a full disk
