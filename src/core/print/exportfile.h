@@ -23,7 +23,7 @@ QString CreditLine();
 // reused buffer, so that a large export costs no more memory than a piece (and no page faults).
 class ExportWriter {
 public:
-    explicit ExportWriter(qsizetype expectedBytes = 0) { m_bytes.resize(expectedBytes); }
+    explicit ExportWriter(qsizetype expectedBytes = 0) { resize(expectedBytes); }
     ExportWriter(FileReplacement &file, qsizetype pieceBytes);
 
     void add(QStringView text);
@@ -58,9 +58,11 @@ public:
     // The bytes of a writer without a file.
     QByteArray take()
     {
-        m_bytes.truncate(m_used);
+        QByteArray bytes = std::move(m_bytes);
+        bytes.truncate(m_used);
         m_used = 0;
-        return std::move(m_bytes);
+        resize(0);
+        return bytes;
     }
     // Hands what is buffered to the file; false once a piece could not be written.
     bool flush();
@@ -87,15 +89,26 @@ private:
     // Room for `count` more bytes; the buffer runs ahead of what was written, and take() trims it.
     char *extend(qsizetype count)
     {
-        if (m_used + count > m_bytes.size())
+        if (m_used + count > m_size)
             makeRoom(count);
-        char *at = m_bytes.data() + m_used;
+        char *at = m_data + m_used;
         m_used += count;
         return at;
     }
     void makeRoom(qsizetype count);
 
+    // The buffer's bytes are reached through a pointer of its own: QByteArray::data() asks
+    // whether the buffer is shared on every call, which the many small parts would pay for.
+    void resize(qsizetype size)
+    {
+        m_bytes.resize(size);
+        m_data = m_bytes.data();
+        m_size = m_bytes.size();
+    }
+
     QByteArray m_bytes;
+    char *m_data = nullptr;
+    qsizetype m_size = 0;
     qsizetype m_used = 0;
     FileReplacement *m_file = nullptr;
 };
