@@ -2,7 +2,9 @@
 
 #include "core/app/version.h"
 #include "core/document/logdocument.h"
+#include "core/interchange/importreport.h"
 #include "core/logbook/appstate.h"
+#include "core/logbook/duplicate.h"
 #include "core/logbook/entries.h"
 #include "core/logbook/fieldrules.h"
 #include "core/logbook/numbers.h"
@@ -12,10 +14,12 @@
 #include "core/storage/logfiles.h"
 #include "core/storage/settingsstore.h"
 #include "core/units/units.h"
+#include "core/units/unitschange.h"
 #include "pelorin_build.h"
 #include "ui/app/artwork.h"
 #include "ui/app/dialogstyle.h"
 #include "ui/app/uiservices.h"
+#include "ui/divelist/logdivelist.h"
 #include "ui/divers/frmnewname.h"
 #include "ui/divers/frmmulti.h"
 #include "ui/divers/frmoptions.h"
@@ -23,6 +27,8 @@
 #include "ui/help/frmsplash.h"
 #include "ui/lists/frmdata.h"
 #include "ui/lists/frmlocation.h"
+#include "ui/logwindow/listcompletion.h"
+#include "ui/logwindow/logkeys.h"
 #include "ui/logwindow/loghistory.h"
 #include "ui/logwindow/logstatistics.h"
 #include "ui/logwindow/profilethumbnail.h"
@@ -48,11 +54,16 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
 
 namespace pelorin {
+
+namespace {
+QString saveFailureText(const StorageError &error);
+} // namespace
 
 namespace {
 
@@ -83,7 +94,12 @@ FormLog::FormLog(AppState &state, SettingsStore &settings, const DataFolder &fol
         m_state, m_services, this, [this](int dive) { GoToDive(dive); }, [this] { RunPrintWindow(); },
         [this] { return StorePendingEdit(); });
     connectControls();
+    for (int slot = LocationSlot; slot <= GearSlot; ++slot)
+        m_completions[slot] = new ListCompletion(m_ui.cboCData[slot]);
+    new LogKeys(*this, m_ui); // a child of the window
+    statusBar()->setSizeGripEnabled(false); // refused dates and times are told here
     new LogStatistics(*this, *m_document, m_services, *m_search); // a child of the window
+    new LogDiveList(*this, *m_document, *m_search);                // a child of the window
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -104,13 +120,27 @@ void FormLog::FollowDocument()
     connect(m_document, &LogDocument::divesChanged, this, all);
     connect(m_document, &LogDocument::logReset, this, all);
     connect(m_document, &LogDocument::unitsChanged, this, all);
-    // An undone conversion puts the units back, and the setting that says what they are.
+    // An undone conversion puts the units back, and the setting that says what they are: saved at
+    // once with the files, in one journal, so that the files and the setting never disagree.
     connect(m_document, &LogDocument::unitsChanged, this, [this] {
         if (!m_document->replaying())
             return;
-        if (!m_state.Files.LogFile.isEmpty())
-            WriteUnitsOf(m_settings, m_state.Files.LogFile, m_state.Units);
         ApplyUnitCaptions(m_ui, m_state.Units);
+        if (m_state.Files.LogFile.isEmpty() || !m_logInMemory)
+            return;
+        QStringList kept;
+        SaveGuard guard = ChangedOnDiskGuard(&kept);
+        guard.settings = UnitsKeyIfChanged(m_settings, m_state.Files.LogFile, m_state.Units);
+        if (const std::optional<StorageError> error = pelorin::SaveLog(m_folder, m_state.Files, m_state, {}, {}, guard)) {
+            if (!error->cancelled)
+                m_services.messages.show(this,
+                                         saveFailureText(*error)
+                                             + QStringLiteral("\n\nThe units are saved with the log's next save."),
+                                         QStringLiteral("Error"), MessageStyle::Exclamation);
+            return;
+        }
+        TellConflictCopies(kept);
+        emit LogSaved();
     });
     connect(m_history, &LogHistory::replayed, this, &FormLog::ShowReplayed);
 }
@@ -192,6 +222,7 @@ void FormLog::connectControls()
 
     connect(m_ui.cmdNew, &QPushButton::clicked, this, &FormLog::NewEntry);
     connect(m_ui.mnuNew, &QAction::triggered, this, &FormLog::NewEntry);
+    connect(m_ui.mnuDuplicate, &QAction::triggered, this, &FormLog::DuplicateEntry);
     connect(m_ui.cmdClear, &QPushButton::clicked, this, &FormLog::ClearEntry);
     connect(m_ui.mnuClear, &QAction::triggered, this, &FormLog::ClearEntry);
     connect(m_ui.mnuDelete, &QAction::triggered, this, &FormLog::DeleteEntry);
@@ -563,17 +594,41 @@ void FormLog::NewEntry()
     if (!StorePendingEdit())
         return;
     if (!m_document->AppendDive()) {
-        m_services.messages.show(this, QStringLiteral("The log is full: it cannot hold more than %1 dives.")
-                                           .arg(MaxTableEntries),
-                                 QStringLiteral("Error"), MessageStyle::Exclamation);
+        TellLogFull();
         return;
     }
+    ShowAppendedDive();
+    m_ui.txtDNum->setFocus(Qt::OtherFocusReason);
+    m_ui.txtDNum->selectAll(); // also when the box had the focus already
+}
+
+void FormLog::DuplicateEntry()
+{
+    if (!StorePendingEdit())
+        return;
+    if (!m_document->DuplicateDive(m_state.CurrentDive)) {
+        TellLogFull();
+        return;
+    }
+    ShowAppendedDive();
+    // The date and the lists are there already: the diver goes on with the times.
+    m_ui.txtAData[EntryHour]->setFocus(Qt::OtherFocusReason);
+    m_ui.txtAData[EntryHour]->selectAll();
+}
+
+void FormLog::TellLogFull()
+{
+    m_services.messages.show(
+        this, QStringLiteral("The log is full: it cannot hold more than %1 dives.").arg(MaxTableEntries),
+        QStringLiteral("Error"), MessageStyle::Exclamation);
+}
+
+void FormLog::ShowAppendedDive()
+{
     m_ui.vsbDNum->setMaximum(m_state.TotalDives());
     m_ui.vsbDNum->setValue(m_state.CurrentDive);
     m_ui.txtDNum->setText(QString::number(m_state.DiveNumber(m_state.CurrentDive)));
     m_ui.lblTotal->setText(QString::number(m_state.TotalDives()));
-    m_ui.txtDNum->setFocus(Qt::OtherFocusReason);
-    m_ui.txtDNum->selectAll(); // also when the box had the focus already
 }
 
 void FormLog::ClearEntry()
@@ -706,12 +761,22 @@ bool FormLog::SaveLog(bool warnUnstorable)
             WarnUnstorableTexts();
         warnUnstorable = false; // once, not again on a retry
     };
+    QStringList kept;
+    SaveGuard guard = ChangedOnDiskGuard(&kept);
+    // The units key goes in the save's own journal whenever it is to change.
+    guard.settings = UnitsKeyIfChanged(m_settings, m_state.Files.LogFile, m_state.Units);
+    m_saveCancelled = false;
     for (;;) {
-        const std::optional<StorageError> error = pelorin::SaveLog(m_folder, m_state.Files, m_state, {}, warn);
+        const std::optional<StorageError> error = pelorin::SaveLog(m_folder, m_state.Files, m_state, {}, warn, guard);
         if (!error) {
             m_leaveUnsaved = false;
+            TellConflictCopies(kept);
             emit LogSaved();
             return true;
+        }
+        if (error->cancelled) {
+            m_saveCancelled = true;
+            return false;
         }
         if (m_leaveUnsaved)
             return false;
@@ -732,15 +797,7 @@ void FormLog::WarnUnstorableTexts()
     const QStringList texts = UnstorableTexts(m_state, m_state.NumberOffset);
     if (texts.isEmpty())
         return;
-    constexpr int Listed = 12;
-    QString list = texts.mid(0, Listed).join(u'\n');
-    if (texts.size() > Listed)
-        list += QStringLiteral("\n... and %1 more").arg(texts.size() - Listed);
-    m_services.messages.show(this,
-                             QStringLiteral("The log files cannot store these texts exactly as typed: characters "
-                                            "outside Windows-1252 are saved as \"?\", and a text is cut at "
-                                            "65535 characters.\n\n")
-                                 + list,
+    m_services.messages.show(this, UnstorableWarning(texts, QStringLiteral("typed")),
                              QStringLiteral("Saving the log"), MessageStyle::Exclamation);
 }
 
@@ -757,7 +814,12 @@ void FormLog::closeEvent(QCloseEvent *event)
         m_closeSequenceRun = true;
         m_help.QuitHelp();
         // Nobody is there to read a warning when the program is told to end from outside.
-        SaveLog(!m_terminating);
+        if (!SaveLog(!m_terminating) && m_saveCancelled) {
+            // Cancel over files changed on disk: the window stays open, nothing was written.
+            m_closeSequenceRun = false;
+            event->ignore();
+            return;
+        }
         m_search->CloseResults();
     }
     event->accept();
@@ -786,6 +848,16 @@ void FormLog::Options()
         return;
     m_search->CloseResults();
     FrmOptions options(*m_document, m_settings, m_services, this);
+    options.setConversionSave([this](UnitSystem from, UnitSystem to) {
+        QStringList kept;
+        UnitsChange change =
+            ConvertAndSaveLog(m_folder, m_state.Files, m_state, m_settings, from, to, ChangedOnDiskGuard(&kept));
+        if (!change.error && !change.unconvertible) {
+            TellConflictCopies(kept);
+            emit LogSaved();
+        }
+        return change;
+    });
     const UnitSystem units = m_state.Units;
     options.exec();
     if (m_state.Units != units)
@@ -804,12 +876,16 @@ void FormLog::ChangeDiver()
     if (!StorePendingEdit())
         return;
     // Another diver's log replaces this one in memory: never without this one on disk.
-    if (const std::optional<StorageError> error =
-            pelorin::SaveLog(m_folder, m_state.Files, m_state, {}, [this] { WarnUnstorableTexts(); })) {
+    QStringList kept;
+    if (const std::optional<StorageError> error = pelorin::SaveLog(
+            m_folder, m_state.Files, m_state, {}, [this] { WarnUnstorableTexts(); }, ChangedOnDiskGuard(&kept))) {
+        if (error->cancelled)
+            return;
         m_services.messages.show(this, saveFailureText(*error) + QStringLiteral("\n\nThe diver was not changed."),
                                  QStringLiteral("Error"), MessageStyle::Exclamation);
         return;
     }
+    TellConflictCopies(kept);
     emit LogSaved();
     Load();
 }
