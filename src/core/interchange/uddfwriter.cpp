@@ -2,6 +2,7 @@
 
 #include "core/interchange/uddfformat.h"
 #include "core/interchange/xmlcheck.h"
+#include "core/interchange/xmlout.h"
 #include "core/print/divetexts.h"
 #include "core/print/exportfile.h"
 #include "core/units/units.h"
@@ -11,10 +12,8 @@
 #include <QSet>
 
 #include <algorithm>
-#include <charconv>
-#include <map>
+#include <cstring>
 #include <string_view>
-#include <vector>
 
 #include "pelorin_build.h"
 
@@ -73,155 +72,43 @@ QString XmlSafeText(QStringView text)
 
 namespace {
 
-// Fixed-point SI numbers, without trailing zeros: "30.48", "298.705556", "0.010952". Written
-// into a small buffer of their own, as a file holds hundreds of thousands of them.
-class Number {
+// A date and time as "yyyy-MM-ddTHH:mm:ss", written by hand: QDate::toString reads its format
+// anew for every one of the file's dives.
+class Stamp {
 public:
-    explicit Number(double value, int decimals = 6)
+    Stamp(const QDate &date, const QTime &time)
     {
-        char *end = std::to_chars(m_digits, m_digits + sizeof m_digits, value, std::chars_format::fixed, decimals).ptr;
-        if (std::string_view(m_digits, size_t(end - m_digits)).find('.') != std::string_view::npos) {
-            while (end[-1] == '0')
-                --end;
-            if (end[-1] == '.')
-                --end;
+        if (date.year() < 1 || date.year() > 9999) {
+            const QByteArray text = (date.toString(QStringLiteral("yyyy-MM-dd")) + u'T'
+                                     + time.toString(QStringLiteral("HH:mm:ss"))).toLatin1();
+            m_size = std::min(sizeof m_text, size_t(text.size()));
+            std::memcpy(m_text, text.constData(), m_size);
+            return;
         }
-        m_size = size_t(end - m_digits);
-        if (view() == "-0") {
-            m_digits[0] = '0';
-            m_size = 1;
-        }
+        char *p = m_text;
+        const auto digits = [&p](int value, int width) {
+            for (int i = width - 1; i >= 0; --i, value /= 10)
+                p[i] = char('0' + value % 10);
+            p += width;
+        };
+        digits(date.year(), 4);
+        *p++ = '-';
+        digits(date.month(), 2);
+        *p++ = '-';
+        digits(date.day(), 2);
+        *p++ = 'T';
+        digits(time.hour(), 2);
+        *p++ = ':';
+        digits(time.minute(), 2);
+        *p++ = ':';
+        digits(time.second(), 2);
+        m_size = size_t(p - m_text);
     }
-    explicit Number(qint64 whole) : m_size(size_t(std::to_chars(m_digits, m_digits + sizeof m_digits, whole).ptr - m_digits)) {}
-    std::string_view view() const { return {m_digits, m_size}; }
+    std::string_view view() const { return {m_text, m_size}; }
 
 private:
-    // A double in fixed notation with nine decimals needs at most 309 + 1 + 9 digits and a sign.
-    char m_digits[330];
+    char m_text[40];
     size_t m_size = 0;
-};
-
-QString number(double value, int decimals = 6) { return QString::fromLatin1(Number(value, decimals).view()); }
-
-// The XML of the file, written straight into the export writer as QXmlStreamWriter would indent it
-// (one blank a level), so that a large log streams to disk instead of growing a buffer.
-class XmlOut {
-public:
-    explicit XmlOut(ExportWriter &out) : m_out(out) { m_out.add("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"); }
-
-    void start(std::string_view name)
-    {
-        closeStartTag();
-        if (!m_open.empty())
-            m_open.back().children = true;
-        newLine();
-        m_out.add('<');
-        m_out.add(name);
-        m_open.push_back({name, false});
-        m_startTagOpen = true;
-    }
-    void attribute(std::string_view name, QStringView value)
-    {
-        Q_ASSERT(m_startTagOpen);
-        m_out.add(' ');
-        m_out.add(name);
-        m_out.add("=\"");
-        characters(value);
-        m_out.add('"');
-    }
-    void end()
-    {
-        const Open top = m_open.back();
-        m_open.pop_back();
-        if (m_startTagOpen) {
-            m_out.add("/>");
-            m_startTagOpen = false;
-            return;
-        }
-        if (top.children)
-            newLine();
-        m_out.add("</");
-        m_out.add(top.name);
-        m_out.add('>');
-    }
-    void text(std::string_view name, QStringView value)
-    {
-        start(name);
-        m_out.add('>');
-        m_startTagOpen = false;
-        characters(value);
-        m_out.add("</");
-        m_out.add(name);
-        m_out.add('>');
-        m_open.pop_back();
-    }
-    // ASCII that needs no escaping: numbers, dates and ids.
-    void text(std::string_view name, const Number &value)
-    {
-        start(name);
-        m_out.add('>');
-        m_startTagOpen = false;
-        m_out.add(value.view());
-        m_out.add("</");
-        m_out.add(name);
-        m_out.add('>');
-        m_open.pop_back();
-    }
-    void empty(std::string_view name, std::string_view attributeName, QStringView value)
-    {
-        start(name);
-        attribute(attributeName, value);
-        end();
-    }
-    // True when every element was closed.
-    bool finish()
-    {
-        m_out.add('\n');
-        return m_open.empty();
-    }
-
-private:
-    struct Open {
-        std::string_view name;
-        bool children;
-    };
-
-    void closeStartTag()
-    {
-        if (m_startTagOpen) {
-            m_out.add('>');
-            m_startTagOpen = false;
-        }
-    }
-    void newLine()
-    {
-        static constexpr std::string_view Indent = "\n                                ";
-        m_out.add(Indent.substr(0, std::min(Indent.size(), 1 + m_open.size())));
-    }
-    // A text escaped for XML. A line break of the box (CR LF) becomes the LF that XML reads; a
-    // lone CR is written as a reference, as a reader would otherwise turn it into LF too.
-    void characters(QStringView value)
-    {
-        if (!needsCleaning(value)) {
-            m_out.addEscaped(value);
-            return;
-        }
-        const QString clean = XmlSafeText(value);
-        QStringView rest(clean);
-        for (qsizetype cr = rest.indexOf(u'\r'); cr >= 0; cr = rest.indexOf(u'\r')) {
-            m_out.addEscaped(rest.left(cr));
-            if (cr + 1 < rest.size() && rest[cr + 1] == u'\n')
-                m_out.add('\n');
-            else
-                m_out.add("&#13;");
-            rest = rest.mid(cr + 1 + (cr + 1 < rest.size() && rest[cr + 1] == u'\n' ? 1 : 0));
-        }
-        m_out.addEscaped(rest);
-    }
-
-    ExportWriter &m_out;
-    std::vector<Open> m_open;
-    bool m_startTagOpen = false;
 };
 
 QStringList paragraphs(const QString &text)
@@ -254,9 +141,15 @@ public:
 
 private:
     void text(std::string_view name, QStringView value) { m_xml.text(name, value); }
-    void text(std::string_view name, const Number &value) { m_xml.text(name, value); }
+    void text(std::string_view name, const XmlNumber &value) { m_xml.text(name, value); }
+    void text(std::string_view name, std::string_view ascii) { m_xml.text(name, ascii); }
 
-    void link(const QString &ref) { m_xml.empty("link", "ref", ref); }
+    void link(std::string_view prefix, int index)
+    {
+        m_xml.start("link");
+        m_xml.attribute("ref", prefix, index);
+        m_xml.end();
+    }
 
     void notes(const QStringList &paras)
     {
@@ -305,7 +198,7 @@ private:
             for (int g : sorted(m_gear)) {
                 const ListRecord &gear = m_state.GearList.at(g);
                 m_xml.start("variouspieces");
-                m_xml.attribute("id", gearId(g));
+                m_xml.attribute("id", GearId, g);
                 text("name", gear.Name);
                 entryNotes(gear.Notes);
                 m_xml.end();
@@ -316,7 +209,7 @@ private:
         for (int b : sorted(m_buddies)) {
             const ListRecord &buddy = m_state.Buddies.at(b);
             m_xml.start("buddy");
-            m_xml.attribute("id", buddyId(b));
+            m_xml.attribute("id", BuddyId, b);
             personal(buddy.Name);
             entryNotes(buddy.Notes);
             m_xml.end();
@@ -332,7 +225,7 @@ private:
         for (int s : sorted(m_sites)) {
             const LocationRecord &site = m_state.Locations.at(s);
             m_xml.start("site");
-            m_xml.attribute("id", siteId(s));
+            m_xml.attribute("id", SiteId, s);
             text("name", site.Name);
             entryNotes(site.Notes);
             m_xml.end();
@@ -355,7 +248,7 @@ private:
                 if (group > 0)
                     m_xml.end();
                 m_xml.start("repetitiongroup");
-                m_xml.attribute("id", QStringLiteral("group_%1").arg(++group));
+                m_xml.attribute("id", "group_", ++group);
                 groupDate = date;
             }
             writeDive(k);
@@ -373,26 +266,25 @@ private:
         const auto si = [&](int slot) { return ToSi(QuantityOf(slot), u, b[slot]); };
 
         m_xml.start("dive");
-        m_xml.attribute("id", QStringLiteral("dive_%1").arg(k));
+        m_xml.attribute("id", "dive_", k);
 
         m_xml.start("informationbeforedive");
         // The buddy first: a program that shows the first link as the buddy and the second as
         // the site still gets both right.
-        link(buddyId(clampedIndex(d.CData[BuddySlot], m_state.Buddies.size())));
-        link(siteId(clampedIndex(d.CData[LocationSlot], m_state.Locations.size())));
+        link(BuddyId, clampedIndex(d.CData[BuddySlot], m_state.Buddies.size()));
+        link(SiteId, clampedIndex(d.CData[LocationSlot], m_state.Locations.size()));
         if (m_state.DiveNumber(k) > 0)
-            text("divenumber", Number(qint64(m_state.DiveNumber(k))));
+            text("divenumber", XmlNumber(qint64(m_state.DiveNumber(k))));
         // An entry time the clock does not have (24:00, -3:00) stays on the day and is kept in a note.
         const bool clockTime = a[EntryHour] >= 0 && a[EntryHour] < 24 && a[EntryMinute] >= 0 && a[EntryMinute] < 60;
         const QTime entry = clockTime ? QTime(a[EntryHour], a[EntryMinute]) : QTime(0, 0);
-        text("datetime", QString(QDate(a[Year], a[Month], a[Day]).toString(QStringLiteral("yyyy-MM-dd")) + u'T'
-                                 + entry.toString(QStringLiteral("HH:mm:ss"))));
+        text("datetime", Stamp(QDate(a[Year], a[Month], a[Day]), entry).view());
         if (b[AirTemp] != 0)
-            text("airtemperature", Number(si(AirTemp)));
+            text("airtemperature", XmlNumber(si(AirTemp)));
         m_xml.start("equipmentused");
         if (b[Weight] != 0)
-            text("leadquantity", Number(si(Weight)));
-        link(gearId(clampedIndex(d.CData[GearSlot], m_state.GearList.size())));
+            text("leadquantity", XmlNumber(si(Weight)));
+        link(GearId, clampedIndex(d.CData[GearSlot], m_state.GearList.size()));
         m_xml.end();
         m_xml.end(); // informationbeforedive
 
@@ -400,10 +292,10 @@ private:
         if (b[PressureIn] != 0 || b[PressureOut] != 0 || litres) {
             m_xml.start("tankdata");
             if (litres)
-                text("tankvolume", Number(*litres / 1000.0, 9));
-            text("tankpressurebegin", Number(si(PressureIn)));
+                text("tankvolume", XmlNumber(*litres / 1000.0, 9));
+            text("tankpressurebegin", XmlNumber(si(PressureIn)));
             if (b[PressureOut] != 0)
-                text("tankpressureend", Number(si(PressureOut)));
+                text("tankpressureend", XmlNumber(si(PressureOut)));
             m_xml.end();
         }
 
@@ -419,18 +311,18 @@ private:
 
         m_xml.start("informationafterdive");
         if (b[BottomTemp] != 0)
-            text("lowesttemperature", Number(si(BottomTemp)));
-        text("greatestdepth", Number(si(MaxDepth)));
+            text("lowesttemperature", XmlNumber(si(BottomTemp)));
+        text("greatestdepth", XmlNumber(si(MaxDepth)));
         if (b[Visibility] != 0)
-            text("visibility", Number(si(Visibility)));
-        notes(diveNotes(d, profile, clockTime));
+            text("visibility", XmlNumber(si(Visibility)));
+        diveNotes(d, profile, clockTime);
         if (d.Rating >= RatingPoor && d.Rating <= RatingGood) {
             m_xml.start("rating");
             static const int values[3] = {2, 5, 8};
-            text("ratingvalue", Number(qint64(values[d.Rating])));
+            text("ratingvalue", XmlNumber(qint64(values[d.Rating])));
             m_xml.end();
         }
-        text("diveduration", Number(si(BottomTime)));
+        text("diveduration", XmlNumber(si(BottomTime)));
         m_xml.end(); // informationafterdive
         m_xml.end(); // dive
     }
@@ -438,45 +330,75 @@ private:
     void writeWaypoint(int minute, int depth)
     {
         m_xml.start("waypoint");
-        text("depth", Number(ToSi(Quantity::Depth, m_state.Units, depth)));
-        text("divetime", Number(qint64(minute) * 60));
+        text("depth", XmlNumber(ToSi(Quantity::Depth, m_state.Units, depth)));
+        text("divetime", XmlNumber(qint64(minute) * 60));
         m_xml.end();
     }
 
     // The whole comments as the first paragraph (other programs show only the first one), then
-    // the marked paragraphs of what has no element.
-    QStringList diveNotes(const DiveRecord &d, const ProfileRecord *profile, bool clockTime) const
+    // the marked paragraphs of what has no element. Written in parts, as there is one per dive.
+    void diveNotes(const DiveRecord &d, const ProfileRecord *profile, bool clockTime)
     {
-        QStringList paras;
+        m_xml.start("notes");
         if (!d.Comments.isEmpty())
-            paras.append(d.Comments);
-        const auto mark = [&](const char *label, const QString &value) {
-            paras.append(MarkedParagraphText(QLatin1String(label), value));
+            text("para", d.Comments);
+        const auto startMark = [this](std::string_view label) {
+            m_xml.startText("para");
+            m_xml.ascii(UddfMarker);
+            m_xml.ascii(label);
+            m_xml.ascii(": ");
         };
-        mark(UddfMark::DiveType, m_state.DiveTypes.isEmpty()
-                                     ? QString()
-                                     : m_state.DiveTypes.at(clampedIndex(d.CData[TypeSlot], m_state.DiveTypes.size())).Name);
-        if (!clockTime)
-            mark(UddfMark::EntryTime, ClockText(d.AData[EntryHour], d.AData[EntryMinute]));
-        mark(UddfMark::ExitTime, ClockText(d.AData[ExitHour], d.AData[ExitMinute]));
-        if (d.BData[SurfaceTemp] != 0)
-            mark(UddfMark::SurfaceTemperature,
-                 number(ToSi(Quantity::Temperature, m_state.Units, d.BData[SurfaceTemp])) + QStringLiteral(" K"));
-        QStringList conditions;
-        for (int slot : ConditionOrder) {
-            if (d.EData[slot] != 0)
-                conditions.append(ConditionName(slot));
+        const auto endMark = [this] { m_xml.endText("para"); };
+        const auto clock = [this](int hour, int minute) {
+            m_xml.ascii(XmlNumber(qint64(hour)).view());
+            m_xml.ascii(minute >= 0 && minute < 10 ? ":0" : ":");
+            m_xml.ascii(XmlNumber(qint64(minute)).view());
+        };
+        startMark(UddfMark::DiveType);
+        if (!m_state.DiveTypes.isEmpty())
+            m_xml.characters(m_state.DiveTypes.at(clampedIndex(d.CData[TypeSlot], m_state.DiveTypes.size())).Name);
+        endMark();
+        if (!clockTime) {
+            startMark(UddfMark::EntryTime);
+            clock(d.AData[EntryHour], d.AData[EntryMinute]);
+            endMark();
         }
-        if (!conditions.isEmpty())
-            mark(UddfMark::Conditions, conditions.join(QStringLiteral(", ")));
+        startMark(UddfMark::ExitTime);
+        clock(d.AData[ExitHour], d.AData[ExitMinute]);
+        endMark();
+        if (d.BData[SurfaceTemp] != 0) {
+            startMark(UddfMark::SurfaceTemperature);
+            m_xml.ascii(XmlNumber(ToSi(Quantity::Temperature, m_state.Units, d.BData[SurfaceTemp])).view());
+            m_xml.ascii(" K");
+            endMark();
+        }
+        bool firstCondition = true;
+        for (int slot : ConditionOrder) {
+            if (d.EData[slot] == 0)
+                continue;
+            if (firstCondition)
+                startMark(UddfMark::Conditions);
+            else
+                m_xml.ascii(", ");
+            firstCondition = false;
+            m_xml.characters(ConditionName(slot));
+        }
+        if (!firstCondition)
+            endMark();
         if (profile) {
             for (int i = 0; i < 5; ++i) {
-                if (!profile->Texts[i].isEmpty())
-                    paras.append(MarkedParagraphText(QLatin1String(UddfMark::Worksheet) + QString::number(i + 1),
-                                                     profile->Texts[i]));
+                if (profile->Texts[i].isEmpty())
+                    continue;
+                m_xml.startText("para");
+                m_xml.ascii(UddfMarker);
+                m_xml.ascii(UddfMark::Worksheet);
+                m_xml.ascii(XmlNumber(qint64(i + 1)).view());
+                m_xml.ascii(": ");
+                m_xml.characters(profile->Texts[i]);
+                m_xml.endText("para");
             }
         }
-        return paras;
+        m_xml.end();
     }
 
     static QList<int> sorted(const QSet<int> &set)
@@ -485,9 +407,9 @@ private:
         std::sort(list.begin(), list.end());
         return list;
     }
-    static QString siteId(int i) { return QStringLiteral("site_%1").arg(i); }
-    static QString buddyId(int i) { return QStringLiteral("buddy_%1").arg(i); }
-    static QString gearId(int i) { return QStringLiteral("gear_%1").arg(i); }
+    static constexpr std::string_view SiteId = "site_";
+    static constexpr std::string_view BuddyId = "buddy_";
+    static constexpr std::string_view GearId = "gear_";
 
     const AppState &m_state;
     XmlOut &m_xml;
@@ -517,8 +439,8 @@ UddfExport WriteUddf(ExportWriter &out, const AppState &state, const QDateTime &
     result.written = int(dives.size());
     XmlOut xml(out);
     Writer(state, xml).write(dives, generated);
-    if (!xml.finish())
-        result.error = QStringLiteral("the UDDF file came out incomplete");
+    if (std::optional<QString> error = xml.finish())
+        result.error = QStringLiteral("the UDDF file came out malformed (%1)").arg(*error);
     return result;
 }
 
@@ -544,20 +466,11 @@ std::optional<QString> CheckWellFormed(QByteArrayView bytes)
 UddfExport WriteUddfFile(const QString &path, const AppState &state, const QDateTime &generated, DiskAccess *disk)
 {
     UddfExport result;
-    // The file is checked piece by piece as it is written, so that a file another program could
-    // not read is never reported as exported, and never replaces an older one.
-    XmlWellFormedCheck check;
-    const auto write = [&](ExportWriter &out) {
-        out.watchPieces([&check](QByteArrayView piece) { check.feed(piece); });
-        result = WriteUddf(out, state, generated);
-    };
-    const auto verdict = [&]() -> std::optional<QString> {
-        if (result.error)
-            return result.error;
-        if (std::optional<QString> error = check.finish())
-            return QStringLiteral("the UDDF file came out malformed (%1)").arg(*error);
-        return std::nullopt;
-    };
+    // The writer checks the document as it writes it, so that a file another program could not
+    // read is never reported as exported, and never replaces an older one; reading the bytes
+    // back would cost more than writing them.
+    const auto write = [&](ExportWriter &out) { result = WriteUddf(out, state, generated); };
+    const auto verdict = [&result] { return result.error; };
     result.error = WriteExportFile(path, write, disk, verdict);
     return result;
 }

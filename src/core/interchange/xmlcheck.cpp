@@ -55,10 +55,16 @@ void XmlWellFormedCheck::feed(QByteArrayView bytes)
             continue;
         }
         if (b < 0x80) {
-            // Runs of plain ASCII text, and the names of tags, go by without the state machine.
-            if (m_state == State::Text && !m_open.empty() && isPlainText(b)) {
-                p = skipText(p, end);
+            // Runs of plain ASCII text and line breaks, and the names of tags, go by without the
+            // state machine.
+            if (m_state == State::Text && !m_open.empty() && (isPlainText(b) || isSpace(b))) {
+                p = skipText(p - 1, end);
                 continue;
+            }
+            if ((m_state == State::TagOpen || (m_state == State::EndName && m_name.empty())) && isNameStart(b)) {
+                m_name.clear();
+                if (m_state == State::TagOpen)
+                    m_state = State::StartName;
             }
             if ((m_state == State::StartName || (m_state == State::EndName && !m_name.empty())) && isNameByte(b)) {
                 const unsigned char *run = p;
@@ -83,15 +89,21 @@ void XmlWellFormedCheck::feed(QByteArrayView bytes)
     }
 }
 
-// Past plain text inside an element: ASCII without markup, and whole UTF-8 sequences of
-// characters XML allows. Stops at anything else, for the state machine to look at.
+// Past plain text inside an element: ASCII without markup, line breaks, and whole UTF-8
+// sequences of characters XML allows. Stops at anything else, for the state machine to look at.
 const unsigned char *XmlWellFormedCheck::skipText(const unsigned char *p, const unsigned char *end)
 {
     const unsigned char *from = p;
+    const unsigned char *lineStart = nullptr;
     while (p < end) {
         const unsigned char b = *p;
-        if (isPlainText(b)) {
+        if (isPlainText(b) || b == '\t' || b == '\r') {
             ++p;
+            continue;
+        }
+        if (b == '\n') {
+            ++m_line;
+            lineStart = ++p;
             continue;
         }
         if (b >= 0xC2 && b < 0xE0 && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
@@ -107,7 +119,8 @@ const unsigned char *XmlWellFormedCheck::skipText(const unsigned char *p, const 
         }
         break;
     }
-    m_column += p - from + 1; // close enough for a message: a column counts bytes here
+    // Close enough for a message: a column counts bytes here.
+    m_column = lineStart ? p - lineStart : m_column + (p - from);
     m_previous = p[-1];
     return p;
 }

@@ -52,17 +52,17 @@ QString CreditLine()
 
 ExportWriter::ExportWriter(FileReplacement &file, qsizetype pieceBytes) : m_file(&file)
 {
-    m_bytes.resize(pieceBytes);
+    resize(pieceBytes);
 }
 
 void ExportWriter::makeRoom(qsizetype count)
 {
     if (m_file) {
         flush();
-        if (count > m_bytes.size())
-            m_bytes.resize(count);
+        if (count > m_size)
+            resize(count);
     } else {
-        m_bytes.resize(std::max(m_used + count, 2 * m_bytes.size() + 256));
+        resize(std::max(m_used + count, 2 * m_size + 256));
     }
 }
 
@@ -70,8 +70,6 @@ bool ExportWriter::flush()
 {
     if (!m_file)
         return true; // the bytes stay for take()
-    if (m_watch)
-        m_watch(QByteArrayView(m_bytes.constData(), m_used));
     const bool written = m_file->write(QByteArrayView(m_bytes.constData(), m_used));
     m_used = 0;
     return written;
@@ -110,7 +108,7 @@ void ExportWriter::add(QStringView text)
             *out++ = static_cast<unsigned char>(0x80 | (u & 0x3F));
         }
     }
-    m_used = reinterpret_cast<char *>(out) - m_bytes.data();
+    m_used = reinterpret_cast<char *>(out) - m_data;
 }
 
 void ExportWriter::addEscaped(QStringView text)

@@ -23,7 +23,7 @@ QString CreditLine();
 // reused buffer, so that a large export costs no more memory than a piece (and no page faults).
 class ExportWriter {
 public:
-    explicit ExportWriter(qsizetype expectedBytes = 0) { m_bytes.resize(expectedBytes); }
+    explicit ExportWriter(qsizetype expectedBytes = 0) { resize(expectedBytes); }
     ExportWriter(FileReplacement &file, qsizetype pieceBytes);
 
     void add(QStringView text);
@@ -43,6 +43,13 @@ public:
     // `lineEnd` goes before each of those ends: a web page's "<br>", which a browser shows.
     void addStored(QStringView text, bool escaped, QLatin1String lineEnd = {});
     void endLine() { addBytes("\r\n", 2); }
+    // Lets `write` put at most `maxBytes` bytes straight into the buffer; it returns where it stopped.
+    template <typename Write> void addDirect(qsizetype maxBytes, Write write)
+    {
+        char *from = extend(maxBytes);
+        const char *end = write(from);
+        m_used -= maxBytes - (end - from);
+    }
     template <typename... Parts> void line(const Parts &...parts)
     {
         (add(parts), ...);
@@ -52,14 +59,14 @@ public:
     // The bytes of a writer without a file.
     QByteArray take()
     {
-        m_bytes.truncate(m_used);
+        QByteArray bytes = std::move(m_bytes);
+        bytes.truncate(m_used);
         m_used = 0;
-        return std::move(m_bytes);
+        resize(0);
+        return bytes;
     }
     // Hands what is buffered to the file; false once a piece could not be written.
     bool flush();
-    // `watch` sees every piece before the file does, e.g. to check what is written as it goes.
-    void watchPieces(std::function<void(QByteArrayView)> watch) { m_watch = std::move(watch); }
 
 private:
     void addBytes(const char *bytes, qsizetype count)
@@ -83,18 +90,28 @@ private:
     // Room for `count` more bytes; the buffer runs ahead of what was written, and take() trims it.
     char *extend(qsizetype count)
     {
-        if (m_used + count > m_bytes.size())
+        if (m_used + count > m_size)
             makeRoom(count);
-        char *at = m_bytes.data() + m_used;
+        char *at = m_data + m_used;
         m_used += count;
         return at;
     }
     void makeRoom(qsizetype count);
 
+    // The buffer's bytes are reached through a pointer of its own: QByteArray::data() asks
+    // whether the buffer is shared on every call, which the many small parts would pay for.
+    void resize(qsizetype size)
+    {
+        m_bytes.resize(size);
+        m_data = m_bytes.data();
+        m_size = m_bytes.size();
+    }
+
     QByteArray m_bytes;
+    char *m_data = nullptr;
+    qsizetype m_size = 0;
     qsizetype m_used = 0;
     FileReplacement *m_file = nullptr;
-    std::function<void(QByteArrayView)> m_watch;
 };
 
 // Replaces the file at `path` by `bytes` atomically, flushed and synced, so a failure (a full disk

@@ -1,6 +1,8 @@
 #include "core/interchange/uddfimport.h"
 #include "core/interchange/uddfreader.h"
 #include "core/interchange/uddfwriter.h"
+#include "core/interchange/xmlcheck.h"
+#include "core/interchange/xmlout.h"
 #include "core/logbook/entries.h"
 #include "core/storage/logfiles.h"
 #include "core/units/units.h"
@@ -277,6 +279,9 @@ private slots:
         QTest::newRow("lone CR kept") << QStringLiteral("a\rb") << QStringLiteral("a\rb");
         QTest::newRow("LF becomes CR LF") << QStringLiteral("a\nb") << QStringLiteral("a\r\nb");
         QTest::newRow("markup") << QStringLiteral("<b> & \"q\" ]]>") << QStringLiteral("<b> & \"q\" ]]>");
+        QTest::newRow("markup after long plain runs") << QStringLiteral("0123456789<abcdefghijklmnop&\"") + QChar(0xD800)
+                                                      << QStringLiteral("0123456789<abcdefghijklmnop&\"\uFFFD");
+        QTest::newRow("control character inside CR LF") << QStringLiteral("a\r\u0001\nb") << QStringLiteral("a\r\nb");
     }
     // Whatever a text holds, the file stays well-formed and the text comes back as near as XML allows.
     void unsafeTexts()
@@ -294,6 +299,57 @@ private slots:
         AppState back = DefaultLog(UnitSystem::Imperial);
         QVERIFY(!ImportUddf(back, UnitSystem::Imperial, std::get<UddfFile>(read)).error);
         QCOMPARE(back.Dives[1].Comments, readBack); // the default set's empty dive gives way to the first
+    }
+
+    // The export's writer checks what it writes, as the file is not read back: a document that
+    // would not be well-formed is refused, one that is passes and reads as well-formed.
+    void writerRefusesBrokenDocuments_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("why"); // empty: the document is well-formed
+        QTest::newRow("none") << 0 << QString();
+        QTest::newRow("tag name starting with a digit") << 1 << QStringLiteral("a broken tag name");
+        QTest::newRow("attribute name with a blank") << 2 << QStringLiteral("a broken attribute name");
+        QTest::newRow("attribute after the content") << 3 << QStringLiteral("an attribute outside a start tag");
+        QTest::newRow("one end too many") << 4 << QStringLiteral("an end tag without a start tag");
+        QTest::newRow("text element ended as another") << 5 << QStringLiteral("does not match its start tag");
+        QTest::newRow("markup in a plain part") << 6 << QStringLiteral("markup or a control character");
+        QTest::newRow("root left open") << 7 << QStringLiteral("ends before its root element is closed");
+        QTest::newRow("second root") << 8 << QStringLiteral("a second root element");
+    }
+    void writerRefusesBrokenDocuments()
+    {
+        QFETCH(int, fault);
+        QFETCH(QString, why);
+        ExportWriter out;
+        XmlOut xml(out);
+        xml.start("log");
+        xml.attribute("version", QStringLiteral("1 <&> \"2\""));
+        xml.start(fault == 1 ? "1dive" : "dive");
+        xml.attribute(fault == 2 ? "dive id" : "id", "dive_", 7);
+        xml.text("depth", XmlNumber(12.5));
+        xml.text("note", QStringLiteral("a\r\nb & c"));
+        if (fault == 3)
+            xml.attribute("late", QStringLiteral("x"));
+        xml.startText("para");
+        xml.ascii(fault == 6 ? "<b>" : "Exit time: ");
+        xml.endText(fault == 5 ? "note" : "para");
+        xml.end(); // dive
+        if (fault != 7)
+            xml.end(); // log
+        if (fault == 4)
+            xml.end();
+        if (fault == 8)
+            xml.start("other");
+        const std::optional<QString> error = xml.finish();
+        const QByteArray bytes = out.take();
+        if (why.isEmpty()) {
+            QVERIFY2(!error, qPrintable(error.value_or(QString())));
+            QVERIFY(!CheckWellFormed(bytes));
+        } else {
+            QVERIFY(error);
+            QVERIFY2(error->contains(why), qPrintable(*error));
+        }
     }
 
     void wellFormedCheck_data()
@@ -320,12 +376,21 @@ private slots:
         QTest::newRow("text after the root") << QByteArray("<a/>x") << false;
         QTest::newRow("two roots") << QByteArray("<a/><b/>") << false;
         QTest::newRow("nothing") << QByteArray("") << false;
+        QTest::newRow("indented") << QByteArray("<a>\n  <b>x</b>\n\t<c/>\r\n</a>\n") << true;
+        QTest::newRow("tag name starting with a digit") << QByteArray("<a>\n  <1b/></a>") << false;
+        QTest::newRow("end tag name starting with a digit") << QByteArray("<a>\n</1a></a>") << false;
+        QTest::newRow("unclosed after a line break") << QByteArray("<a>\n  <b>\n</a>") << false;
     }
     void wellFormedCheck()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, wellFormed);
         QCOMPARE(!CheckWellFormed(bytes), wellFormed);
+        // The file's check sees pieces cut anywhere: one byte at a time gives the same verdict.
+        XmlWellFormedCheck pieces;
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            pieces.feed(QByteArrayView(bytes).sliced(i, 1));
+        QCOMPARE(!pieces.finish(), wellFormed);
         // Whatever passes, a full XML reader reads too.
         if (wellFormed) {
             QXmlStreamReader xml(bytes);
