@@ -139,6 +139,7 @@ private:
     // Ctrl+Z and the redo keys belong to a box only while it holds typing it can take back.
     bool FilterHistoryKeys(QObject *watched, QEvent *event);
     void PlaceWindow();
+    void FitToPage();
     void ShowSplashOnce();
     void ChooseSingleDiver();
     void ChooseMultiDiver();
