@@ -24,6 +24,7 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -54,6 +55,11 @@ void PrintError(const QString &text) { std::fputs((text + u'\n').toLocal8Bit().c
 
 int main(int argc, char *argv[])
 {
+    // Under a file-size limit the system would end the program at the write that passes it,
+    // losing the session's edits; ignored, that write fails ("File too large") and the save
+    // reports it like a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     QCoreApplication::setOrganizationName(QStringLiteral("Pelorin"));
     QCoreApplication::setApplicationName(QStringLiteral("Pelorin"));
     QCoreApplication::setApplicationVersion(VersionNumber());
@@ -172,6 +178,10 @@ int main(int argc, char *argv[])
         window.show();
     });
     const int status = app.exec();
-    settings.sync();
+    QString settingsError;
+    if (!settings.sync(&settingsError)) {
+        tell(QStringLiteral("The settings could not be saved: %1").arg(settingsError));
+        return status == 0 ? ExitFailure : status;
+    }
     return status;
 }

@@ -111,6 +111,7 @@ public:
         return failing ? fail(false) : closed;
     }
     QString errorString() const override { return m_failed ? m_disk.reason : m_real->errorString(); }
+    bool takeModeOf(const QString &original) override { return m_real->takeModeOf(original); }
 
 private:
     template <typename T> T fail(T value)

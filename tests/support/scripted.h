@@ -24,7 +24,7 @@ struct ShownMessage {
 class ScriptedMessageBoxes final : public MessageBoxes {
 public:
     QList<ShownMessage> shown;
-    QQueue<MessageAnswer> answers; // empty: Ok for Exclamation, No for YesNoStop, Cancel for ConvertOrRelabel
+    QQueue<MessageAnswer> answers; // empty: Ok for Exclamation, No for YesNoStop, Cancel for ConvertOrRelabel, KeepBoth for KeepBothOrCancel
     // Runs while the box is up, for what a real box's event loop lets happen meanwhile.
     std::function<void(const ShownMessage &)> whileShown;
 
@@ -37,6 +37,8 @@ public:
             return answers.dequeue();
         if (style == MessageStyle::ConvertOrRelabel)
             return MessageAnswer::Cancel;
+        if (style == MessageStyle::KeepBothOrCancel)
+            return MessageAnswer::KeepBoth;
         return style == MessageStyle::YesNoStop ? MessageAnswer::No : MessageAnswer::Ok;
     }
 };

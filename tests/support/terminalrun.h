@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace pelorin::test {
 
 struct TerminalRun {
@@ -17,7 +19,9 @@ struct TerminalRun {
     QString err;
 };
 
-inline TerminalRun RunInTerminal(const QString &program, const QString &home, const QStringList &arguments)
+// `inChild` runs in the child just before the program starts (a resource limit, say).
+inline TerminalRun RunInTerminal(const QString &program, const QString &home, const QStringList &arguments,
+                                 const std::function<void()> &inChild = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -27,6 +31,8 @@ inline TerminalRun RunInTerminal(const QString &program, const QString &home, co
     env.insert(QStringLiteral("XDG_DATA_HOME"), QDir(home).filePath(QStringLiteral("data")));
     QProcess p;
     p.setProcessEnvironment(env);
+    if (inChild)
+        p.setChildProcessModifier(inChild);
     p.start(program, arguments);
     TerminalRun r;
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)

@@ -22,7 +22,7 @@ bool MakePrivateFolder(const QString &path)
     // From the nearest existing parent down, so that every new level is made 0700 from the start.
     QStringList missing;
     QString at = clean;
-    while (!QFileInfo(at).exists()) {
+    while (!QFileInfo::exists(at)) {
         missing.prepend(at);
         const QString parent = QFileInfo(at).path();
         if (parent == at)

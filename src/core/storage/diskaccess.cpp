@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pelorin {
@@ -19,6 +20,9 @@ QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(er
 class DiskFile final : public OutputFile {
 public:
     explicit DiskFile(int fd) : m_fd(fd) {}
+    // It owns the descriptor: a copy would close it twice.
+    DiskFile(const DiskFile &) = delete;
+    DiskFile &operator=(const DiskFile &) = delete;
     ~DiskFile() override
     {
         if (m_fd >= 0)
@@ -53,6 +57,17 @@ public:
 
     QString errorString() const override { return m_error; }
 
+    bool takeModeOf(const QString &original) override
+    {
+        struct stat old {};
+        if (::stat(QFile::encodeName(original).constData(), &old) != 0)
+            return errno == ENOENT || check(false); // a new file keeps the usual mode
+        // Owner and group only where the system lets us (another user's file, a group we are not in).
+        if (::fchown(m_fd, old.st_uid, old.st_gid) != 0)
+            (void)!::fchown(m_fd, uid_t(-1), old.st_gid);
+        return check(::fchmod(m_fd, old.st_mode & 07777) == 0);
+    }
+
 private:
     bool check(bool ok)
     {
@@ -71,7 +86,7 @@ class Disk final : public DiskAccess {};
 
 std::unique_ptr<OutputFile> DiskAccess::create(const QString &path, QString *error)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd >= 0)
         return std::make_unique<DiskFile>(fd);
     if (error)

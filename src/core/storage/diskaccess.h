@@ -19,6 +19,9 @@ public:
     virtual bool sync() = 0;
     virtual bool close() = 0;
     virtual QString errorString() const = 0;
+    // Gives the file the permissions of the file at `original` (and its owner and group where the
+    // process may set them), so that a replaced file keeps what the diver set up.
+    virtual bool takeModeOf(const QString &original) = 0;
 };
 
 // Every change the storage makes on the disk goes through here, so that tests can make any step
@@ -26,7 +29,8 @@ public:
 class DiskAccess {
 public:
     virtual ~DiskAccess() = default;
-    // Creates `path`, or empties it when it exists; nullptr with `error` set on failure.
+    // Creates `path`, or empties it when it exists; nullptr with `error` set on failure. A link at
+    // `path` is never followed.
     virtual std::unique_ptr<OutputFile> create(const QString &path, QString *error);
     // Renames `from` over `to`, replacing it in one step.
     virtual bool rename(const QString &from, const QString &to, QString *error);

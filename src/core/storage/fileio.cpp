@@ -39,6 +39,8 @@ std::optional<StorageError> CheckFilesCreatable(const DataFolder &folder, const 
     }
     // Every save writes temporary files beside the six: a folder that takes none takes no save.
     QFile probe(folder.filePath(QStringLiteral(".pelorin-check.tmp")));
+    if (QFileInfo(probe.fileName()).isDir())
+        return StorageError{QFileInfo(probe.fileName()).fileName(), BlockingFolderReason(probe.fileName())};
     if (!probe.open(QIODevice::WriteOnly))
         return StorageError{files.LogFile, probe.errorString()};
     probe.close();
@@ -67,11 +69,13 @@ std::optional<StorageError> ReadDataFile(const DataFolder &folder, const QString
     return std::nullopt;
 }
 
-std::optional<StorageError> WriteDataFile(const DataFolder &folder, const QString &name, const QByteArray &bytes)
+std::optional<StorageError> WriteDataFile(const DataFolder &folder, const QString &name, const QByteArray &bytes,
+                                          const QString &modeOf)
 {
     if (auto refused = RefusePlainName(name))
         return refused;
-    if (auto reason = ReplaceFile(folder.disk(), folder.filePath(name), bytes))
+    const QString like = modeOf.isEmpty() ? QString() : folder.filePath(modeOf);
+    if (auto reason = ReplaceFile(folder.disk(), folder.filePath(name), bytes, {}, like))
         return StorageError{name, *reason};
     return std::nullopt;
 }
@@ -90,7 +94,8 @@ std::optional<StorageError> KeepBackup(const DataFolder &folder, const QString &
     QString backup = name + QStringLiteral(".bak");
     for (int n = 1; QFileInfo::exists(folder.filePath(backup)); ++n)
         backup = name + QStringLiteral(".bak.%1").arg(n);
-    if (auto failed = WriteDataFile(folder, backup, old.bytes))
+    // The copy may be read by no one the original may not be read by.
+    if (auto failed = WriteDataFile(folder, backup, old.bytes, name))
         return failed;
     if (keptAs)
         *keptAs = backup;

@@ -23,7 +23,9 @@ std::optional<StorageError> ReadDataFile(const DataFolder &folder, const QString
 
 // Replaces the file `name` of `folder` by `bytes` atomically (temporary file, flushed and synced,
 // then renamed), so a failure leaves the old file whole. Returns the file and the reason on failure.
-std::optional<StorageError> WriteDataFile(const DataFolder &folder, const QString &name, const QByteArray &bytes);
+// `modeOf`: a file of the folder whose permissions the new one takes (a copy keeps its original's).
+std::optional<StorageError> WriteDataFile(const DataFolder &folder, const QString &name, const QByteArray &bytes,
+                                          const QString &modeOf = {});
 
 // Copies the file `name` whole to "name.bak" beside it, or to "name.bak.1", "name.bak.2", ... when
 // that exists: an older copy is never replaced. `keptAs` gets the copy's name; a missing file

@@ -1,5 +1,7 @@
 #include "core/storage/logfiles.h"
 
+#include "core/storage/conflictcopies.h"
+#include "core/storage/diskstate.h"
 #include "core/storage/fileio.h"
 #include "core/storage/recordcodec.h"
 
@@ -241,6 +243,8 @@ LoadReport LoadLog(const DataFolder &folder, const DiverFiles &files, DiverLog &
             if (!report.error)
                 report.error = failed;
             unreadable = true;
+        } else {
+            RememberFileBytes(fullPath(folder, *names[i]), targets[i]->exists, targets[i]->bytes);
         }
     }
     const std::optional<StorageError> readError = report.error;
@@ -332,7 +336,8 @@ LogFileBytes EncodeLog(DiverLog &log)
 }
 
 std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &files, DiverLog &log,
-                                    const SaveStepHook &hook, const std::function<void()> &textsNotStored)
+                                    const SaveStepHook &hook, const std::function<void()> &textsNotStored,
+                                    const SaveGuard &guard)
 {
     if (auto refused = refuseNames(files))
         return refused;
@@ -371,6 +376,23 @@ std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &
             contents.append({it.key(), EncodeDives(it.value())});
     }
 
+    // Another program (a sync of two machines) may have written a file since it was read: the
+    // diver decides, and Keep Both keeps every such file of the set before anything is replaced.
+    QStringList changedOnDisk;
+    for (const FileToSave &file : contents) {
+        if (ChangedOnDisk(fullPath(folder, file.name)))
+            changedOnDisk.append(file.name);
+    }
+    if (!changedOnDisk.isEmpty()) {
+        if (guard.keepBoth && !guard.keepBoth(changedOnDisk))
+            return StorageError{changedOnDisk.first(), QStringLiteral("It changed on disk since it was read."), true};
+        QStringList kept;
+        if (auto failed = KeepConflictCopies(folder, changedOnDisk, kept))
+            return failed;
+        if (guard.keptCopies)
+            *guard.keptCopies += kept;
+    }
+
     // Only what changes is written, and what is in doubt is copied whole before it changes.
     QList<FileToSave> changed;
     for (const FileToSave &file : contents) {
@@ -380,8 +402,10 @@ std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &
         if (info.isFile() && info.size() == file.bytes.size()) {
             FileBytes old;
             const bool readable = !ReadDataFile(folder, file.name, old);
-            if (readable && old.exists && old.bytes == file.bytes)
+            if (readable && old.exists && old.bytes == file.bytes) {
+                RememberFileBytes(path, true, old.bytes);
                 continue;
+            }
         }
         if (log.PendingBackups.contains(path)) {
             if (auto failed = KeepBackup(folder, file.name))
@@ -390,7 +414,7 @@ std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &
         }
         changed.append(file);
     }
-    if (auto failed = SaveFilesTogether(folder, changed, hook))
+    if (auto failed = SaveFilesTogether(folder, changed, hook, guard.settings))
         return failed;
     log.PartnerDives.clear();
     return std::nullopt;

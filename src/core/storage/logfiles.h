@@ -60,6 +60,17 @@ LogFileBytes EncodeLog(DiverLog &log);
 // too, its table reads as missing, and SaveLog will not overwrite it unless it can keep a copy.
 LoadReport LoadLog(const DataFolder &folder, const DiverFiles &files, DiverLog &log);
 
+// What a save does about files that changed on disk since Pelorin last read or wrote them, and
+// the settings keys that are saved in the same journal.
+struct SaveGuard {
+    // Asked with the changed files' names: true for Keep Both (each changed file is kept whole as
+    // NAME.conflict-YYYYMMDD-HHMMSS and the save goes on), false for Cancel (nothing is written
+    // and the error comes back with `cancelled` set). Unset: Keep Both without asking.
+    std::function<bool(const QStringList &changed)> keepBoth;
+    QStringList *keptCopies = nullptr; // gets the names of the copies Keep Both made
+    SaveSettings settings;
+};
+
 // Writes the six files as one (SaveFilesTogether: all new or all old after any failure or crash),
 // creating the data folder when it is missing; files whose bytes did not change are left alone.
 // A full profile table is compacted first, in `log` as on disk (EncodeLog). `log.PartnerDives` (other divers' dive files renumbered by a
@@ -68,8 +79,10 @@ LoadReport LoadLog(const DataFolder &folder, const DiverFiles &files, DiverLog &
 // or list entries than a file can count, is refused before anything is written.
 // `textsNotStored` is called once the bytes are made and before any is written, when some text
 // was saved with '?' or cut short: the check costs nothing beyond the encoding.
+// A file that changed on disk since it was loaded or saved is never overwritten silently: `guard`.
 std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &files, DiverLog &log,
-                                    const SaveStepHook &hook = {}, const std::function<void()> &textsNotStored = {});
+                                    const SaveStepHook &hook = {}, const std::function<void()> &textsNotStored = {},
+                                    const SaveGuard &guard = {});
 
 // The bytes of a dive file holding `dives` (index 0 is the blank record and is not stored).
 QByteArray EncodeDives(const QList<DiveRecord> &dives, bool *textsStored = nullptr);

@@ -8,7 +8,7 @@ namespace {
 
 const QString Startup = QStringLiteral("Startup");
 const QString Multi = QStringLiteral("Multi");
-const QString UnitsSection = QStringLiteral("Units");
+const QString UnitsKeys = QStringLiteral("Units");
 
 // A stored number: decimal text in [low, high]; anything else gives the default.
 qint16 storedNumber(const QString &text, qint16 low, qint16 high, qint16 defaultValue)
@@ -73,19 +73,21 @@ DefaultDiverSettings SettingsStore::DefaultDiver() const
 
 quint8 SettingsStore::Units(const QString &logFile) const
 {
-    return read(UnitsSection, logFile, QStringLiteral("0")) == u"1" ? 1 : 0;
+    return read(UnitsKeys, logFile, QStringLiteral("0")) == u"1" ? 1 : 0;
 }
 
 void SettingsStore::WriteUnits(const QString &logFile, quint8 units)
 {
     // Imperial is what a missing key means: a log that never was metric gets no key, so an
     // imperial diver's settings file stays as the program it follows writes it.
-    if (units != 1 && !m_settings.contains(UnitsSection + u'/' + logFile))
+    if (units != 1 && !m_settings.contains(UnitsKeys + u'/' + logFile))
         return;
-    write(UnitsSection, logFile, units == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    write(UnitsKeys, logFile, units == 1 ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void SettingsStore::RemoveUnits(const QString &logFile) { m_settings.remove(UnitsSection + u'/' + logFile); }
+QString SettingsStore::UnitsSection() { return UnitsKeys; }
+
+void SettingsStore::RemoveUnits(const QString &logFile) { m_settings.remove(UnitsKeys + u'/' + logFile); }
 
 void SettingsStore::WriteOptions(qint16 offset, quint8 multiDiver)
 {

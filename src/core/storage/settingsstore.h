@@ -46,6 +46,7 @@ public:
     // "Units"/<dive file name>: "1", or "0" only where the key is there already (a log that was metric).
     void WriteUnits(const QString &logFile, quint8 units);
     void RemoveUnits(const QString &logFile);                        // when that dive file is deleted
+    static QString UnitsSection();                                   // "Units": the section of those keys
 
     bool sync(QString *error = nullptr); // flushes to disk; false with a reason when that fails
 

@@ -8,6 +8,7 @@ namespace pelorin {
 struct StorageError {
     QString file;   // the plain file name
     QString reason; // e.g. "No space left on device"
+    bool cancelled = false; // the diver chose not to save (a file changed on disk): nothing was written
 };
 
 } // namespace pelorin

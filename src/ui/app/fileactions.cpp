@@ -154,7 +154,7 @@ FileActionResult run(const CommandLine &command, SettingsStore &settings)
             throw Failure{lock.failure() == InstanceLock::Failure::HeldElsewhere ? int(ExitFolderInUse) : int(ExitFailure),
                           lock.refusalText()};
         // A save that was cut off is finished or undone before the log is read, as at start-up.
-        RecoverInterruptedSave(folder);
+        RecoverInterruptedSave(folder, &settings);
     } else if (!QFileInfo(folder.path()).isDir()) {
         throw Failure{ExitFailure, QStringLiteral("there is no log in %1").arg(folder.path())};
     }

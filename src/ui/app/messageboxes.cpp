@@ -84,6 +84,15 @@ MessageAnswer QtMessageBoxes::show(QWidget *parent, const QString &text, const Q
                : box.clickedButton() == relabel ? MessageAnswer::Relabel
                                                 : MessageAnswer::Cancel;
     }
+    case MessageStyle::KeepBothOrCancel: {
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+        QPushButton *keep = box.addButton(QMessageBox::tr("&Keep Both"), QMessageBox::AcceptRole);
+        QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(keep);
+        box.setEscapeButton(cancel);
+        run(box, parent);
+        return box.clickedButton() == keep ? MessageAnswer::KeepBoth : MessageAnswer::Cancel;
+    }
     case MessageStyle::Information:
         QMessageBox::information(parent, title, text, QMessageBox::Ok, QMessageBox::Ok);
         return MessageAnswer::Ok;

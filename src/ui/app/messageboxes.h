@@ -14,9 +14,10 @@ enum class MessageStyle {
     YesNoStop = 276,  // critical icon, Yes and No, No the default
     RetryOrQuit = 53, // warning icon, "Retry" (the default) and "Quit without saving"
     ConvertOrRelabel = 35, // question icon, "Convert", "Relabel" and "Cancel" (the default, also Esc)
+    KeepBothOrCancel = 33, // warning icon, "Keep Both" (the default, Enter) and "Cancel" (Esc)
 };
 
-enum class MessageAnswer { Ok, Yes, No, Retry, Quit, Convert, Relabel, Cancel };
+enum class MessageAnswer { Ok, Yes, No, Retry, Quit, Convert, Relabel, Cancel, KeepBoth };
 
 class MessageBoxes {
 public:

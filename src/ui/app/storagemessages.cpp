@@ -36,6 +36,12 @@ QString RecoveryText(const RecoveryReport &report)
         text = QStringLiteral("Pelorin was stopped while it saved, before the new files were complete. That save "
                               "was undone: the files hold what was saved before it, and the changes it held are lost.");
         break;
+    case RecoveryReport::RolledBack:
+        text = QStringLiteral("Pelorin was stopped while it saved, and the disk did not keep the new copy of these "
+                              "files whole:\n\n%1\n\nThat save was undone where it could be: the files hold what "
+                              "was saved before it, and the changes it held are lost.")
+                   .arg(shown.join(u'\n'));
+        break;
     }
     if (report.error) {
         if (!text.isEmpty())
@@ -56,6 +62,30 @@ QString DamagedFilesText(const LoadReport &report)
                           "next save changes any of this diver's files, a whole copy of each is kept beside it with "
                           ".bak added to its name (%2.bak, or %2.bak.1 and so on when that name is taken).")
         .arg(report.damageNotes.join(u'\n'), example);
+}
+
+QString ChangedOnDiskQuestion(const QStringList &changed)
+{
+    QStringList shown;
+    for (const QString &file : changed)
+        shown.append(ShownFileName(file));
+    return QStringLiteral("These files of the log were changed or deleted on disk since Pelorin read them, perhaps "
+                          "by another program or a folder synced from another computer:\n\n%1\n\nKeep Both keeps "
+                          "each of them whole under a new name (NAME.conflict-DATE) and saves this log. Cancel "
+                          "writes nothing.")
+        .arg(shown.join(u'\n'));
+}
+
+QString ConflictCopiesText(const QStringList &copies, bool atStart)
+{
+    QStringList shown;
+    for (const QString &file : copies)
+        shown.append(ShownFileName(file));
+    return QStringLiteral("%1 the other versions were kept whole in the data folder as:\n\n%2")
+        .arg(atStart ? QStringLiteral("When Pelorin was last ended, files of the log had changed on disk; "
+                                      "the log was saved and")
+                     : QStringLiteral("The log was saved, and"),
+             shown.join(u'\n'));
 }
 
 } // namespace pelorin

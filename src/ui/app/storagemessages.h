@@ -19,4 +19,9 @@ QString RecoveryText(const RecoveryReport &report);
 // Which of the diver's files were read as damaged and what was kept; empty when none was.
 QString DamagedFilesText(const LoadReport &report);
 
+// The question before a save over files that changed on disk since they were read.
+QString ChangedOnDiskQuestion(const QStringList &changed);
+// Where Keep Both kept the other versions; `atStart`: they were kept at the last run's end.
+QString ConflictCopiesText(const QStringList &copies, bool atStart = false);
+
 } // namespace pelorin

@@ -153,16 +153,45 @@ bool FrmOptions::ChangeUnits()
     if (HasMeasurements(m_state)) {
         const QString from = m_state.Units == UnitSystem::Metric ? QStringLiteral("metric") : QStringLiteral("imperial");
         const QString to = chosen == UnitSystem::Metric ? QStringLiteral("metric") : QStringLiteral("imperial");
-        const MessageAnswer answer = m_services.messages.show(
-            this,
-            QStringLiteral("The numbers of this log are in %1 units. Convert them into %2 units, or only relabel "
-                           "them because they were typed in %2 units all along?")
-                .arg(from, to),
-            QStringLiteral("Units"), MessageStyle::ConvertOrRelabel);
+        QString question = QStringLiteral("The numbers of this log are in %1 units. Convert them into %2 units, or only "
+                                          "relabel them because they were typed in %2 units all along?")
+                               .arg(from, to);
+        // What Convert cannot carry over is said before the diver chooses it.
+        const QStringList losses = ConversionLosses(m_state, m_state.Units, chosen, m_state.NumberOffset);
+        if (!losses.isEmpty()) {
+            constexpr int Listed = 12;
+            QString list = losses.mid(0, Listed).join(u'\n');
+            if (losses.size() > Listed)
+                list += QStringLiteral("\n... and %1 more").arg(losses.size() - Listed);
+            question += QStringLiteral("\n\nConvert cannot carry these over:\n\n") + list;
+        }
+        const MessageAnswer answer =
+            m_services.messages.show(this, question, QStringLiteral("Units"), MessageStyle::ConvertOrRelabel);
         if (answer == MessageAnswer::Cancel)
             return false;
         if (answer == MessageAnswer::Convert) {
-            if (const std::optional<int> dive = m_document.ChangeUnits(chosen, true)) {
+            UnitsChange change;
+            // Saved first, with the units key in the same journal; only then does the log in
+            // memory take the conversion, as a step that can be undone.
+            if (m_saveConversion)
+                change = m_saveConversion(m_state.Units, chosen);
+            auto stay = [&] {
+                (m_state.Units == UnitSystem::Metric ? optMetric : optImperial)->setChecked(true);
+                return false;
+            };
+            if (change.error) {
+                if (!change.error->cancelled)
+                    m_services.messages.show(this,
+                                             QStringLiteral("The converted log could not be saved: the file %1 could "
+                                                            "not be written (%2). Nothing was converted and the units "
+                                                            "stay %3.")
+                                                 .arg(change.error->file, change.error->reason, from),
+                                             QStringLiteral("Units"), MessageStyle::Exclamation);
+                return stay();
+            }
+            if (!change.unconvertible)
+                change.unconvertible = m_document.ChangeUnits(chosen, true);
+            if (const std::optional<int> dive = change.unconvertible) {
                 const QString which = *dive > 0 ? QStringLiteral("Dive %1").arg(m_state.DiveNumber(*dive))
                                                 : QStringLiteral("A dive profile");
                 m_services.messages.show(this,
@@ -170,8 +199,7 @@ bool FrmOptions::ChangeUnits()
                                                         "converted and the units stay %3.")
                                              .arg(which, to, from),
                                          QStringLiteral("Units"), MessageStyle::Exclamation);
-                (m_state.Units == UnitSystem::Metric ? optMetric : optImperial)->setChecked(true);
-                return false;
+                return stay();
             }
         }
     }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/units/unitschange.h"
+
 #include <QDialog>
+
+#include <functional>
 
 class QGroupBox;
 class QLabel;
@@ -25,6 +29,11 @@ class FrmOptions : public QDialog {
 public:
     FrmOptions(LogDocument &document, SettingsStore &settings, UiServices &services, QWidget *parent = nullptr);
 
+    // How a conversion is saved at once (with the units key, in one journal); unset, the numbers
+    // are converted in memory only and saved with the log.
+    using ConversionSave = std::function<UnitsChange(UnitSystem from, UnitSystem to)>;
+    void setConversionSave(ConversionSave save) { m_saveConversion = std::move(save); }
+
 public slots:
     void reject() override; // Esc and the window manager's close: the same as Close
 
@@ -40,6 +49,7 @@ private:
     AppState &m_state;
     SettingsStore &m_settings;
     UiServices &m_services;
+    ConversionSave m_saveConversion;
 
     QLabel *lblOffset;
     QLineEdit *txtOffset;

@@ -12,6 +12,7 @@
 #include "core/storage/logfiles.h"
 #include "core/storage/settingsstore.h"
 #include "core/units/units.h"
+#include "core/units/unitschange.h"
 #include "pelorin_build.h"
 #include "ui/app/artwork.h"
 #include "ui/app/dialogstyle.h"
@@ -56,6 +57,10 @@
 #include <functional>
 
 namespace pelorin {
+
+namespace {
+QString saveFailureText(const StorageError &error);
+} // namespace
 
 namespace {
 
@@ -130,13 +135,27 @@ void FormLog::FollowDocument()
     connect(m_document, &LogDocument::divesChanged, this, all);
     connect(m_document, &LogDocument::logReset, this, all);
     connect(m_document, &LogDocument::unitsChanged, this, all);
-    // An undone conversion puts the units back, and the setting that says what they are.
+    // An undone conversion puts the units back, and the setting that says what they are: saved at
+    // once with the files, in one journal, so that the files and the setting never disagree.
     connect(m_document, &LogDocument::unitsChanged, this, [this] {
         if (!m_document->replaying())
             return;
-        if (!m_state.Files.LogFile.isEmpty())
-            WriteUnitsOf(m_settings, m_state.Files.LogFile, m_state.Units);
         ApplyUnitCaptions(m_ui, m_state.Units);
+        if (m_state.Files.LogFile.isEmpty() || !m_logInMemory)
+            return;
+        QStringList kept;
+        SaveGuard guard = ChangedOnDiskGuard(&kept);
+        guard.settings = UnitsKeyIfChanged(m_settings, m_state.Files.LogFile, m_state.Units);
+        if (const std::optional<StorageError> error = pelorin::SaveLog(m_folder, m_state.Files, m_state, {}, {}, guard)) {
+            if (!error->cancelled)
+                m_services.messages.show(this,
+                                         saveFailureText(*error)
+                                             + QStringLiteral("\n\nThe units are saved with the log's next save."),
+                                         QStringLiteral("Error"), MessageStyle::Exclamation);
+            return;
+        }
+        TellConflictCopies(kept);
+        emit LogSaved();
     });
     connect(m_history, &LogHistory::replayed, this, &FormLog::ShowReplayed);
 }
@@ -746,12 +765,22 @@ bool FormLog::SaveLog(bool warnUnstorable)
             WarnUnstorableTexts();
         warnUnstorable = false; // once, not again on a retry
     };
+    QStringList kept;
+    SaveGuard guard = ChangedOnDiskGuard(&kept);
+    // The units key goes in the save's own journal whenever it is to change.
+    guard.settings = UnitsKeyIfChanged(m_settings, m_state.Files.LogFile, m_state.Units);
+    m_saveCancelled = false;
     for (;;) {
-        const std::optional<StorageError> error = pelorin::SaveLog(m_folder, m_state.Files, m_state, {}, warn);
+        const std::optional<StorageError> error = pelorin::SaveLog(m_folder, m_state.Files, m_state, {}, warn, guard);
         if (!error) {
             m_leaveUnsaved = false;
+            TellConflictCopies(kept);
             emit LogSaved();
             return true;
+        }
+        if (error->cancelled) {
+            m_saveCancelled = true;
+            return false;
         }
         if (m_leaveUnsaved)
             return false;
@@ -797,7 +826,12 @@ void FormLog::closeEvent(QCloseEvent *event)
         m_closeSequenceRun = true;
         m_help.QuitHelp();
         // Nobody is there to read a warning when the program is told to end from outside.
-        SaveLog(!m_terminating);
+        if (!SaveLog(!m_terminating) && m_saveCancelled) {
+            // Cancel over files changed on disk: the window stays open, nothing was written.
+            m_closeSequenceRun = false;
+            event->ignore();
+            return;
+        }
         m_search->CloseResults();
     }
     event->accept();
@@ -826,6 +860,16 @@ void FormLog::Options()
         return;
     m_search->CloseResults();
     FrmOptions options(*m_document, m_settings, m_services, this);
+    options.setConversionSave([this](UnitSystem from, UnitSystem to) {
+        QStringList kept;
+        UnitsChange change =
+            ConvertAndSaveLog(m_folder, m_state.Files, m_state, m_settings, from, to, ChangedOnDiskGuard(&kept));
+        if (!change.error && !change.unconvertible) {
+            TellConflictCopies(kept);
+            emit LogSaved();
+        }
+        return change;
+    });
     const UnitSystem units = m_state.Units;
     options.exec();
     if (m_state.Units != units)
@@ -844,12 +888,16 @@ void FormLog::ChangeDiver()
     if (!StorePendingEdit())
         return;
     // Another diver's log replaces this one in memory: never without this one on disk.
-    if (const std::optional<StorageError> error =
-            pelorin::SaveLog(m_folder, m_state.Files, m_state, {}, [this] { WarnUnstorableTexts(); })) {
+    QStringList kept;
+    if (const std::optional<StorageError> error = pelorin::SaveLog(
+            m_folder, m_state.Files, m_state, {}, [this] { WarnUnstorableTexts(); }, ChangedOnDiskGuard(&kept))) {
+        if (error->cancelled)
+            return;
         m_services.messages.show(this, saveFailureText(*error) + QStringLiteral("\n\nThe diver was not changed."),
                                  QStringLiteral("Error"), MessageStyle::Exclamation);
         return;
     }
+    TellConflictCopies(kept);
     emit LogSaved();
     Load();
 }

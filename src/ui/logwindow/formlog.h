@@ -15,6 +15,7 @@ class DataFolder;
 class LogDocument;
 class LogHistory;
 struct LoadReport;
+struct SaveGuard;
 class SearchWindows;
 class SettingsStore;
 struct UiServices;
@@ -150,6 +151,10 @@ private:
     void RecoverDataFolder();
     bool DiverFilesUsable();
     void TellDamagedFiles(const LoadReport &report);
+    // Asks before a save over files changed on disk (without asking while the program is told to
+    // end); the copies Keep Both made go to `kept`.
+    SaveGuard ChangedOnDiskGuard(QStringList *kept);
+    void TellConflictCopies(const QStringList &kept);
     void SetDiveCount();
     void ShowAt(int index);
     void RefreshFigures();
@@ -195,6 +200,7 @@ private:
     // so that showing a dive never changes what is stored for it.
     bool m_showing = false;
     bool m_leaveUnsaved = false;    // the user chose to quit without saving
+    bool m_saveCancelled = false;   // the last save was cancelled over files changed on disk
     bool m_closeSequenceRun = false;
     bool m_logInMemory = false; // the tables hold the log of the diver the state's file names name
     bool m_terminating = false;

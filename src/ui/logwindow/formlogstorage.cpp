@@ -4,6 +4,7 @@
 #include "ui/logwindow/formlog.h"
 
 #include "core/logbook/appstate.h"
+#include "core/storage/conflictcopies.h"
 #include "core/storage/datafolder.h"
 #include "core/storage/fileio.h"
 #include "core/storage/filesetsave.h"
@@ -21,9 +22,42 @@ void FormLog::RecoverDataFolder()
     if (m_folderRecovered)
         return;
     m_folderRecovered = true;
-    const QString text = RecoveryText(RecoverInterruptedSave(m_folder));
+    // The settings keys a save carried (the units) are set to match the files the recovery keeps.
+    const QString text = RecoveryText(RecoverInterruptedSave(m_folder, &m_settings));
     if (!text.isEmpty())
         m_services.messages.show(this, text, QStringLiteral("Saving the log"), MessageStyle::Exclamation);
+    const QStringList copies = TakeConflictNote(m_folder);
+    if (!copies.isEmpty())
+        m_services.messages.show(this, ConflictCopiesText(copies, true), QStringLiteral("Saving the log"),
+                                 MessageStyle::Information);
+}
+
+SaveGuard FormLog::ChangedOnDiskGuard(QStringList *kept)
+{
+    SaveGuard guard;
+    guard.keptCopies = kept;
+    guard.keepBoth = [this](const QStringList &changed) {
+        // Nobody is there to answer when the program is told to end from outside: keep both.
+        if (m_terminating)
+            return true;
+        return m_services.messages.show(this, ChangedOnDiskQuestion(changed), QStringLiteral("Saving the log"),
+                                        MessageStyle::KeepBothOrCancel)
+               == MessageAnswer::KeepBoth;
+    };
+    return guard;
+}
+
+void FormLog::TellConflictCopies(const QStringList &kept)
+{
+    if (kept.isEmpty())
+        return;
+    if (m_terminating) {
+        // Told at the next start instead; a note that cannot be written leaves the copies unnamed.
+        (void)NoteConflictCopies(m_folder, kept);
+        return;
+    }
+    m_services.messages.show(this, ConflictCopiesText(kept), QStringLiteral("Saving the log"),
+                             MessageStyle::Information);
 }
 
 bool FormLog::DiverFilesUsable()

@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace pelorin;
 using pelorin::test::folderContents;
 using pelorin::test::readFile;
@@ -33,10 +36,10 @@ class TstFileActions : public QObject {
     QTemporaryDir m_home;
     QString m_data;
 
-    test::TerminalRun run(const QStringList &arguments)
+    test::TerminalRun run(const QStringList &arguments, const std::function<void()> &inChild = {})
     {
         return test::RunInTerminal(QStringLiteral(PELORIN_PROGRAM), m_home.path(),
-                                   QStringList{"--data-dir", m_data} + arguments);
+                                   QStringList{"--data-dir", m_data} + arguments, inChild);
     }
 
 private slots:
@@ -128,6 +131,23 @@ private slots:
         DiverLog log;
         LoadLog(DataFolder(m_data), ReefFiles, log);
         QCOMPARE(log.TotalDives(), 6);
+    }
+
+    // Under a file-size limit (prlimit --fsize) the save fails with the system's reason instead of
+    // the program being ended by SIGXFSZ, and the old files stay whole.
+    void importUnderAFileSizeLimitReportsIt()
+    {
+        // The profile file (620 bytes at least) cannot be written under the limit.
+        const QByteArray before = readFile(QDir(m_data).filePath(ReefFiles.ProfileFile));
+        QVERIFY(before.size() > 512);
+        const test::TerminalRun r = run({"--import-uddf", QFINDTESTDATA("../interchange/fixtures/two-groups.uddf")}, [] {
+            std::signal(SIGXFSZ, SIG_DFL); // as a shell starts it, whatever this test inherited
+            const rlimit limit{512, 512};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        QVERIFY2(r.status == 1, qPrintable(QStringLiteral("status %1, stderr: %2").arg(r.status).arg(r.err)));
+        QVERIFY2(r.err.contains(QLatin1String("File too large")), qPrintable(r.err));
+        QCOMPARE(readFile(QDir(m_data).filePath(ReefFiles.ProfileFile)), before);
     }
 
     void importWhileAnotherCopyHoldsTheFolderExits2()

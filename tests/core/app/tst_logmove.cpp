@@ -88,7 +88,7 @@ void TstLogMove::move_data()
         << QStringList{} << Outcome::Moved << FirstFiles + QStringList{"log1.pel.bak", "log1.pel.bak.1", "log1.pel.bak.2"}
         << QStringList{"log1.pel.bakery"};
     QTest::newRow("a save cut off before its journal is undone first")
-        << FirstFiles + QStringList{".pelorin-log1.pel.tmp"} << QStringList{} << Outcome::Moved << FirstFiles
+        << FirstFiles + QStringList{".pelorin-save-1.tmp"} << QStringList{} << Outcome::Moved << FirstFiles
         << QStringList{};
     QTest::newRow("a log of only the dive file") << QStringList{"log1.pel"} << QStringList{} << Outcome::Moved
                                                  << QStringList{"log1.pel"} << QStringList{};

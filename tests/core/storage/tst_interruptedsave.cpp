@@ -1,9 +1,11 @@
+#include "core/storage/fileio.h"
 #include "core/storage/filesetsave.h"
 #include "core/storage/logfiles.h"
 
 #include "filebytes.h"
 #include "support/faultydisk.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -11,6 +13,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -100,6 +103,16 @@ bool prepare(const QTemporaryDir &dir)
 {
     DiverLog log = oldLog();
     return !SaveLog(DataFolder(dir.path()), Files, log);
+}
+
+// Saves the new log's dive file, with the rest of the set or alone (as divers.pel and the
+// exports are); true on success.
+bool saveNewDiveFile(bool set, const QString &dir)
+{
+    DiverLog log = newLog();
+    if (set)
+        return !SaveLog(DataFolder(dir), Files, log);
+    return !WriteDataFile(DataFolder(dir), Files.LogFile, setBytes(newLog())[0]);
 }
 
 } // namespace
@@ -265,6 +278,11 @@ private slots:
         QTest::addColumn<QByteArray>("diveFile"); // after recovery
 
         const QByteArray journal = R"({"version":1,"renames":[[".pelorin-save-1.tmp","log1.pel"]]})";
+        // The journal of today's saves: the new file's size and checksum ("new" is three bytes).
+        const QByteArray sum = QCryptographicHash::hash("new", QCryptographicHash::Sha256).toHex();
+        const QByteArray checked = "{\"version\":2,\"files\":[{\"temp\":\".pelorin-save-1.tmp\",\"final\":\"log1.pel\","
+                                   "\"size\":3,\"sha256\":\"" + sum + "\"}],\"settings\":[]}";
+        const QByteArray wrongSize = QByteArray(checked).replace("\"size\":3", "\"size\":4");
         QTest::newRow("nothing to do") << QByteArray() << QStringList{} << int(RecoveryReport::Nothing) << QByteArray("old");
         QTest::newRow("temporaries without a journal are removed")
             << QByteArray() << QStringList{".pelorin-save-1.tmp", ".pelorin-one-0a1b2c3d.tmp"} << int(RecoveryReport::Undone)
@@ -276,6 +294,14 @@ private slots:
         QTest::newRow("a journal that cannot be read is no journal")
             << QByteArray(R"({"version":1,"renames":[[".pelorin-save-1.tmp","../log1.pel"]]})")
             << QStringList{".pelorin-save-1.tmp"} << int(RecoveryReport::Undone) << QByteArray("old");
+        QTest::newRow("a checked journal finishes its renames")
+            << checked << QStringList{".pelorin-save-1.tmp"} << int(RecoveryReport::Completed) << QByteArray("new");
+        // A valid journal beside a file the disk did not keep whole must not put that file in place.
+        QTest::newRow("a new file of another size is rolled back")
+            << wrongSize << QStringList{".pelorin-save-1.tmp"} << int(RecoveryReport::RolledBack) << QByteArray("old");
+        QTest::newRow("a new file with other bytes is rolled back")
+            << QByteArray(checked).replace(sum, QByteArray(64, 'a')) << QStringList{".pelorin-save-1.tmp"}
+            << int(RecoveryReport::RolledBack) << QByteArray("old");
     }
 
     void recoveryReports()
@@ -287,6 +313,9 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(writeFile(dir.filePath("log1.pel"), "old"));
         QVERIFY(writeFile(dir.filePath("other.tmp"), "a user's file"));
+        // Only the names our saves give their files are removed: a diver's own look-alike stays.
+        QVERIFY(writeFile(dir.filePath(".pelorin-notes.tmp"), "a user's file"));
+        QVERIFY(QDir(dir.path()).mkdir(".pelorin-save-7.tmp"));
         if (!journal.isEmpty())
             QVERIFY(writeFile(dir.filePath(QLatin1String(SaveJournalName)), journal));
         for (const QString &t : temporaries)
@@ -295,7 +324,175 @@ private slots:
         QVERIFY(!report.error);
         QCOMPARE(int(report.outcome), outcome);
         QCOMPARE(readFile(dir.filePath("log1.pel")), diveFile);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"log1.pel", "other.tmp"}));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
+                 (QStringList{".pelorin-notes.tmp", ".pelorin-save-7.tmp", "log1.pel", "other.tmp"}));
+    }
+
+    // A folder sync that fails while a save is finished is told, not dropped.
+    void failedFolderSyncInRecoveryIsTold()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("log1.pel"), "old"));
+        QVERIFY(writeFile(dir.filePath(QLatin1String(SaveJournalName)),
+                          R"({"version":1,"renames":[[".pelorin-save-1.tmp","log1.pel"]]})"));
+        QVERIFY(writeFile(dir.filePath(".pelorin-save-1.tmp"), "new"));
+        FaultyDisk disk;
+        disk.fault = FaultyDisk::Fault::FailStep;
+        disk.at = 1; // the rename works, the sync after it fails
+        const RecoveryReport report = RecoverInterruptedSave(DataFolder(dir.path(), &disk));
+        QVERIFY(report.error);
+        QCOMPARE(report.error->reason, disk.reason);
+        // The journal stays, so the next start syncs again.
+        QVERIFY(QFileInfo::exists(dir.filePath(QLatin1String(SaveJournalName))));
+    }
+
+    void blockingFolderIsNamed_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("a temporary file's place") << QStringLiteral(".pelorin-save-1.tmp");
+        QTest::newRow("the journal's place") << QString::fromLatin1(SaveJournalName);
+        QTest::newRow("the journal's temporary place") << QStringLiteral(".pelorin-journal.tmp");
+    }
+
+    // A folder where the save writes one of its own files stops the save with its path, and the
+    // old files stand.
+    void blockingFolderIsNamed()
+    {
+        QFETCH(QString, folder);
+        QTemporaryDir dir;
+        QVERIFY(prepare(dir));
+        const QList<QByteArray> oldSet = folderBytes(dir.path());
+        QVERIFY(QDir(dir.path()).mkdir(folder));
+        DiverLog log = newLog();
+        const auto error = SaveLog(DataFolder(dir.path()), Files, log);
+        QVERIFY(error);
+        QVERIFY2(error->reason.contains(dir.filePath(folder)), qPrintable(error->reason));
+        QCOMPARE(folderBytes(dir.path()), oldSet);
+        QVERIFY(QFileInfo(dir.filePath(folder)).isDir());
+    }
+
+    void replacedFileKeepsItsMode_data()
+    {
+        QTest::addColumn<bool>("set"); // the six files together, or one file alone (divers.pel, an export)
+        QTest::newRow("a diver's files") << true;
+        QTest::newRow("one file") << false;
+    }
+
+    // A chmod 600 log stays 600 after a save.
+    void replacedFileKeepsItsMode()
+    {
+        QFETCH(bool, set);
+        QTemporaryDir dir;
+        QVERIFY(prepare(dir));
+        const QString path = dir.filePath(Files.LogFile);
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0600) == 0);
+        QVERIFY(saveNewDiveFile(set, dir.path()));
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0600));
+    }
+
+    void linkIsSavedToItsTarget_data() { replacedFileKeepsItsMode_data(); }
+
+    // A log file that is a link to the diver's own file elsewhere: the target gets the new bytes,
+    // the link stays a link, and nothing is left beside either.
+    void linkIsSavedToItsTarget()
+    {
+        QFETCH(bool, set);
+        QTemporaryDir dir, elsewhere;
+        QVERIFY(prepare(dir));
+        const QString target = elsewhere.filePath("real-log.pel");
+        QVERIFY(QFile::rename(dir.filePath(Files.LogFile), target));
+        QVERIFY(QFile::link(target, dir.filePath(Files.LogFile)));
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0640) == 0);
+        QVERIFY(saveNewDiveFile(set, dir.path()));
+        QVERIFY(QFileInfo(dir.filePath(Files.LogFile)).isSymLink());
+        QCOMPARE(readFile(target), setBytes(newLog())[0]);
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(target).constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0640));
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"real-log.pel"});
+        QCOMPARE(leftovers(dir.path()), QStringList());
+    }
+
+    void linkToSomethingElseStopsTheSave_data()
+    {
+        QTest::addColumn<QString>("target"); // where the link points; "<folder>" a folder of the test
+        QTest::newRow("a link to nothing") << QStringLiteral("<missing>");
+        QTest::newRow("a link to a folder") << QStringLiteral("<folder>");
+        if (QFileInfo(QStringLiteral("/etc/hostname")).isFile() && QFileInfo(QStringLiteral("/etc/hostname")).ownerId() != ::geteuid())
+            QTest::newRow("a link to another user's file") << QStringLiteral("/etc/hostname");
+    }
+
+    // A link planted in a shared folder must not turn a save into an overwrite of some other file:
+    // the save stops, naming the link, and nothing is written.
+    void linkToSomethingElseStopsTheSave()
+    {
+        QFETCH(QString, target);
+        QTemporaryDir dir, elsewhere;
+        QVERIFY(prepare(dir));
+        if (target == u"<missing>")
+            target = elsewhere.filePath("gone.pel");
+        else if (target == u"<folder>")
+            target = elsewhere.path();
+        QVERIFY(QFile::remove(dir.filePath(Files.LogFile)));
+        QVERIFY(QFile::link(target, dir.filePath(Files.LogFile)));
+        const QList<QByteArray> before = folderBytes(dir.path());
+        DiverLog log = newLog();
+        const auto error = SaveLog(DataFolder(dir.path()), Files, log);
+        QVERIFY(error);
+        QCOMPARE(error->file, Files.LogFile);
+        QVERIFY(QFileInfo(dir.filePath(Files.LogFile)).isSymLink());
+        QCOMPARE(folderBytes(dir.path()), before);
+        QCOMPARE(leftovers(dir.path()), QStringList());
+        QVERIFY(WriteDataFile(DataFolder(dir.path()), Files.LogFile, "new"));
+    }
+
+    // A save through a link cut off after its journal is finished only while the link still leads
+    // to the file the save was for.
+    void linkRecoveryChecksTheTarget_data()
+    {
+        QTest::addColumn<bool>("repointed");
+        QTest::newRow("the link is as it was") << false;
+        QTest::newRow("the link now leads elsewhere") << true;
+    }
+
+    void linkRecoveryChecksTheTarget()
+    {
+        QFETCH(bool, repointed);
+        QTemporaryDir dir, elsewhere;
+        QVERIFY(prepare(dir));
+        const QString target = elsewhere.filePath("real-log.pel");
+        const QString other = elsewhere.filePath("other.pel");
+        QVERIFY(QFile::rename(dir.filePath(Files.LogFile), target));
+        QVERIFY(writeFile(other, "someone else's"));
+        QVERIFY(QFile::link(target, dir.filePath(Files.LogFile)));
+        const QByteArray oldBytes = readFile(target);
+        FaultyDisk disk;
+        disk.fault = FaultyDisk::Fault::StopAtStep;
+        DiverLog log = newLog();
+        // Stop the machine at the rename onto the link's target.
+        {
+            FaultyDisk counting;
+            QTemporaryDir probe, probeElsewhere;
+            QVERIFY(prepare(probe));
+            QVERIFY(QFile::rename(probe.filePath(Files.LogFile), probeElsewhere.filePath("real-log.pel")));
+            QVERIFY(QFile::link(probeElsewhere.filePath("real-log.pel"), probe.filePath(Files.LogFile)));
+            DiverLog copy = newLog();
+            QVERIFY(!SaveLog(DataFolder(probe.path(), &counting), Files, copy));
+            disk.at = int(counting.trace.indexOf(QStringLiteral("rename real-log.pel")));
+            QVERIFY(disk.at > 0);
+        }
+        QVERIFY(SaveLog(DataFolder(dir.path(), &disk), Files, log));
+        QVERIFY(QFileInfo::exists(dir.filePath(QLatin1String(SaveJournalName))));
+        if (repointed) {
+            QVERIFY(QFile::remove(dir.filePath(Files.LogFile)));
+            QVERIFY(QFile::link(other, dir.filePath(Files.LogFile)));
+        }
+        const RecoveryReport report = RecoverInterruptedSave(DataFolder(dir.path()));
+        QVERIFY(!report.error);
+        QCOMPARE(readFile(other), QByteArray("someone else's"));
+        QCOMPARE(readFile(target), repointed ? oldBytes : setBytes(newLog())[0]);
     }
 
     // A rename that fails during the recovery keeps the journal, so the next start tries again.
@@ -375,6 +572,7 @@ private slots:
                                     "close .pelorin-journal.tmp", "rename .pelorin-save.journal",
                                     QStringLiteral("sync-folder ") + QFileInfo(dir.path()).fileName(), "rename gear1.pel",
                                     QStringLiteral("sync-folder ") + QFileInfo(dir.path()).fileName(),
+                                    QStringLiteral("settings ") + QFileInfo(dir.path()).fileName(),
                                     "remove .pelorin-save.journal"}));
     }
 };

@@ -2,6 +2,7 @@
 
 #include "filebytes.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -128,6 +129,37 @@ private slots:
         QCOMPARE(int(store.MultiFlag()), multiFlag);
         QCOMPARE(int(store.DefaultDiver().number), defNumber);
         QCOMPARE(store.DefName(), defName);
+    }
+
+    void settingsFileKeepsModeAndLink_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("a chmod 600 file") << false;
+        QTest::newRow("a link to the diver's own file") << true;
+    }
+
+    // The settings file as the diver set it up: its permissions and a link survive a write.
+    void settingsFileKeepsModeAndLink()
+    {
+        QFETCH(bool, link);
+        QTemporaryDir dir, elsewhere;
+        const QString path = dir.filePath("Pelorin.ini");
+        const QString real = link ? elsewhere.filePath("real.ini") : path;
+        QVERIFY(writeFile(real, "[Startup]\nOffset=5\n"));
+        QVERIFY(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner));
+        if (link)
+            QVERIFY(QFile::link(real, path));
+        {
+            QSettings qs(path, QSettings::IniFormat);
+            SettingsStore store(qs);
+            store.WriteOptions(7, 0);
+            QVERIFY(store.sync());
+        }
+        QCOMPARE(QFileInfo(path).isSymLink(), link);
+        // Group and others may read nothing, as before.
+        QCOMPARE(QFile::permissions(real) & 0x00FF, QFileDevice::Permissions());
+        QVERIFY(QFile::permissions(real) & QFile::WriteOwner);
+        QVERIFY(readFile(real).contains("Offset=7"));
     }
 };
 

@@ -1,8 +1,12 @@
 #include "logwindowfixture.h"
 
 #include "core/storage/filebytes.h"
+#include "core/storage/logfiles.h"
 
 #include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
 
 using namespace pelorin;
 using namespace pelorin::test;
@@ -82,6 +86,109 @@ private slots:
         }
         QCOMPARE(QDir(f.dataDir.path()).entryList(QDir::Files | QDir::Hidden).size(), 6);
     }
+
+    void changedOnDiskAtExit_data()
+    {
+        QTest::addColumn<int>("how"); // 0 Exit, Keep Both; 1 Exit, Cancel; 2 a signal to end
+        QTest::newRow("Exit, Keep Both") << 0;
+        QTest::newRow("Exit, Cancel keeps the window open") << 1;
+    }
+
+
+    // Another computer's sync rewrote the dive file while the log was open: nothing of either
+    // version is lost, and the diver is told where the other one is.
+    void changedOnDiskAtExit()
+    {
+        QFETCH(int, how);
+        LogWindowFixture f;
+        f.form->Load();
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        const QByteArray theirs = le16(1) + diveBytes("from the other computer");
+        QVERIFY(writeFile(QDir(f.dataDir.path()).filePath("log1.pel"), theirs));
+        f.state.Dives[1].Comments = QStringLiteral("typed here");
+        if (how == 1)
+            f.messages.answers.enqueue(MessageAnswer::Cancel);
+        if (how == 2)
+            f.form->Terminate();
+        else
+            f.form->Exit();
+
+        const QStringList copies = QDir(f.dataDir.path()).entryList({"log1.pel.conflict-*"}, QDir::Files);
+        const bool asked = !f.messages.shown.isEmpty() && f.messages.shown[0].style == MessageStyle::KeepBothOrCancel;
+        QCOMPARE(asked, how != 2);
+        if (how == 1) {
+            QVERIFY(f.form->isVisible());
+            QCOMPARE(readFile(QDir(f.dataDir.path()).filePath("log1.pel")), theirs);
+            QVERIFY(copies.isEmpty());
+            return;
+        }
+        QVERIFY(!f.form->isVisible());
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(readFile(QDir(f.dataDir.path()).filePath(copies[0])), theirs);
+        QVERIFY(readFile(QDir(f.dataDir.path()).filePath("log1.pel")).contains("typed here"));
+        if (how == 0) {
+            QCOMPARE(f.messages.shown.size(), 2);
+            QVERIFY2(f.messages.shown[1].text.contains(copies[0]), qPrintable(f.messages.shown[1].text));
+            return;
+        }
+        // The next start names the copy that was made without asking.
+        QVERIFY(f.messages.shown.isEmpty());
+        AppState state;
+        FormLog next(state, f.settings, f.folder, f.services);
+        next.setSplashWait(0);
+        next.Load();
+        QVERIFY(!f.messages.shown.isEmpty());
+        QVERIFY2(f.messages.shown.last().text.contains(copies[0]), qPrintable(f.messages.shown.last().text));
+    }
+
+    // Options, Metric, Close, Convert: the converted numbers and the units key are on disk before
+    // Exit, so a kill then cannot show 3000 psi as 3000 bar at the next start.
+    void convertIsSavedAtOnce()
+    {
+        LogWindowFixture f;
+        DiveRecord dive;
+        dive.BData[PressureIn] = 3000;
+        dive.BData[MaxDepth] = 30;
+        f.useDives({dive});
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        f.messages.answers.enqueue(MessageAnswer::Convert);
+        ModalAnswerer answerer([](QWidget *w) {
+            auto *metric = w->findChild<QRadioButton *>("optMetric");
+            auto *close = w->findChild<QPushButton *>("cmdClose");
+            if (!metric || !close)
+                return;
+            QTest::mouseClick(metric, Qt::LeftButton);
+            QTest::mouseClick(close, Qt::LeftButton);
+        });
+        f.form->Options();
+        QCOMPARE(f.messages.shown.value(0).style, MessageStyle::ConvertOrRelabel);
+
+        QSettings onDisk(f.qsettings.fileName(), QSettings::IniFormat);
+        QCOMPARE(onDisk.value("Units/log1.pel").toString(), QString("1"));
+        DiverLog saved;
+        QVERIFY(!LoadLog(DataFolder(f.dataDir.path()), f.state.Files, saved).error);
+        QCOMPARE(saved.Dives[1].BData[PressureIn], qint16(207));
+        QCOMPARE(saved.Dives[1].BData[MaxDepth], qint16(9));
+
+        // Undo puts the numbers and the key back together, on disk as well.
+        f.form->UndoStep();
+        QCOMPARE(f.state.Units, UnitSystem::Imperial);
+        QSettings afterUndo(f.qsettings.fileName(), QSettings::IniFormat);
+        QCOMPARE(afterUndo.value("Units/log1.pel", "0").toString(), QString("0"));
+        QVERIFY(!LoadLog(DataFolder(f.dataDir.path()), f.state.Files, saved).error);
+        QCOMPARE(saved.Dives[1].BData[PressureIn], qint16(3000));
+    }
+
+    // Last: the ending leaves the application's event loops for good (Qt keeps its quit flag until
+    // the next QCoreApplication::exec), so no modal window of a later test could run.
+    void changedOnDiskAtAHangUp_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("a hang-up keeps both without asking") << 2;
+    }
+    void changedOnDiskAtAHangUp() { changedOnDiskAtExit(); }
 };
 
 QTEST_MAIN(TestLogSave)

@@ -1,0 +1,72 @@
+#include "core/units/unitschange.h"
+
+#include "core/storage/settingsstore.h"
+#include "core/units/units.h"
+
+namespace pelorin {
+
+namespace {
+
+QString unitsValue(UnitSystem units) { return units == UnitSystem::Metric ? QStringLiteral("1") : QStringLiteral("0"); }
+
+// What each measurement box holds, as the lines of a question name it.
+const char *const SlotNames[BDataCount] = {
+    "start pressure", "end pressure",    "tank size",           "bottom time",        "maximum depth",
+    "weight",         "air temperature", "surface temperature", "bottom temperature", "visibility"};
+
+} // namespace
+
+UnitsChange ConvertAndSaveLog(const DataFolder &folder, const DiverFiles &files, const DiverLog &log, SettingsStore &settings,
+                              UnitSystem from, UnitSystem to, const SaveGuard &guard, const SaveStepHook &hook)
+{
+    UnitsChange change;
+    DiverLog converted = log;
+    if ((change.unconvertible = ConvertLog(converted, from, to)))
+        return change;
+    SaveGuard withKey = guard;
+    withKey.settings = {&settings, {{SettingsStore::UnitsSection(), files.LogFile, unitsValue(to), unitsValue(from)}}};
+    change.error = SaveLog(folder, files, converted, hook, {}, withKey);
+    return change;
+}
+
+SaveSettings UnitsKeyIfChanged(SettingsStore &settings, const QString &logFile, UnitSystem units)
+{
+    SaveSettings key{&settings, {}};
+    const UnitSystem stored = UnitsOf(settings, logFile);
+    if (!logFile.isEmpty() && stored != units)
+        key.keys.append({SettingsStore::UnitsSection(), logFile, unitsValue(units), unitsValue(stored)});
+    return key;
+}
+
+QStringList ConversionLosses(const DiverLog &log, UnitSystem from, UnitSystem to, int numberOffset)
+{
+    QStringList lines;
+    if (from == to)
+        return lines;
+    for (int k = 1; k < log.Dives.size(); ++k) {
+        const DiveRecord &dive = log.Dives.at(k);
+        for (int slot = 0; slot < BDataCount; ++slot) {
+            const qint16 stored = dive.BData[slot];
+            const Quantity q = QuantityOf(slot);
+            if (stored == 0 || q == Quantity::Minutes)
+                continue;
+            const std::optional<qint16> v = ConvertMeasurement(dive, slot, from, to);
+            const QString what = QStringLiteral("dive %1: %2 %3 %4")
+                                     .arg(k + numberOffset)
+                                     .arg(QLatin1String(SlotNames[slot]))
+                                     .arg(stored)
+                                     .arg(UnitLabel(q, from));
+            if (q == Quantity::TankSize && !TankWaterLitres(from, stored, dive.BData[PressureIn]))
+                lines.append(QStringLiteral("%1 has no start pressure to convert by, so it becomes %2 %3")
+                                 .arg(what)
+                                 .arg(stored)
+                                 .arg(UnitLabel(q, to)));
+            else if (v && *v == 0)
+                lines.append(
+                    QStringLiteral("%1 becomes 0 %2, which the log reads as not entered").arg(what, UnitLabel(q, to)));
+        }
+    }
+    return lines;
+}
+
+} // namespace pelorin
