@@ -114,7 +114,9 @@ FormLog::FormLog(AppState &state, SettingsStore &settings, const DataFolder &fol
 
     new PageSizeWatcher(static_cast<QScrollArea *>(centralWidget())->widget(), [this] {
         centralWidget()->updateGeometry();
-        FitToPage();
+        // Only a change of the page's size: a diver who sized the window on a small screen keeps it.
+        if (sizeHint() != m_pageSize)
+            FitToPage();
     });
     FitToPage();
 }
@@ -328,6 +330,7 @@ void FormLog::FitToPage()
     // The page's size, as the window always had; where the screen has less room the window takes
     // what there is and its page scrolls under the menus.
     const QSize natural = sizeHint();
+    m_pageSize = natural;
     const QRect area = AvailableArea(this);
     const QSize border = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
     const QSize room = area.isEmpty() ? natural : area.size() - border;

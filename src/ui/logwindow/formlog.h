@@ -141,6 +141,7 @@ private:
     bool FilterHistoryKeys(QObject *watched, QEvent *event);
     void PlaceWindow();
     void FitToPage();
+    QSize m_pageSize; // the window's size with its whole page, as last fitted
     void ShowSplashOnce();
     void ChooseSingleDiver();
     void ChooseMultiDiver();
