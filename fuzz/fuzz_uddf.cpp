@@ -16,7 +16,9 @@ using namespace pelorin::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const AllocationBound bound(size);
+    // The reader lets a file's entities expand to UddfMaxExpansion times its size, which the parser
+    // holds in one text of two bytes a character: the bound makes room for that and no more.
+    const AllocationBound bound(size * std::size_t(UddfMaxExpansion) * 2 * 2 / AllocationFactor);
     if (size < 1)
         return 0;
     const UnitSystem units = data[0] & 1 ? UnitSystem::Metric : UnitSystem::Imperial;

@@ -135,6 +135,29 @@ void uddfSeeds(const QString &root)
     QByteArray notANumber = file;
     notANumber.replace("<greatestdepth>", "<greatestdepth>x");
     writeSeed(root, t, "depth-not-a-number", QByteArray(1, '\0') + notANumber);
+    QByteArray odd = file;
+    odd.replace("<visibility>", "<visibility>40 ft").replace("</greatestdepth>", " m</greatestdepth>");
+    writeSeed(root, t, "values-with-units", QByteArray(1, '\0') + odd);
+
+    // Shapes written to hurt, near the 1 MB the target is run with: deep, wide and expanding.
+    const QByteArray head = "<uddf xmlns=\"http://www.streit.cc/uddf/3.2/\"><profiledata><repetitiongroup><dive>"
+                            "<informationbeforedive><datetime>2024-06-30T09:05:00</datetime></informationbeforedive>";
+    const QByteArray tail = "</dive></repetitiongroup></profiledata></uddf>";
+    writeSeed(root, t, "deep-para",
+              QByteArray(1, '\1') + head + "<informationafterdive><notes><para>" + QByteArray("<b>").repeated(100000)
+                  + QByteArray("</b>").repeated(100000) + "</para></notes></informationafterdive>" + tail);
+    QByteArray wide = head + "<samples>";
+    for (int s = 0; s < 10000; ++s)
+        wide += "<waypoint><divetime>" + QByteArray::number(s * 2) + "</divetime><depth>" + QByteArray::number(s % 400 / 10.0)
+                + "</depth><temperature>29" + QByteArray::number(s % 10) + "</temperature></waypoint>";
+    writeSeed(root, t, "wide-samples", QByteArray(1, '\0') + wide + "</samples>" + tail);
+    writeSeed(root, t, "entity-expansion",
+              QByteArray(1, '\1') + "<?xml version=\"1.0\"?><!DOCTYPE uddf [<!ENTITY e \"" + QByteArray(4000, 'a') + "\">]>"
+                  + head + "<informationafterdive><notes><para>" + QByteArray("&e;").repeated(1000)
+                  + "</para></notes></informationafterdive>" + tail);
+    writeSeed(root, t, "huge-waypoint-time",
+              QByteArray(1, '\0') + head + "<samples><waypoint><divetime>1e308</divetime><depth>10</depth></waypoint>"
+                  + "<waypoint><divetime>-1e308</divetime><depth>1e308</depth></waypoint></samples>" + tail);
 }
 
 // The settings target reads a 16-bit number and a position, then the text of a key.

@@ -27,15 +27,18 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus" "$artifacts"
   dict=()
   [ -f "fuzz/$target.dict" ] && dict=(-dict="fuzz/$target.dict")
+  # A target's own libFuzzer options (an input cap above the default, say), one line.
+  options=()
+  [ -f "fuzz/$target.options" ] && read -ra options < "fuzz/$target.options"
   echo "fuzz: $target for ${seconds} s"
   set +e
   if [ "$workers" -gt 1 ]; then
     "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-      -jobs="$workers" -workers="$workers" -artifact_prefix="$artifacts/" "${dict[@]}" \
+      -jobs="$workers" -workers="$workers" -artifact_prefix="$artifacts/" "${dict[@]}" "${options[@]}" \
       "$corpus" "fuzz/corpus/$target" > "$work/$target/log" 2>&1
   else
     "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix="$artifacts/" "${dict[@]}" "$corpus" "fuzz/corpus/$target" > "$work/$target/log" 2>&1
+      -artifact_prefix="$artifacts/" "${dict[@]}" "${options[@]}" "$corpus" "fuzz/corpus/$target" > "$work/$target/log" 2>&1
   fi
   rc=$?
   set -e

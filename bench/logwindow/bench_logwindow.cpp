@@ -25,18 +25,9 @@ using namespace pelorin;
 
 namespace {
 
-const DiverLog &largeLog(int dives)
-{
-    static std::map<int, DiverLog> logs;
-    auto it = logs.find(dives);
-    if (it == logs.end())
-        it = logs.emplace(dives, bench::LargeLog(dives)).first;
-    return it->second;
-}
-
 void Step(benchmark::State &state, int dives)
 {
-    bench::LogWindow w(largeLog(dives));
+    bench::LogWindow w(bench::SharedLargeLog(dives));
     w.form->show();
     QScrollBar *bar = w.form->findChild<QScrollBar *>(QStringLiteral("vsbDNum"));
     qint64 i = 0;
@@ -52,7 +43,7 @@ void Step(benchmark::State &state, int dives)
 void ExitWithSave(benchmark::State &state)
 {
     for (auto _ : state) {
-        bench::LogWindow w(largeLog(32000));
+        bench::LogWindow w(bench::SharedLargeLog(32000));
         w.form->show();
         QElapsedTimer clock;
         clock.start();
@@ -65,7 +56,7 @@ void ExitWithSave(benchmark::State &state)
 void SaveAlone(benchmark::State &state)
 {
     for (auto _ : state) {
-        bench::LogWindow w(largeLog(32000));
+        bench::LogWindow w(bench::SharedLargeLog(32000));
         w.form->show();
         QElapsedTimer clock;
         clock.start();

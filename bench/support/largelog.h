@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <map>
 
 namespace pelorin::bench {
 
@@ -51,6 +52,16 @@ inline DiverLog LargeLog(int dives = 32000)
         log.Dives.append(d);
     }
     return log;
+}
+
+// The large log of `dives` dives, made once per program: several benchmarks open windows on it.
+inline const DiverLog &SharedLargeLog(int dives)
+{
+    static std::map<int, DiverLog> logs;
+    auto it = logs.find(dives);
+    if (it == logs.end())
+        it = logs.emplace(dives, LargeLog(dives)).first;
+    return it->second;
 }
 
 } // namespace pelorin::bench

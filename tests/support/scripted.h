@@ -24,7 +24,9 @@ struct ShownMessage {
 class ScriptedMessageBoxes final : public MessageBoxes {
 public:
     QList<ShownMessage> shown;
-    QQueue<MessageAnswer> answers; // empty: Ok for Exclamation, No for YesNoStop, Cancel for ConvertOrRelabel, KeepBoth for KeepBothOrCancel
+    // empty: Ok for Exclamation, No for YesNoStop, Cancel for ConvertOrRelabel and ContinueOrCancel,
+    // KeepBoth for KeepBothOrCancel
+    QQueue<MessageAnswer> answers;
     // Runs while the box is up, for what a real box's event loop lets happen meanwhile.
     std::function<void(const ShownMessage &)> whileShown;
 
@@ -35,7 +37,7 @@ public:
             whileShown(shown.last());
         if (!answers.isEmpty())
             return answers.dequeue();
-        if (style == MessageStyle::ConvertOrRelabel)
+        if (style == MessageStyle::ConvertOrRelabel || style == MessageStyle::ContinueOrCancel)
             return MessageAnswer::Cancel;
         if (style == MessageStyle::KeepBothOrCancel)
             return MessageAnswer::KeepBoth;

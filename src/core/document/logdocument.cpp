@@ -1,6 +1,7 @@
 #include "core/document/logdocument.h"
 
 #include "core/lists/sharedlists.h"
+#include "core/logbook/duplicate.h"
 #include "core/logbook/entries.h"
 #include "core/profile/profileeditor.h"
 #include "core/units/units.h"
@@ -96,12 +97,26 @@ bool LogDocument::AppendDive()
     const int shownBefore = m_state.CurrentDive;
     if (!pelorin::AppendDive(m_state))
         return false;
+    announceAppended(QStringLiteral("New Entry"), shownBefore);
+    return true;
+}
+
+bool LogDocument::DuplicateDive(int from)
+{
+    const int shownBefore = m_state.CurrentDive;
+    if (!pelorin::DuplicateDive(m_state, from))
+        return false;
+    announceAppended(QStringLiteral("Duplicate"), shownBefore);
+    return true;
+}
+
+void LogDocument::announceAppended(const QString &step, int shownBefore)
+{
     const int index = m_state.TotalDives();
     emit divesInserted(index, 1);
     emit changed();
-    record(std::make_unique<DiveRecordChange>(QStringLiteral("New Entry"), DiveRecordChange::Inserted, index,
-                                              m_state.Dives[index], shownBefore, index));
-    return true;
+    record(std::make_unique<DiveRecordChange>(step, DiveRecordChange::Inserted, index, m_state.Dives[index],
+                                              shownBefore, index));
 }
 
 void LogDocument::DeleteDive(int index)
@@ -138,16 +153,28 @@ void LogDocument::BeginListEdit(int slot, const ListWorkingCopy &copy)
 
 void LogDocument::ListEntryAdded(const ListWorkingCopy &copy)
 {
+    const QString name = copy.count() > 0 ? copy.row(copy.count() - 1).Name : QString();
+    recordListStep(copy, QStringLiteral("Add of ") + name);
+}
+
+void LogDocument::ListEntryRenamed(const ListWorkingCopy &copy, int position)
+{
+    if (!m_listEdit || !m_listEdit->last.contains(position) || !copy.contains(position))
+        return;
+    recordListStep(copy, QStringLiteral("Rename of %1 to %2").arg(m_listEdit->last.row(position).Name,
+                                                                  copy.row(position).Name));
+}
+
+void LogDocument::recordListStep(const ListWorkingCopy &copy, const QString &text)
+{
     if (!m_listEdit)
         return;
     TablesRecord::State before = snapshot();
     putList(before.log, m_listEdit->slot, m_listEdit->last);
     TablesRecord::State after = snapshot();
     putList(after.log, m_listEdit->slot, copy);
-    const QString name = copy.count() > 0 ? copy.row(copy.count() - 1).Name : QString();
     m_listEdit->last = copy;
-    record(std::make_unique<TablesRecord>(QStringLiteral("Add of ") + name, ListTable(m_listEdit->slot),
-                                          std::move(before), std::move(after), 0, 0));
+    record(std::make_unique<TablesRecord>(text, ListTable(m_listEdit->slot), std::move(before), std::move(after), 0, 0));
 }
 
 DeleteOutcome LogDocument::DeleteListEntry(ListWorkingCopy &copy, int position, const DataFolder *folder,
@@ -223,13 +250,17 @@ int LogDocument::StoreProfile(int dive, const ProfileEditor &editor)
     return index;
 }
 
-UddfImport LogDocument::ImportUddf(const UddfFile &file)
+UddfImport LogDocument::ImportUddf(const UddfFile &file, const std::function<bool(const UddfImport &)> &accept)
 {
     const TablesRecord::State before = snapshot();
     const int shownBefore = m_state.CurrentDive;
-    UddfImport result = pelorin::ImportUddf(m_state, m_state.Units, file);
-    if (result.added > 0)
-        recordImport(before, shownBefore, result.added, result.firstAdded);
+    // Into a copy first, so that the caller can still say no to what the file brings.
+    DiverLog imported = m_state;
+    UddfImport result = pelorin::ImportUddf(imported, m_state.Units, file, m_state.NumberOffset);
+    if (result.added <= 0 || (accept && !accept(result)))
+        return result;
+    static_cast<DiverLog &>(m_state) = std::move(imported);
+    recordImport(before, shownBefore, result.added, result.firstAdded);
     return result;
 }
 

@@ -40,6 +40,9 @@ public:
     void EndVisit() { ++m_visit; }
     // New Entry: appends an all-zero dive and makes it current; false when the log is full.
     bool AppendDive();
+    // Duplicate: appends a dive that takes dive `from`'s date, lists, tank size, weight and
+    // conditions (DuplicateDive) and makes it current; false when the log is full.
+    bool DuplicateDive(int from);
     // Delete: removes dive `index`; the one that followed takes its place (the last gives way to
     // the one before it), and becomes current.
     void DeleteDive(int index);
@@ -50,6 +53,8 @@ public:
     // working copy reaches the log, when the editor closes (EndListEdit).
     void BeginListEdit(int slot, const ListWorkingCopy &copy);
     void ListEntryAdded(const ListWorkingCopy &copy);
+    // Rename of entry `position` in the working copy, a step of its own as Add is.
+    void ListEntryRenamed(const ListWorkingCopy &copy, int position);
     // Deletes entry `position` of the working copy and renumbers the dives at once, the shared
     // lists' partners' too. A partner whose file cannot follow refuses the Delete (`refused`).
     DeleteOutcome DeleteListEntry(ListWorkingCopy &copy, int position, const DataFolder *folder,
@@ -60,8 +65,9 @@ public:
 
     // Stores the profile window's drawing for dive `dive` (ProfileEditor::StoreProfile).
     int StoreProfile(int dive, const ProfileEditor &editor);
-    // Adds the dives of a UDDF file (ImportUddf).
-    UddfImport ImportUddf(const UddfFile &file);
+    // Adds the dives of a UDDF file (ImportUddf). When `accept` is given it sees the result first,
+    // the log still unchanged, and false leaves the log as it was.
+    UddfImport ImportUddf(const UddfFile &file, const std::function<bool(const UddfImport &)> &accept = {});
     // Adds the dives of a CSV file's bytes (ImportCsv), one step of the history.
     CsvImport ImportCsv(const QByteArray &bytes);
     // Converts the numbers into `to`, or only relabels them; a conversion that cannot be held
@@ -118,6 +124,10 @@ signals:
 
 private:
     void record(std::unique_ptr<UndoRecord> record);
+    // After a dive was appended at the end and made current: the notice and the step.
+    void announceAppended(const QString &step, int shownBefore);
+    // A list editor's step that left the working copy as `copy`.
+    void recordListStep(const ListWorkingCopy &copy, const QString &text);
     // After an import appended `added` dives from `firstAdded` on: the notices and the history's step.
     void recordImport(const TablesRecord::State &before, int shownBefore, int added, int firstAdded);
     TablesRecord::State snapshot() const { return {m_state, m_state.Units}; }

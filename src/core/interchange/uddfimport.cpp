@@ -4,37 +4,61 @@
 #include "core/logbook/entries.h"
 #include "core/logbook/numbers.h"
 #include "core/print/divetexts.h"
+#include "core/storage/logfiles.h"
 #include "core/units/units.h"
 
 #include <QDate>
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace pelorin {
 
 namespace {
 
+const QString UnknownSite = QStringLiteral("Unknown site");
+const QString NoBuddy = QStringLiteral("None");
+
+// What the report counts beside the file's own unreadable values.
+namespace Kind {
+const QString DiveNumber = QStringLiteral("the file's dive number");
+const QString Trip = QStringLiteral("trip");
+const QString Buddies = QStringLiteral("second and later buddies");
+const QString Mixes = QStringLiteral("gas mixes");
+const QString Tanks = QStringLiteral("second and later tanks");
+} // namespace Kind
+
 struct Candidate {
     int number = 0;
     UddfPlace place;
     QDateTime when;
+    bool timeOfDay = false; // the file gave a time, not a date alone
     DiveRecord dive;
     QString site, buddy, gear, type;
     QStringList siteNotes, buddyNotes, gearNotes;
     std::optional<ProfileRecord> profile;
+    QStringList leftOut;    // kinds, each once
+    QStringList inComments; // kinds, each once
+    bool temperatureFromProfile = false, pressureFromProfile = false;
 };
 
 struct Skip {
     QString reason;
 };
 
+struct DateTimeRead {
+    QDateTime when;
+    bool timeOfDay = false;
+};
+
 // "2004-07-04T09:05:00", with or without seconds, fractions or a zone, or a date alone. The log
 // keeps the local time the file gives.
-std::optional<QDateTime> readDateTime(const QString &text)
+std::optional<DateTimeRead> readDateTime(const QString &text)
 {
     static const QRegularExpression form(QStringLiteral(
         "^(\\d{4})-(\\d{2})-(\\d{2})(?:T(\\d{2}):(\\d{2})(?::(\\d{2})(?:\\.\\d+)?)?)?(?:Z|[+-]\\d{2}:\\d{2})?$"));
@@ -45,16 +69,25 @@ std::optional<QDateTime> readDateTime(const QString &text)
     const QTime time(m.captured(4).toInt(), m.captured(5).toInt());
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
-    return QDateTime(date, time);
+    return DateTimeRead{QDateTime(date, time), m.hasCaptured(4)};
 }
 
-qint16 measurement(int slot, std::optional<double> si, UnitSystem units, const char *what)
+void addOnce(QStringList &list, const QString &item)
+{
+    if (!list.contains(item))
+        list.append(item);
+}
+
+// The value as its box holds it, or 0 (never entered) with the kind left out when the box cannot.
+qint16 measurement(Candidate &c, int slot, std::optional<double> si, UnitSystem units, const char *what)
 {
     if (!si)
         return 0;
     const std::optional<qint16> v = StoredMeasurement(slot, FromSi(QuantityOf(slot), units, *si));
-    if (!v)
-        throw Skip{QStringLiteral("the %1 cannot be held").arg(QLatin1String(what))};
+    if (!v) {
+        addOnce(c.leftOut, QStringLiteral("%1 too large to hold").arg(QLatin1String(what)));
+        return 0;
+    }
     return *v;
 }
 
@@ -68,54 +101,137 @@ QString joinLines(const QStringList &paras)
     return text;
 }
 
-// The name behind the first reference that names one of `table`.
-const UddfNamed *linked(const QStringList &links, const QHash<QString, UddfNamed> &table)
+// The names behind the references that name one of `table`, in the dive's order.
+QList<const UddfNamed *> linkedAll(const QStringList &links, const QHash<QString, UddfNamed> &table)
 {
+    QList<const UddfNamed *> out;
     for (const QString &ref : links) {
         const auto it = table.constFind(ref);
-        if (it != table.constEnd())
-            return &*it;
+        if (it != table.constEnd() && !out.contains(&*it))
+            out.append(&*it);
     }
-    return nullptr;
+    return out;
+}
+
+const UddfNamed *linked(const QStringList &links, const QHash<QString, UddfNamed> &table)
+{
+    const QList<const UddfNamed *> all = linkedAll(links, table);
+    return all.isEmpty() ? nullptr : all.first();
+}
+
+// At most one decimal, none when it is 0: "11.1", "200".
+QString number(double v) { return QString::number(std::round(v * 10.0) / 10.0, 'g', 12); }
+
+QString mixText(const UddfFile &file, const QString &ref)
+{
+    const auto it = file.mixes.constFind(ref);
+    if (it == file.mixes.constEnd())
+        return ref;
+    const QString name = it->name.trimmed().isEmpty() ? ref : it->name.trimmed();
+    QStringList parts;
+    if (it->o2)
+        parts.append(QStringLiteral("O2 %1 %").arg(number(*it->o2 * 100.0)));
+    if (it->he)
+        parts.append(QStringLiteral("He %1 %").arg(number(*it->he * 100.0)));
+    return parts.isEmpty() ? name : name + QStringLiteral(" (") + parts.join(QStringLiteral(", ")) + u')';
+}
+
+// "11.1 l, 200 to 50 bar": the water volume and the pressures in the diver's pressure unit.
+QString tankText(const UddfTank &tank, UnitSystem units)
+{
+    QStringList parts;
+    if (tank.volume)
+        parts.append(number(*tank.volume * 1000.0) + QStringLiteral(" l"));
+    const QString unit = units == UnitSystem::Metric ? QStringLiteral("bar") : QStringLiteral("psi");
+    const auto pressure = [&](double pa) { return number(std::round(FromSi(Quantity::Pressure, units, pa))); };
+    if (tank.pressureBegin && tank.pressureEnd)
+        parts.append(
+            QStringLiteral("%1 to %2 %3").arg(pressure(*tank.pressureBegin), pressure(*tank.pressureEnd), unit));
+    else if (tank.pressureBegin)
+        parts.append(QStringLiteral("start %1 %2").arg(pressure(*tank.pressureBegin), unit));
+    else if (tank.pressureEnd)
+        parts.append(QStringLiteral("end %1 %2").arg(pressure(*tank.pressureEnd), unit));
+    return parts.isEmpty() ? QStringLiteral("no values") : parts.join(QStringLiteral(", "));
+}
+
+QString coordinatesText(const UddfNamed &site)
+{
+    return QStringLiteral("Latitude %1, Longitude %2")
+        .arg(QString::number(*site.latitude, 'f', 5), QString::number(*site.longitude, 'f', 5));
+}
+
+// The pressures the waypoints give for the dive's first tank: those naming its tankdata, or
+// without such a name the first tank the waypoints read.
+const UddfTankReadings *waypointTank(const UddfDive &d)
+{
+    if (d.waypointPressures.isEmpty())
+        return nullptr;
+    if (!d.tanks.isEmpty() && !d.tanks.first().id.isEmpty()) {
+        for (const UddfTankReadings &t : d.waypointPressures) {
+            if (t.ref == d.tanks.first().id)
+                return &t;
+        }
+    }
+    return &d.waypointPressures.first();
 }
 
 Candidate candidate(const UddfFile &file, const UddfDive &d, UnitSystem units)
 {
     Candidate c;
     c.place = d.place;
-    const std::optional<QDateTime> when = readDateTime(d.datetime);
+    const std::optional<DateTimeRead> when = readDateTime(d.datetime);
     if (d.datetime.isEmpty())
         throw Skip{QStringLiteral("it has no date")};
     if (!when)
         throw Skip{QStringLiteral("its date is not a date")};
-    if (when->date().year() < 1900 || when->date().year() > 2100)
+    if (when->when.date().year() < 1900 || when->when.date().year() > 2100)
         throw Skip{QStringLiteral("its year lies outside 1900 to 2100")};
-    c.when = *when;
+    c.when = when->when;
+    c.timeOfDay = when->timeOfDay;
     DiveRecord &r = c.dive;
     auto &a = r.AData;
     auto &b = r.BData;
-    a[Month] = qint16(when->date().month());
-    a[Day] = qint16(when->date().day());
-    a[Year] = qint16(when->date().year());
-    a[EntryHour] = qint16(when->time().hour());
-    a[EntryMinute] = qint16(when->time().minute());
+    const QDate date = c.when.date();
+    const QTime time = c.when.time();
+    a[Month] = qint16(date.month());
+    a[Day] = qint16(date.day());
+    a[Year] = qint16(date.year());
+    a[EntryHour] = qint16(time.hour());
+    a[EntryMinute] = qint16(time.minute());
 
-    b[PressureIn] = measurement(PressureIn, d.pressureBegin, units, "start pressure");
-    b[PressureOut] = measurement(PressureOut, d.pressureEnd, units, "end pressure");
-    if (d.tankVolume) {
-        const double bar = d.pressureBegin ? *d.pressureBegin / 1e5 : 0;
-        if (const std::optional<double> size = TankSizeFromLitres(units, *d.tankVolume * 1000.0, bar))
-            b[TankSize] = measurement(TankSize, *size, units, "tank size");
+    // The log keeps one tank: the first. Its pressures come from the waypoints when it gives none.
+    const UddfTank tank = d.tanks.value(0);
+    std::optional<double> begin = tank.pressureBegin, end = tank.pressureEnd;
+    if (!begin && !end) {
+        if (const UddfTankReadings *readings = waypointTank(d)) {
+            begin = readings->firstAboveZero;
+            end = readings->last;
+            c.pressureFromProfile = true;
+        }
     }
-    b[BottomTime] = measurement(BottomTime, d.duration, units, "dive time");
+    b[PressureIn] = measurement(c, PressureIn, begin, units, "start pressure");
+    b[PressureOut] = measurement(c, PressureOut, end, units, "end pressure");
+    if (tank.volume) {
+        const double bar = begin ? *begin / 1e5 : 0;
+        if (const std::optional<double> size = TankSizeFromLitres(units, *tank.volume * 1000.0, bar))
+            b[TankSize] = measurement(c, TankSize, *size, units, "tank size");
+    }
+    b[BottomTime] = measurement(c, BottomTime, d.duration, units, "dive time");
     std::optional<double> depth = d.greatestDepth;
     if (!depth && !d.samples.isEmpty())
-        depth = std::max_element(d.samples.begin(), d.samples.end(), [](auto &x, auto &y) { return x.depth < y.depth; })->depth;
-    b[MaxDepth] = measurement(MaxDepth, depth, units, "greatest depth");
-    b[Weight] = measurement(Weight, d.lead, units, "weight");
-    b[AirTemp] = measurement(AirTemp, d.airTemperature, units, "air temperature");
-    b[BottomTemp] = measurement(BottomTemp, d.lowestTemperature, units, "lowest temperature");
-    b[Visibility] = measurement(Visibility, d.visibility, units, "visibility");
+        depth = std::max_element(d.samples.begin(), d.samples.end(), [](auto &x, auto &y) {
+                    return x.depth < y.depth;
+                })->depth;
+    b[MaxDepth] = measurement(c, MaxDepth, depth, units, "greatest depth");
+    b[Weight] = measurement(c, Weight, d.lead, units, "weight");
+    b[AirTemp] = measurement(c, AirTemp, d.airTemperature, units, "air temperature");
+    std::optional<double> water = d.lowestTemperature;
+    if (!water && d.lowestWaypointTemperature) {
+        water = d.lowestWaypointTemperature;
+        c.temperatureFromProfile = true;
+    }
+    b[BottomTemp] = measurement(c, BottomTemp, water, units, "lowest temperature");
+    b[Visibility] = measurement(c, Visibility, d.visibility, units, "visibility");
 
     if (!d.rating)
         r.Rating = RatingPoor;
@@ -146,7 +262,11 @@ Candidate candidate(const UddfFile &file, const UddfDive &d, UnitSystem units)
             a[entry ? EntryMinute : ExitMinute] = qint16(clock->second);
             exitGiven = exitGiven || !entry;
         } else if (m->label == QLatin1String(UddfMark::SurfaceTemperature)) {
-            b[SurfaceTemp] = measurement(SurfaceTemp, LeadingNumber(m->value), units, "surface temperature");
+            const std::optional<double> kelvin = ReadUddfNumber(m->value, UddfQuantity::Temperature);
+            if (kelvin && *kelvin >= 0 && *kelvin <= 1000)
+                b[SurfaceTemp] = measurement(c, SurfaceTemp, kelvin, units, "surface temperature");
+            else
+                addOnce(c.leftOut, QStringLiteral("surface temperature given as '%1'").arg(m->value.left(40)));
         } else if (m->label == QLatin1String(UddfMark::Conditions)) {
             for (const QString &name : m->value.split(QStringLiteral(", "))) {
                 for (int slot = 0; slot < EDataCount; ++slot) {
@@ -167,35 +287,69 @@ Candidate candidate(const UddfFile &file, const UddfDive &d, UnitSystem units)
             comments.append(para);
         }
     }
+
+    // What the log has no field for is named on marked lines of its own, after the comments.
+    const auto imported = [&](const QString &kind, const QString &label, const QString &value) {
+        comments.append(QLatin1String(ImportedMarker) + label + QStringLiteral(": ") + value);
+        addOnce(c.inComments, kind);
+    };
+    // A file Pelorin wrote numbers its dives by their place in the log, which the log gives anyway.
+    if (!d.diveNumber.isEmpty() && file.generator != QLatin1String("Pelorin"))
+        imported(Kind::DiveNumber, QStringLiteral("Dive number"), d.diveNumber);
+    const QString trip = !d.trip.isEmpty() ? d.trip : file.trips.value(d.id);
+    if (!trip.isEmpty())
+        imported(Kind::Trip, QStringLiteral("Trip"), trip);
+    const QList<const UddfNamed *> buddies = linkedAll(d.links, file.buddies);
+    for (qsizetype i = 1; i < buddies.size(); ++i)
+        imported(Kind::Buddies, QStringLiteral("Buddy"), buddies[i]->name);
+    QStringList mixes;
+    for (const UddfTank &t : d.tanks) {
+        for (const QString &ref : t.mixLinks)
+            addOnce(mixes, ref);
+    }
+    for (const QString &ref : d.mixSwitches)
+        addOnce(mixes, ref);
+    for (const QString &ref : mixes)
+        imported(Kind::Mixes, QStringLiteral("Gas mix"), mixText(file, ref));
+    for (qsizetype i = 1; i < d.tanks.size(); ++i)
+        imported(Kind::Tanks, QStringLiteral("Tank %1").arg(i + 1), tankText(d.tanks[i], units));
     r.Comments = joinLines(comments);
+
     if (!exitGiven) {
         // Another program's dive: it ends its dive time after the entry.
-        const QTime exit = when->time().addSecs(int(b[BottomTime]) * 60);
+        const QTime exit = time.addSecs(int(b[BottomTime]) * 60);
         a[ExitHour] = qint16(exit.hour());
         a[ExitMinute] = qint16(exit.minute());
     }
 
     if (!d.samples.isEmpty()) {
-        const std::optional<ResampledProfile> points = ResampleProfile(d.samples, units);
-        if (!points)
-            throw Skip{QStringLiteral("a depth of its profile cannot be held")};
-        for (int i = 0; i < points->minutes.size(); ++i) {
-            profile.Times[i + 1] = points->minutes[i];
-            profile.Depths[i + 1] = points->depths[i];
+        if (const std::optional<ResampledProfile> points = ResampleProfile(d.samples, units)) {
+            for (int i = 0; i < points->minutes.size(); ++i) {
+                profile.Times[i + 1] = points->minutes[i];
+                profile.Depths[i + 1] = points->depths[i];
+            }
+            if (!points->minutes.isEmpty())
+                profileTexts = true;
+        } else {
+            addOnce(c.leftOut, QStringLiteral("profile with a depth too large to hold"));
         }
-        if (!points->minutes.isEmpty())
-            profileTexts = true;
     }
     if (profileTexts)
         c.profile = profile;
 
+    // A dive without a site, or with a site known only by its coordinates, still names one.
+    c.site = UnknownSite;
     if (const UddfNamed *site = linked(d.links, file.sites)) {
-        c.site = site->name;
+        if (!site->name.trimmed().isEmpty())
+            c.site = site->name;
         c.siteNotes = site->notes;
+        if (site->latitude && site->longitude)
+            c.siteNotes.append(coordinatesText(*site));
     }
-    if (const UddfNamed *buddy = linked(d.links, file.buddies)) {
-        c.buddy = buddy->name;
-        c.buddyNotes = buddy->notes;
+    c.buddy = NoBuddy;
+    if (!buddies.isEmpty() && !buddies.first()->name.isEmpty()) {
+        c.buddy = buddies.first()->name;
+        c.buddyNotes = buddies.first()->notes;
     }
     if (const UddfNamed *gear = linked(d.gearLinks, file.equipment)) {
         c.gear = gear->name;
@@ -207,6 +361,16 @@ Candidate candidate(const UddfFile &file, const UddfDive &d, UnitSystem units)
 struct Overflow {
     QString what;
 };
+
+// A note the file brings goes below the entry's own after an empty line, unless it is there already
+// or the notes would pass what the files store.
+void mergeNotes(QString &notes, const QString &incoming)
+{
+    if (notes.isEmpty())
+        notes = incoming;
+    else if (!incoming.isEmpty() && notes.size() + incoming.size() <= 65535 && !notes.contains(incoming))
+        notes += QStringLiteral("\r\n\r\n") + incoming;
+}
 
 // The positions of the names of the four lists, for matching each dive's names without going
 // through a whole list for every dive. The last of equal names wins, as when a name is typed.
@@ -228,30 +392,87 @@ public:
         if (name.isEmpty())
             return 0;
         const auto it = m_positions[slot].constFind(name);
-        if (it != m_positions[slot].constEnd())
-            return *it;
-        const std::optional<int> added = AppendListEntry(log, slot, name);
-        if (!added) {
-            static const char *const lists[CDataCount] = {"locations", "dive types", "buddies", "gear"};
-            throw Overflow{
-                QStringLiteral("The import would pass %1 %2").arg(MaxTableEntries).arg(QLatin1String(lists[slot]))};
+        int at = 0;
+        if (it != m_positions[slot].constEnd()) {
+            at = *it;
+        } else {
+            const std::optional<int> added = AppendListEntry(log, slot, name);
+            if (!added) {
+                static const char *const lists[CDataCount] = {"locations", "dive types", "buddies", "gear"};
+                throw Overflow{
+                    QStringLiteral("The import would pass %1 %2").arg(MaxTableEntries).arg(QLatin1String(lists[slot]))};
+            }
+            at = *added;
+            m_positions[slot].insert(name, at);
         }
         const QString text = joinLines(notes);
-        if (slot == LocationSlot)
-            log.Locations[*added].Notes = text;
-        else
-            SimpleList(log, slot)[*added].Notes = text;
-        m_positions[slot].insert(name, *added);
-        return *added;
+        mergeNotes(slot == LocationSlot ? log.Locations[at].Notes : SimpleList(log, slot)[at].Notes, text);
+        return at;
     }
 
 private:
     std::array<QHash<QString, int>, CDataCount> m_positions;
 };
 
-bool isUntouchedDefault(const DiverLog &log)
+bool isUntouchedDefault(const DiverLog &log) { return log.TotalDives() == 1 && log.Dives.at(1) == DiveRecord{}; }
+
+// Dives by the values that make two the same dive, for finding a dive that is in the log already.
+class DuplicateIndex {
+public:
+    explicit DuplicateIndex(const DiverLog &log)
+    {
+        for (int k = 1; k <= log.TotalDives(); ++k)
+            add(log.Dives[k]);
+    }
+
+    void add(const DiveRecord &d) { m_depths[key(d)].append(d.BData[MaxDepth]); }
+
+    // Date, entry time and bottom time equal, and the maximum depth within one unit.
+    bool contains(const DiveRecord &d) const
+    {
+        const auto it = m_depths.constFind(key(d));
+        if (it == m_depths.constEnd())
+            return false;
+        return std::any_of(it->begin(), it->end(), [&](qint16 depth) { return qAbs(depth - d.BData[MaxDepth]) <= 1; });
+    }
+
+private:
+    static quint64 key(const DiveRecord &d)
+    {
+        quint64 k = 0;
+        for (qint16 v : {d.AData[Year], d.AData[Month], d.AData[Day], d.AData[EntryHour], d.AData[EntryMinute],
+                         d.BData[BottomTime]})
+            k = (k << 16) ^ (quint64(quint16(v)) + (k >> 48));
+        return k;
+    }
+
+    QHash<quint64, QList<qint16>> m_depths;
+};
+
+std::optional<QDateTime> diveDateTime(const DiveRecord &d)
 {
-    return log.TotalDives() == 1 && log.Dives.at(1) == DiveRecord{};
+    const QDate date(d.AData[Year], d.AData[Month], d.AData[Day]);
+    if (!date.isValid() || d.AData[Month] < 1)
+        return std::nullopt;
+    const QTime time(d.AData[EntryHour], d.AData[EntryMinute]);
+    return QDateTime(date, time.isValid() ? time : QTime(0, 0));
+}
+
+// The texts the import brought that the files cannot store as read: the lines for the new log that
+// the old one did not have.
+QStringList newUnstorable(const DiverLog &before, const DiverLog &after, int numberOffset)
+{
+    QStringList now = UnstorableTexts(after, numberOffset);
+    if (now.isEmpty())
+        return now;
+    const QStringList old = UnstorableTexts(before, numberOffset);
+    const QSet<QString> had(old.begin(), old.end());
+    QStringList out;
+    for (const QString &line : now) {
+        if (!had.contains(line))
+            out.append(line);
+    }
+    return out;
 }
 
 } // namespace
@@ -260,13 +481,19 @@ std::optional<ResampledProfile> ResampleProfile(const QList<UddfWaypoint> &sampl
 {
     QList<UddfWaypoint> sorted = samples;
     std::stable_sort(sorted.begin(), sorted.end(), [](auto &x, auto &y) { return x.divetime < y.divetime; });
-    // The deepest sample of each whole minute; minute 0 is the profile's origin at the surface.
+    // The deepest sample of each whole minute. Minute 0 is the profile's origin at the surface, so
+    // a sample below the surface there counts for minute 1 and the deepest point is never lost.
+    const auto minuteOf = [](double seconds) { return std::max<qint64>(1, qint64(RoundHalfEven(seconds / 60.0))); };
     QMap<qint64, double> minutes;
     qint64 deepestMinute = -1;
     double deepest = 0;
     for (const UddfWaypoint &w : sorted) {
-        const qint64 m = qint64(RoundHalfEven(w.divetime / 60.0));
-        if (m <= 0 || m > 32000)
+        if (w.divetime < 0 || w.divetime > 32000.0 * 60)
+            continue;
+        if (RoundHalfEven(w.divetime / 60.0) < 1 && w.depth <= 0)
+            continue;
+        const qint64 m = minuteOf(w.divetime);
+        if (m > 32000)
             continue;
         auto it = minutes.find(m);
         if (it == minutes.end())
@@ -278,9 +505,9 @@ std::optional<ResampledProfile> ResampleProfile(const QList<UddfWaypoint> &sampl
             deepestMinute = m;
         }
     }
-    if (!sorted.isEmpty()) {
+    if (!sorted.isEmpty() && sorted.last().divetime >= 0) {
         const UddfWaypoint &last = sorted.last();
-        const qint64 m = qint64(RoundHalfEven(last.divetime / 60.0));
+        const qint64 m = minuteOf(last.divetime);
         if (minutes.contains(m) && m != deepestMinute)
             minutes[m] = last.depth;
     }
@@ -305,7 +532,8 @@ std::optional<ResampledProfile> ResampleProfile(const QList<UddfWaypoint> &sampl
     }
     ResampledProfile out;
     for (qint64 m : keys) {
-        const std::optional<qint16> depth = StoredMeasurement(MaxDepth, FromSi(Quantity::Depth, units, minutes.value(m)));
+        const std::optional<qint16> depth = StoredMeasurement(MaxDepth,
+                                                              FromSi(Quantity::Depth, units, minutes.value(m)));
         if (!depth)
             return std::nullopt;
         out.minutes.append(qint16(m));
@@ -314,15 +542,17 @@ std::optional<ResampledProfile> ResampleProfile(const QList<UddfWaypoint> &sampl
     return out;
 }
 
-UddfImport ImportUddf(DiverLog &log, UnitSystem units, const UddfFile &file)
+UddfImport ImportUddf(DiverLog &log, UnitSystem units, const UddfFile &file, int numberOffset)
 {
     UddfImport result;
+    ImportReport &report = result.report;
     QList<Candidate> candidates;
     for (int i = 0; i < file.dives.size(); ++i) {
         const UddfDive &d = file.dives.at(i);
         try {
             Candidate c = candidate(file, d, units);
             c.number = i + 1;
+            c.leftOut = d.unreadable + c.leftOut;
             candidates.append(c);
         } catch (const Skip &skip) {
             result.skipped.append({i + 1, d.datetime, skip.reason});
@@ -332,11 +562,21 @@ UddfImport ImportUddf(DiverLog &log, UnitSystem units, const UddfFile &file)
                      [](const Candidate &x, const Candidate &y) { return x.when < y.when; });
 
     DiverLog work = log;
-    if (!candidates.isEmpty() && isUntouchedDefault(work))
+    const bool replaceDefault = !candidates.isEmpty() && isUntouchedDefault(work);
+    if (replaceDefault)
         work.Dives.resize(1);
+    const std::optional<QDateTime> lastDive = work.TotalDives() > 0 ? diveDateTime(work.Dives.last())
+                                                                    : std::optional<QDateTime>();
     const int first = work.TotalDives() + 1;
     ListIndex lists(work);
+    DuplicateIndex known(work);
+    int temperatures = 0, withoutTemperature = 0, pressures = 0;
     for (const Candidate &c : candidates) {
+        // A date alone gives 00:00, which two pool dives of one day share: never taken as the same.
+        if (c.timeOfDay && known.contains(c.dive)) {
+            report.duplicates.append(c.when.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+            continue;
+        }
         try {
             if (work.TotalDives() >= MaxTableEntries)
                 throw Overflow{QStringLiteral("The import would pass %1 dives").arg(MaxTableEntries)};
@@ -352,30 +592,49 @@ UddfImport ImportUddf(DiverLog &log, UnitSystem units, const UddfFile &file)
                 dive.ProfileIndex = qint16(work.Profiles.size() - 1);
             }
             work.Dives.append(dive);
+            known.add(dive);
         } catch (const Overflow &o) {
             result.error = UddfError{o.what + QStringLiteral(" at dive %1").arg(c.number), c.place};
             result.skipped.clear();
+            result.added = 0;
+            result.report = {};
+            result.report.refusal = result.error->message();
             return result;
         }
+        ++result.added;
+        for (const QString &kind : c.leftOut)
+            report.leaveOut(kind);
+        for (const QString &kind : c.inComments)
+            report.keepInComments(kind);
+        if (lastDive && c.when < *lastDive)
+            ++report.olderThanLastDive;
+        temperatures += c.temperatureFromProfile ? 1 : 0;
+        withoutTemperature += c.dive.BData[BottomTemp] == 0 ? 1 : 0;
+        pressures += c.pressureFromProfile ? 1 : 0;
     }
-    result.added = int(candidates.size());
+    if (replaceDefault && result.added == 0)
+        work.Dives = log.Dives; // every dive was there already: the empty dive stays
     result.firstAdded = result.added > 0 ? first : 0;
+
+    report.added = result.added;
+    for (const UddfSkippedDive &s : result.skipped) {
+        report.skipped.append(
+            QStringLiteral("Dive %1 of the file%2 was skipped: %3.")
+                .arg(s.number)
+                .arg(s.datetime.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(s.datetime), s.reason));
+    }
+    if (temperatures > 0)
+        report.notes.append(
+            QStringLiteral("Water temperature: taken from the profile's lowest reading for %1; %2 left without.")
+                .arg(DiveCountText(temperatures), DiveCountText(withoutTemperature)));
+    if (pressures > 0)
+        report.notes.append(QStringLiteral("Tank pressures: taken from the profile's first and last reading for %1.")
+                                .arg(DiveCountText(pressures)));
+    report.repairedTexts = file.repairedTexts;
+    if (result.added > 0)
+        report.unstorable = newUnstorable(log, work, numberOffset);
     log = std::move(work);
     return result;
-}
-
-QString ImportReport(const UddfImport &result)
-{
-    if (result.error)
-        return result.error->message() + QStringLiteral(". Nothing was added.");
-    QString text = result.added == 1 ? QStringLiteral("1 dive was added.")
-                                     : QStringLiteral("%1 dives were added.").arg(result.added);
-    for (const UddfSkippedDive &s : result.skipped) {
-        text += QStringLiteral("\nDive %1 of the file%2 was skipped: %3.")
-                    .arg(s.number)
-                    .arg(s.datetime.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(s.datetime), s.reason);
-    }
-    return text;
 }
 
 } // namespace pelorin

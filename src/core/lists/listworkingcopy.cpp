@@ -52,6 +52,17 @@ AddOutcome ListWorkingCopy::add(int selected, const QString &name)
     return AddOutcome::Added;
 }
 
+RenameOutcome ListWorkingCopy::rename(int selected, const QString &name)
+{
+    if (!contains(selected) || name.isEmpty() || m_rows[selected].Name == name)
+        return RenameOutcome::Unchanged;
+    for (const LocationRecord &r : m_rows)
+        if (r.Name == name)
+            return RenameOutcome::Taken;
+    m_rows[selected].Name = name;
+    return RenameOutcome::Renamed;
+}
+
 DeleteOutcome ListWorkingCopy::remove(int selected, QList<DiveRecord> &dives, int slot)
 {
     if (count() < 2)

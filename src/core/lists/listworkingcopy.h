@@ -25,6 +25,12 @@ enum class DeleteOutcome {
     LastEntry, // the list holds fewer than two entries; it is never emptied
 };
 
+enum class RenameOutcome {
+    Renamed,
+    Unchanged, // nothing selected, or the name empty or the same as before
+    Taken,     // another entry bears the name already (exact, letter case counts)
+};
+
 // After entry `removed` of the reference list in CData slot `slot` was deleted: dives 1..n that
 // referred to it fall back to entry 0, dives at later entries follow theirs down one place.
 // The same rule serves the locations and the three simple lists.
@@ -56,6 +62,10 @@ public:
 
     // Deletes the selected entry and renumbers CData[slot] of every dive at once.
     DeleteOutcome remove(int selected, QList<DiveRecord> &dives, int slot);
+
+    // Renames the selected entry; the dives keep naming it by its position, and its note and
+    // picture stay with it.
+    RenameOutcome rename(int selected, const QString &name);
 
     QList<ListRecord> toList() const;
     QList<LocationRecord> toLocations() const { return m_rows; }

@@ -63,4 +63,29 @@ std::optional<StorageError> RenumberPartners(const DataFolder &folder, const QLi
     return std::nullopt;
 }
 
+QList<PartnerLog> PartnerLogs(const DataFolder &folder, const QList<DiverRecord> &divers, const DiverFiles &current,
+                              int slot, const DiverLog &log)
+{
+    QList<PartnerLog> logs;
+    const QStringList files = PartnerDiveFiles(divers, current, slot);
+    for (const QString &name : files) {
+        QString diver = name;
+        for (const DiverRecord &d : divers)
+            if (d.Files.LogFile == name) {
+                diver = d.DiverName;
+                break;
+            }
+        if (const auto pending = log.PartnerDives.constFind(name); pending != log.PartnerDives.cend()) {
+            logs.append({diver, *pending});
+            continue;
+        }
+        FileBytes file;
+        QList<DiveRecord> dives;
+        if (ReadDataFile(folder, name, file) || !file.exists || !DecodeDives(file.bytes, dives))
+            continue;
+        logs.append({diver, dives});
+    }
+    return logs;
+}
+
 } // namespace pelorin

@@ -31,4 +31,15 @@ std::optional<StorageError> RenumberPartners(const DataFolder &folder, const QLi
                                              const DiverFiles &current, int slot, int removed, DiverLog &log,
                                              QMap<QString, QList<DiveRecord>> *read = nullptr);
 
+// The dives of one diver who shares a list, as they stand: read from the file, or as an earlier
+// Delete renumbered them.
+struct PartnerLog {
+    QString diverName;
+    QList<DiveRecord> dives; // index 0 the empty record, as in a loaded log
+};
+// Every sharing diver whose dives can be read; a file that cannot be read or is damaged is left
+// out (a Delete then refuses in RenumberPartners).
+QList<PartnerLog> PartnerLogs(const DataFolder &folder, const QList<DiverRecord> &divers, const DiverFiles &current,
+                              int slot, const DiverLog &log);
+
 } // namespace pelorin

@@ -59,6 +59,20 @@ QString DateTimeText(int field, qint16 value)
     return QString::number(value);
 }
 
+QString RatingWord(qint16 rating)
+{
+    switch (rating) {
+    case RatingPoor:
+        return QStringLiteral("poor");
+    case RatingAverage:
+        return QStringLiteral("average");
+    case RatingGood:
+        return QStringLiteral("good");
+    default:
+        return {};
+    }
+}
+
 std::optional<qint16> MeasurementValue(QStringView text)
 {
     const double v = LeadingNumber(text);

@@ -25,6 +25,9 @@ DateTimeEntry AcceptDateTime(int field, QStringView text, qint16 previous);
 // How a date or time value is shown: the year and the minutes with at least two digits.
 QString DateTimeText(int field, qint16 value);
 
+// "poor", "average" or "good"; empty for a rating none of the three stands for.
+QString RatingWord(qint16 rating);
+
 // A measurement box's text read as a number, unless it lies beyond +-32000; then the box is
 // to show `previous` instead (nullopt here) and the value is read from that text.
 std::optional<qint16> MeasurementValue(QStringView text);

@@ -137,12 +137,13 @@ void ExportWriter::addEscaped(QStringView text)
     add(text.mid(from));
 }
 
-void ExportWriter::addStored(QStringView text, bool escaped)
+void ExportWriter::addStored(QStringView text, bool escaped, QLatin1String lineEnd)
 {
     qsizetype from = 0;
     for (qsizetype i = text.indexOf(u'\n'); i >= 0; i = text.indexOf(u'\n', from)) {
         const qsizetype end = i > from && text[i - 1] == u'\r' ? i - 1 : i;
         escaped ? addEscaped(text.mid(from, end - from)) : add(text.mid(from, end - from));
+        add(lineEnd);
         endLine();
         from = i + 1;
     }

@@ -40,7 +40,8 @@ public:
     void addEscaped(QStringView text);
     // A stored multi-line text (comments keep the line breaks of the box they were typed in,
     // "\r\n" or "\n"): each of its lines ended as a line of the file, the last one left open.
-    void addStored(QStringView text, bool escaped);
+    // `lineEnd` goes before each of those ends: a web page's "<br>", which a browser shows.
+    void addStored(QStringView text, bool escaped, QLatin1String lineEnd = {});
     void endLine() { addBytes("\r\n", 2); }
     template <typename... Parts> void line(const Parts &...parts)
     {

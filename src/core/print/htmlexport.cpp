@@ -76,7 +76,8 @@ void writeHtmlDive(ExportWriter &out, const AppState &state, int k, DiveTotals t
     out.line("<tr>");
     if (withComments) {
         out.add("<td width=450>");
-        out.addStored(dive.Comments, true);
+        // A browser joins the file's lines: each of the comment's own line breaks gets a <br>.
+        out.addStored(dive.Comments, true, QLatin1String("<br>"));
         out.line("</td>");
     } else {
         out.line("<td width=450> </td>");

@@ -40,6 +40,9 @@ struct SearchCriteria {
     QString NumFrom; // positions in the log, 1 = the first dive, not dive numbers
     QString NumTo;
     bool AllInRange = false; // every examined dive matches; nothing else is tested
+    // A dive matches only when every checked group holds (one of the checked ratings, each checked
+    // condition and range, one selected entry of each list used, the comment text), not any one.
+    bool MatchAll = false;
 
     bool Good = false;
     bool Average = false;

@@ -80,6 +80,8 @@ struct PreparedSearch {
         }
         if (criteria.AllInRange)
             return true;
+        if (criteria.MatchAll)
+            return TestEvery(dive);
         if (criteria.Good && dive.Rating == RatingGood)
             return true;
         if (criteria.Average && dive.Rating == RatingAverage)
@@ -96,6 +98,47 @@ struct PreparedSearch {
             if (criteria.Selections[slot].Checked && TestSelections(dive, slot))
                 return true;
         return criteria.SearchComments && TestComments(dive);
+    }
+
+    // Every checked group must hold; with none checked no dive matches, as when any one would do.
+    bool TestEvery(const DiveRecord &dive) const
+    {
+        bool checked = false;
+        if (criteria.Good || criteria.Average || criteria.Poor) {
+            checked = true;
+            const bool rated = (criteria.Good && dive.Rating == RatingGood)
+                               || (criteria.Average && dive.Rating == RatingAverage)
+                               || (criteria.Poor && dive.Rating == RatingPoor);
+            if (!rated)
+                return false;
+        }
+        for (int c = 0; c < EDataCount; ++c) {
+            if (!criteria.Conditions[c])
+                continue;
+            checked = true;
+            if (dive.EData[c] != 1)
+                return false;
+        }
+        for (int q = 0; q < SearchRangeCount; ++q) {
+            if (!ranges[q].checked)
+                continue;
+            checked = true;
+            if (!TestRange(dive, q))
+                return false;
+        }
+        for (int slot = 0; slot < CDataCount; ++slot) {
+            if (!criteria.Selections[slot].Checked)
+                continue;
+            checked = true;
+            if (!TestSelections(dive, slot))
+                return false;
+        }
+        if (criteria.SearchComments) {
+            checked = true;
+            if (!TestComments(dive))
+                return false;
+        }
+        return checked;
     }
 
     const SearchCriteria &criteria;

@@ -4,8 +4,8 @@
 #include "core/logbook/numbers.h"
 #include "core/units/units.h"
 
-
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <numeric>
 #include <vector>
@@ -101,6 +101,19 @@ public:
         return out;
     }
 
+    // Every entry with a dive, in list order, then those outside the list.
+    QList<DiveGroup> all(const QList<QString> &names) const
+    {
+        QList<DiveGroup> out;
+        const auto name = [&](int entry) { return entry >= 0 && entry < names.size() ? names[entry] : QString(); };
+        for (size_t i = 0; i < m_entries.size(); ++i)
+            if (!m_entries[i].dives.isEmpty())
+                out.append({int(i), name(int(i)), m_entries[i].dives});
+        for (const auto &[entry, e] : m_outside)
+            out.append({entry, name(entry), e.dives});
+        return out;
+    }
+
 private:
     struct Entry {
         int firstReached = 0; // position among the examined dives
@@ -112,10 +125,60 @@ private:
 
 } // namespace
 
+qint64 DiveMoment(qint64 julianDay, const DiveRecord &d)
+{
+    return julianDay * 1440 + qint64(std::clamp<int>(d.AData[EntryHour], 0, 23)) * 60
+           + std::clamp<int>(d.AData[EntryMinute], 0, 59);
+}
+
+std::optional<AirConsumption> AirConsumptionOf(const DiveRecord &dive, UnitSystem units)
+{
+    const int in = dive.BData[PressureIn];
+    const int out = dive.BData[PressureOut];
+    const int time = dive.BData[BottomTime];
+    const int depth = dive.BData[MaxDepth];
+    if (!(in > out && out > 0 && time > 0 && depth > 0))
+        return std::nullopt;
+    const bool metric = units == UnitSystem::Metric;
+    const double atmospheres = 1 + depth / (metric ? 10.0 : 33.0);
+    AirConsumption air;
+    air.pressure = (in - out) / double(time) / atmospheres;
+    // Cubic feet are the tank's gas at its start pressure; litres its water volume (docs/UNITS.md).
+    if (const int tank = dive.BData[TankSize]; tank > 0)
+        air.volume = metric ? air.pressure * tank : air.pressure * tank / in;
+    return air;
+}
+
+bool FiguresRead(DiveField field)
+{
+    switch (field.group) {
+    case DiveField::DateTime:
+        return field.slot == Month || field.slot == Day || field.slot == Year || field.slot == EntryHour
+               || field.slot == EntryMinute;
+    case DiveField::Measurement:
+        return field.slot == PressureIn || field.slot == PressureOut || field.slot == TankSize
+               || field.slot == BottomTime || field.slot == MaxDepth || field.slot == BottomTemp;
+    case DiveField::List:
+        return field.slot != GearSlot;
+    case DiveField::Rating:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsUntouchedNewLog(const DiverLog &log) { return log.TotalDives() == 1 && log.Dives[1] == DiveRecord{}; }
+
 UnitLabels UnitLabelsFor(UnitSystem units)
 {
-    return {UnitLabel(Quantity::Depth, units), UnitLabel(Quantity::Temperature, units),
-            UnitLabel(Quantity::Pressure, units), units == UnitSystem::Metric ? 3 : 10};
+    const bool metric = units == UnitSystem::Metric;
+    return {UnitLabel(Quantity::Depth, units),
+            UnitLabel(Quantity::Temperature, units),
+            UnitLabel(Quantity::Pressure, units),
+            metric ? QStringLiteral("bar/min") : QStringLiteral("psi/min"),
+            metric ? QStringLiteral("l/min") : QStringLiteral("cu ft/min"),
+            metric ? 3 : 10,
+            units};
 }
 
 std::optional<qint64> DiveJulianDay(const DiveRecord &dive)
@@ -148,7 +211,7 @@ QList<int> AllDives(const DiverLog &log)
     return dives;
 }
 
-Statistics ComputeStatistics(const DiverLog &log, const QList<int> &dives, int depthBin)
+Statistics ComputeStatistics(const DiverLog &log, const QList<int> &dives, int depthBin, UnitSystem units)
 {
     Statistics s;
     s.depthBinWidth = qMax(depthBin, 1);
@@ -163,8 +226,13 @@ Statistics ComputeStatistics(const DiverLog &log, const QList<int> &dives, int d
     EntryCounts types(ReferenceListSize(log, TypeSlot));
     // Dated dives with their bottom time, for the curve in date order.
     QList<DivePoint> dated;
-    qint64 firstDay = 0;
-    qint64 lastDay = 0;
+    qint64 firstMoment = 0;
+    qint64 lastMoment = 0;
+    // Every point list is reserved for all the dives: a long log appends without reallocating.
+    const qsizetype most = dives.size();
+    for (QList<DivePoint> *list :
+         {&dated, &s.depthOverTime, &s.bottomTimeOverTime, &s.bottomTempByMonth, &s.airByDepth, &s.airOverTime})
+        list->reserve(most);
 
     int position = 0;
     for (const int k : dives) {
@@ -183,18 +251,20 @@ Statistics ComputeStatistics(const DiverLog &log, const QList<int> &dives, int d
         const int month = d.AData[Month];
         if (date) {
             ++s.dated;
-            const qint64 jd = *date;
-            if (s.firstDated == 0 || jd < firstDay) {
+            const qint64 moment = DiveMoment(*date, d);
+            if (s.firstDated == 0 || moment < firstMoment) {
                 s.firstDated = k;
-                firstDay = jd;
+                firstMoment = moment;
             }
-            if (s.lastDated == 0 || jd > lastDay) {
+            if (s.lastDated == 0 || moment >= lastMoment) {
                 s.lastDated = k;
-                lastDay = jd;
+                lastMoment = moment;
             }
             years[d.AData[Year] - FirstYear].append(k);
             s.perMonth[month - 1].dives.append(k);
-            dated.append({day, time, k});
+            // A bottom time that was never entered, or is below 0, adds nothing to the curve.
+            if (time > 0)
+                dated.append({day, time, k});
         }
 
         if (depth > 0) {
@@ -226,8 +296,26 @@ Statistics ComputeStatistics(const DiverLog &log, const QList<int> &dives, int d
         else
             ++s.withoutAir;
 
+        if (const std::optional<AirConsumption> air = AirConsumptionOf(d, units)) {
+            s.airConsumptionSum += air->pressure;
+            if (air->volume) {
+                ++s.withVolume;
+                s.volumeSum += *air->volume;
+            }
+            if (s.bestAirDive == 0 || air->pressure < s.bestAirConsumption) {
+                s.bestAirDive = k;
+                s.bestAirConsumption = air->pressure;
+            }
+            if (date)
+                s.airOverTime.append({day, qint32(std::lround(air->pressure * 100)), k});
+        } else {
+            ++s.withoutAirConsumption;
+        }
+
         if (d.Rating >= RatingPoor && d.Rating <= RatingGood)
             ++s.ratings[d.Rating];
+        else
+            ++s.withoutRating;
         sites.add(d.CData[LocationSlot], position, k);
         buddies.add(d.CData[BuddySlot], position, k);
         types.add(d.CData[TypeSlot], position, k);
@@ -256,7 +344,9 @@ Statistics ComputeStatistics(const DiverLog &log, const QList<int> &dives, int d
     }
     s.timeToDate = std::move(dated);
 
-    s.topSites = sites.topTen(ListNames(log, LocationSlot));
+    const QList<QString> siteNames = ListNames(log, LocationSlot);
+    s.topSites = sites.topTen(siteNames);
+    s.sites = sites.all(siteNames);
     s.topBuddies = buddies.topTen(ListNames(log, BuddySlot));
     s.topTypes = types.topTen(ListNames(log, TypeSlot));
     return s;

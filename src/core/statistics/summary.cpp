@@ -2,17 +2,13 @@
 
 #include "core/logbook/entries.h"
 #include "core/logbook/numbers.h"
+#include "core/statistics/tables.h"
 
 namespace pelorin {
 
 namespace {
 
 const QString None = QStringLiteral("none");
-
-QString dateText(const QDate &date)
-{
-    return Decimal(date.month()) + u'/' + Decimal(date.day()) + u'/' + Decimal(date.year());
-}
 
 QString nameOf(const DiverLog &log, int slot, int entry)
 {
@@ -24,6 +20,11 @@ QString divesText(qsizetype n) { return n == 1 ? QStringLiteral("1 dive") : Deci
 
 } // namespace
 
+QString DateText(const QDate &date)
+{
+    return Decimal(date.month()) + u'/' + Decimal(date.day()) + u'/' + Decimal(date.year());
+}
+
 QString DiveCaption(const DiverLog &log, int numberOffset, int dive)
 {
     if (dive < 1 || dive > log.TotalDives())
@@ -31,7 +32,7 @@ QString DiveCaption(const DiverLog &log, int numberOffset, int dive)
     const DiveRecord &d = log.Dives[dive];
     const std::optional<QDate> date = DiveDate(d);
     QString text = QStringLiteral("Dive ") + Decimal(qint64(dive) + numberOffset) + QStringLiteral(": ")
-                   + (date ? dateText(*date) : QStringLiteral("no date"));
+                   + (date ? DateText(*date) : QStringLiteral("no date"));
     const QString site = nameOf(log, LocationSlot, d.CData[LocationSlot]);
     if (!site.isEmpty())
         text += QStringLiteral(", ") + site;
@@ -47,15 +48,26 @@ QString LeftOutText(int count, const QString &why)
 
 QList<SummaryRow> SummaryRows(const Statistics &s, const DiverLog &log, int numberOffset, const UnitLabels &units)
 {
-    const auto caption = [&](int dive) { return DiveCaption(log, numberOffset, dive); };
+    const auto caption = [&](int dive) -> QString { return DiveCaption(log, numberOffset, dive); };
     const auto extreme = [&](const Extreme &e, const QString &unit) -> QString {
         return e.dive == 0 ? None : Decimal(e.value) + u' ' + unit;
     };
-    const auto date = [&](int dive) { return dive == 0 ? None : dateText(*DiveDate(log.Dives[dive])); };
-    const auto top = [&](const QList<DiveGroup> &groups) -> QString {
+    const auto date = [&](int dive) -> QString { return dive == 0 ? None : DateText(*DiveDate(log.Dives[dive])); };
+    // The new log's first entry ("Pool", "None") stands for no real choice: another named entry
+    // is the favourite. After a rename the first entry is a real one and counts like any other.
+    const auto top = [&](const QList<DiveGroup> &groups, const QString &newLogName) -> QString {
         if (groups.isEmpty())
             return None;
-        return groups.first().name + QStringLiteral(" (") + divesText(groups.first().dives.size()) + u')';
+        const DiveGroup &g = groups.size() > 1 && groups[0].key == 0 && groups[0].name == newLogName ? groups[1]
+                                                                                                     : groups[0];
+        return g.name + QStringLiteral(" (") + divesText(g.dives.size()) + u')';
+    };
+    const auto air = [&](double pressure, std::optional<double> volume) -> QString {
+        QString text = QString::number(pressure, 'f', 1) + u' ' + units.airRate;
+        if (volume)
+            text += QStringLiteral(" (") + QString::number(*volume, 'f', units.system == UnitSystem::Metric ? 1 : 2)
+                    + u' ' + units.volumeRate + u')';
+        return text;
     };
     const bool any = s.dives > 0;
     const QString undated = LeftOutText(s.dives - s.dated, QStringLiteral("no date"));
@@ -65,7 +77,9 @@ QList<SummaryRow> SummaryRows(const Statistics &s, const DiverLog &log, int numb
     rows.append({QStringLiteral("Dated dives"), Decimal(s.dated), {}, undated});
     rows.append({QStringLiteral("Total bottom time"), any ? s.totals.timeToDate : None, {}, {}});
     rows.append({QStringLiteral("Average bottom time"),
-                 any ? TimeToDateText(qint32(FloorDivide(s.bottomTimeSum, s.dives))) : None, {}, {}});
+                 any ? TimeToDateText(qint32(FloorDivide(s.bottomTimeSum, s.dives))) : None,
+                 {},
+                 {}});
     rows.append({QStringLiteral("Average depth"), any ? s.totals.averageDepth + u' ' + units.depth : None, {}, {}});
     rows.append({QStringLiteral("Greatest depth"), extreme(s.greatestDepth, units.depth), caption(s.greatestDepth.dive),
                  LeftOutText(s.withoutDepth, QStringLiteral("no depth"))});
@@ -76,24 +90,38 @@ QList<SummaryRow> SummaryRows(const Statistics &s, const DiverLog &log, int numb
                  caption(s.coldest.dive), noTemp});
     rows.append({QStringLiteral("Warmest bottom temperature"), extreme(s.warmest, units.temperature),
                  caption(s.warmest.dive), noTemp});
+    const int withAir = s.dives - s.withoutAirConsumption;
+    const QString noAir = LeftOutText(s.withoutAirConsumption, QStringLiteral("no pressures, bottom time or depth"));
+    rows.append({QStringLiteral("Surface air consumption"),
+                 withAir == 0
+                     ? None
+                     : air(s.airConsumptionSum / withAir,
+                           s.withVolume > 0 ? std::optional<double>(s.volumeSum / s.withVolume) : std::nullopt),
+                 {},
+                 noAir});
+    std::optional<AirConsumption> best;
+    if (s.bestAirDive != 0)
+        best = AirConsumptionOf(log.Dives[s.bestAirDive], units.system);
+    rows.append({QStringLiteral("Best air consumption"), best ? air(best->pressure, best->volume) : None,
+                 caption(s.bestAirDive), noAir});
     rows.append({QStringLiteral("First dive"), date(s.firstDated), caption(s.firstDated), undated});
     rows.append({QStringLiteral("Last dive"), date(s.lastDated), caption(s.lastDated), undated});
-    rows.append({QStringLiteral("Most dived site"), top(s.topSites), {}, {}});
-    rows.append({QStringLiteral("Most frequent buddy"), top(s.topBuddies), {}, {}});
-    rows.append({QStringLiteral("Good dives"), Decimal(s.ratings[RatingGood]), {}, {}});
-    rows.append({QStringLiteral("Average dives"), Decimal(s.ratings[RatingAverage]), {}, {}});
-    rows.append({QStringLiteral("Poor dives"), Decimal(s.ratings[RatingPoor]), {}, {}});
+    rows.append({QStringLiteral("Most dived site"), top(s.topSites, QStringLiteral("Pool")), {}, {}});
+    rows.append({QStringLiteral("Most frequent buddy"), top(s.topBuddies, QStringLiteral("None")), {}, {}});
+    const QString noRating = LeftOutText(s.withoutRating, QStringLiteral("no rating"));
+    rows.append({QStringLiteral("Good dives"), Decimal(s.ratings[RatingGood]), {}, noRating});
+    rows.append({QStringLiteral("Average dives"), Decimal(s.ratings[RatingAverage]), {}, noRating});
+    rows.append({QStringLiteral("Poor dives"), Decimal(s.ratings[RatingPoor]), {}, noRating});
     return rows;
 }
 
 QString SummaryText(const QList<SummaryRow> &rows)
 {
-    // Tabs or line breaks inside a name would shift the columns of a spreadsheet.
-    const auto cell = [](QString text) { return text.replace(u'\t', u' ').replace(u'\r', u' ').replace(u'\n', u' '); };
-    QString text = QStringLiteral("Figure\tValue\tDive\tLeft out\n");
+    QList<QStringList> lines;
     for (const SummaryRow &r : rows)
-        text += cell(r.figure) + u'\t' + cell(r.value) + u'\t' + cell(r.dive) + u'\t' + cell(r.leftOut) + u'\n';
-    return text;
+        lines << QStringList{r.figure, r.value, r.dive, r.leftOut};
+    return TableText(
+        {QStringLiteral("Figure"), QStringLiteral("Value"), QStringLiteral("Dive"), QStringLiteral("Left out")}, lines);
 }
 
 } // namespace pelorin

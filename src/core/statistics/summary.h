@@ -7,6 +7,9 @@
 
 namespace pelorin {
 
+// "3/15/1997": month, day and year, as the summary and the tables give dates.
+QString DateText(const QDate &date);
+
 // "Dive 12: 3/15/1997, Reef": the dive's number (index + offset), its date (or "no date") and
 // site, as hovering a point and the summary name it.
 QString DiveCaption(const DiverLog &log, int numberOffset, int dive);

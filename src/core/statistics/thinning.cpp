@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace pelorin {
 
@@ -20,6 +21,8 @@ struct Range {
             return 0;
         return std::clamp(int(std::floor((v - lo) / (hi - lo) * cells)), 0, cells - 1);
     }
+    // Where `v` sits in the range, 0..1, so that distances along x and y weigh alike.
+    double unit(double v) const { return hi <= lo ? 0 : (v - lo) / (hi - lo); }
 };
 
 template <typename Get> Range rangeOf(const QList<DivePoint> &points, Get get)
@@ -32,6 +35,24 @@ template <typename Get> Range rangeOf(const QList<DivePoint> &points, Get get)
     return r;
 }
 
+// The finest grid; each coarser one halves both ways, so a cell is the fine cell shifted right.
+constexpr int FineColumnBits = 10; // 1,024 columns
+constexpr int FineRowBits = 9;     // 512 rows
+// Cell numbers past the grid hold the dives at an extreme value.
+constexpr quint32 LowEdge = 1u << 12;
+constexpr quint32 HighEdge = LowEdge + 1;
+
+quint32 fineCell(double v, const Range &r, int bits)
+{
+    if (r.hi > r.lo && v == r.lo)
+        return LowEdge;
+    if (r.hi > r.lo && v == r.hi)
+        return HighEdge;
+    return quint32(r.cell(v, 1 << bits));
+}
+
+quint32 coarser(quint32 cell, int shift) { return cell >= LowEdge ? cell : cell >> shift; }
+
 } // namespace
 
 QList<ShownPoint> ThinScatter(const QList<DivePoint> &points, int budget)
@@ -41,53 +62,82 @@ QList<ShownPoint> ThinScatter(const QList<DivePoint> &points, int budget)
     const Range xs = rangeOf(points, [](const DivePoint &p) { return p.x; });
     const Range ys = rangeOf(points, [](const DivePoint &p) { return p.y; });
 
-    // The extremes, each with every dive at exactly its place.
-    QList<ShownPoint> extremes;
-    const auto isExtreme = [&](const DivePoint &p) {
-        return p.x == xs.lo || p.x == xs.hi || p.y == ys.lo || p.y == ys.hi;
+    const qsizetype n = points.size();
+    std::vector<quint32> column(static_cast<size_t>(n));
+    std::vector<quint32> row(static_cast<size_t>(n));
+    for (qsizetype i = 0; i < n; ++i) {
+        column[size_t(i)] = fineCell(points[i].x, xs, FineColumnBits);
+        row[size_t(i)] = fineCell(points[i].y, ys, FineRowBits);
+    }
+    const auto key = [&](qsizetype i, int shift) {
+        return (quint64(coarser(column[size_t(i)], shift)) << 32) | coarser(row[size_t(i)], shift);
     };
-    QList<bool> inExtreme(points.size(), false);
-    for (qsizetype i = 0; i < points.size(); ++i) {
-        const DivePoint &p = points[i];
-        if (!isExtreme(p))
-            continue;
-        inExtreme[i] = true;
-        auto it = std::find_if(extremes.begin(), extremes.end(),
-                               [&](const ShownPoint &e) { return e.x == p.x && e.y == p.y; });
-        if (it == extremes.end())
-            extremes.append({double(p.x), double(p.y), {p.dive}});
-        else
-            it->dives.append(p.dive);
+
+    // The finest grid whose cells fit the budget; a grid that does not fit is left as soon as it
+    // has too many cells, so only the grid taken costs a pass over every dive. A 1-by-1 grid has
+    // at most nine cells (the inside and the eight edges).
+    QHash<quint64, qsizetype> cells;
+    cells.reserve(std::min<qsizetype>(n, qsizetype(budget) + 1));
+    std::vector<qsizetype> cellOf(static_cast<size_t>(n));
+    for (int shift = 0;; ++shift) {
+        cells.clear();
+        bool fits = true;
+        for (qsizetype i = 0; i < n; ++i) {
+            auto it = cells.find(key(i, shift));
+            if (it == cells.end()) {
+                if (cells.size() >= budget && shift < FineColumnBits) {
+                    fits = false;
+                    break;
+                }
+                it = cells.insert(key(i, shift), cells.size());
+            }
+            cellOf[size_t(i)] = *it;
+        }
+        if (fits)
+            break;
     }
 
-    for (int columns = 800, rows = 500;; columns = std::max(columns / 2, 1), rows = std::max(rows / 2, 1)) {
-        QList<ShownPoint> shown = extremes;
-        QHash<qint64, qsizetype> cells;
-        cells.reserve(std::min<qsizetype>(points.size(), qsizetype(budget) * 2));
-        bool fits = true;
-        for (qsizetype i = 0; i < points.size(); ++i) {
-            if (inExtreme[i])
-                continue;
-            const DivePoint &p = points[i];
-            const qint64 key = qint64(xs.cell(p.x, columns)) * rows + ys.cell(p.y, rows);
-            auto it = cells.find(key);
-            if (it != cells.end()) {
-                shown[*it].dives.append(p.dive);
-                continue;
-            }
-            if (shown.size() >= budget && columns > 1) {
-                fits = false;
-                break;
-            }
-            cells.insert(key, shown.size());
-            shown.append({double(p.x), double(p.y), {p.dive}});
-        }
-        if (fits) {
-            // Left to right, as the points are drawn and read.
-            std::stable_sort(shown.begin(), shown.end(), [](const ShownPoint &a, const ShownPoint &b) { return a.x < b.x; });
-            return shown;
+    // Each cell's mean, then its dive nearest that mean (the first in log order on a tie).
+    struct Cell {
+        double x = 0;
+        double y = 0;
+        qsizetype count = 0;
+        qsizetype nearest = -1;
+        double distance = 0;
+    };
+    std::vector<Cell> sums(size_t(cells.size()));
+    for (qsizetype i = 0; i < n; ++i) {
+        Cell &c = sums[size_t(cellOf[size_t(i)])];
+        c.x += xs.unit(points[i].x);
+        c.y += ys.unit(points[i].y);
+        ++c.count;
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        Cell &c = sums[size_t(cellOf[size_t(i)])];
+        const double dx = xs.unit(points[i].x) - c.x / double(c.count);
+        const double dy = ys.unit(points[i].y) - c.y / double(c.count);
+        const double d = dx * dx + dy * dy;
+        if (c.nearest < 0 || d < c.distance) {
+            c.nearest = i;
+            c.distance = d;
         }
     }
+
+    QList<ShownPoint> shown(qsizetype(sums.size()));
+    for (size_t c = 0; c < sums.size(); ++c) {
+        const DivePoint &p = points[sums[c].nearest];
+        shown[qsizetype(c)].x = p.x;
+        shown[qsizetype(c)].y = p.y;
+        shown[qsizetype(c)].dive = p.dive;
+        shown[qsizetype(c)].dives.reserve(sums[c].count);
+    }
+    for (qsizetype i = 0; i < n; ++i)
+        shown[cellOf[size_t(i)]].dives.append(points[i].dive);
+    // Left to right, as the points are drawn, read and stepped through with the keys.
+    std::sort(shown.begin(), shown.end(), [](const ShownPoint &a, const ShownPoint &b) {
+        return a.x != b.x ? a.x < b.x : a.dives.first() < b.dives.first();
+    });
+    return shown;
 }
 
 QList<DivePoint> ThinLine(const QList<DivePoint> &points, int columns)

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdio>
 #include <numeric>
 
 namespace pelorin {
@@ -120,12 +121,21 @@ FileActionResult importUddf(const CommandLine &command, const DataFolder &folder
 
     QString err;
     loadForImport(command, folder, state, err);
-    const UddfImport result = ImportUddf(state, state.Units, std::get<UddfFile>(read));
+    const UddfImport result = ImportUddf(state, state.Units, std::get<UddfFile>(read), state.NumberOffset);
     if (result.error)
-        throw Failure{ExitFailure, QStringLiteral("%1: %2").arg(command.file, ImportReport(result))};
+        throw Failure{ExitFailure, QStringLiteral("%1: %2").arg(command.file, result.report.text())};
+    // The terminal cannot ask: the texts are named on standard error before the save, which
+    // stores them with "?", so the diver knows even when the save does not end.
+    if (!result.report.unstorable.isEmpty()) {
+        const QString warning =
+            QStringLiteral("pelorin: ") + UnstorableWarning(result.report.unstorable, QStringLiteral("read"));
+        std::fputs((err + warning + u'\n').toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+        err.clear();
+    }
     if (result.added > 0)
         saveImported(folder, state);
-    return {ExitDone, ImportReport(result) + u'\n', err};
+    return {ExitDone, result.report.text() + u'\n', err};
 }
 
 FileActionResult importCsv(const CommandLine &command, const DataFolder &folder, AppState &state)

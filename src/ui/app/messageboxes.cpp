@@ -51,6 +51,19 @@ int run(QMessageBox &box, QWidget *parent)
     return box.exec();
 }
 
+// A warning with one action, the default (Enter), and Cancel (Esc, and the close button).
+MessageAnswer actionOrCancel(QWidget *parent, const QString &text, const QString &title, const QString &action,
+                             MessageAnswer answer)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+    QPushButton *act = box.addButton(action, QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(act);
+    box.setEscapeButton(cancel);
+    run(box, parent);
+    return box.clickedButton() == act ? answer : MessageAnswer::Cancel;
+}
+
 } // namespace
 
 MessageAnswer QtMessageBoxes::show(QWidget *parent, const QString &text, const QString &title, MessageStyle style)
@@ -84,15 +97,10 @@ MessageAnswer QtMessageBoxes::show(QWidget *parent, const QString &text, const Q
                : box.clickedButton() == relabel ? MessageAnswer::Relabel
                                                 : MessageAnswer::Cancel;
     }
-    case MessageStyle::KeepBothOrCancel: {
-        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
-        QPushButton *keep = box.addButton(QMessageBox::tr("&Keep Both"), QMessageBox::AcceptRole);
-        QPushButton *cancel = box.addButton(QMessageBox::Cancel);
-        box.setDefaultButton(keep);
-        box.setEscapeButton(cancel);
-        run(box, parent);
-        return box.clickedButton() == keep ? MessageAnswer::KeepBoth : MessageAnswer::Cancel;
-    }
+    case MessageStyle::KeepBothOrCancel:
+        return actionOrCancel(parent, text, title, QMessageBox::tr("&Keep Both"), MessageAnswer::KeepBoth);
+    case MessageStyle::ContinueOrCancel:
+        return actionOrCancel(parent, text, title, QMessageBox::tr("C&ontinue"), MessageAnswer::Continue);
     case MessageStyle::Information:
         QMessageBox::information(parent, title, text, QMessageBox::Ok, QMessageBox::Ok);
         return MessageAnswer::Ok;

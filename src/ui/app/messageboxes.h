@@ -15,9 +15,10 @@ enum class MessageStyle {
     RetryOrQuit = 53, // warning icon, "Retry" (the default) and "Quit without saving"
     ConvertOrRelabel = 35, // question icon, "Convert", "Relabel" and "Cancel" (the default, also Esc)
     KeepBothOrCancel = 33, // warning icon, "Keep Both" (the default, Enter) and "Cancel" (Esc)
+    ContinueOrCancel = 49, // warning icon, "Continue" (the default) and "Cancel" (also Esc)
 };
 
-enum class MessageAnswer { Ok, Yes, No, Retry, Quit, Convert, Relabel, Cancel, KeepBoth };
+enum class MessageAnswer { Ok, Yes, No, Retry, Quit, Convert, Relabel, Cancel, KeepBoth, Continue };
 
 class MessageBoxes {
 public:

@@ -1,6 +1,7 @@
 #include "ui/help/helpwindow.h"
 
 #include "ui/app/artwork.h"
+#include "ui/app/closekeys.h"
 #include "ui/app/dialogstyle.h"
 #include "ui/app/windowcolours.h"
 #include "ui/app/windowmemory.h"
@@ -57,6 +58,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     // Never taller or wider than the screen's free area (a small screen, a large scale).
     const QRect area = AvailableArea(this);
     resize(area.isEmpty() ? QSize(640, 720) : QSize(640, 720).boundedTo(area.size() - QSize(16, 48)));
+    AddCloseKeys(this, true);
 }
 
 void HelpWindow::ShowContents(const QString &file)

@@ -30,6 +30,7 @@ FrmData::FrmData(LogDocument &document, UiServices &services, QWidget *parent, c
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_cmdAdd);
     buttons->addWidget(m_cmdDelete);
+    buttons->addWidget(m_cmdRename);
     buttons->addWidget(m_cmdClose);
 
     m_txtInfo->setFixedSize(TwipsToPixelsX(this, 4200), TwipsToPixelsY(this, 2400));

@@ -53,12 +53,13 @@ FrmLocation::FrmLocation(LogDocument &document, UiServices &services, QWidget *p
 
     m_txtInfo->setFixedWidth(TwipsToPixelsX(this, 3000));
 
-    // The four buttons share the picture box's width, so the left column is as wide as the box.
+    // The buttons share the picture box's width where their captions allow; with Rename they
+    // may make the left column a little wider than the box.
     auto *buttons = new QHBoxLayout;
     const int gap = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
-    for (QPushButton *button : {m_cmdAdd, m_cmdPict, m_cmdDelete, m_cmdClose}) {
+    for (QPushButton *button : {m_cmdAdd, m_cmdPict, m_cmdDelete, m_cmdRename, m_cmdClose}) {
         SizeToCaption(button);
-        button->setFixedWidth((m_picMap->width() - 3 * gap) / 4);
+        button->setFixedWidth(qMax(button->sizeHint().width(), (m_picMap->width() - 4 * gap) / 5));
         buttons->addWidget(button);
     }
 

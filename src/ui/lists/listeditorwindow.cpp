@@ -1,6 +1,8 @@
 #include "ui/lists/listeditorwindow.h"
 
 #include "core/document/logdocument.h"
+#include "core/lists/deletequestion.h"
+#include "core/lists/sharedlists.h"
 #include "core/logbook/appstate.h"
 #include "core/storage/diversfile.h"
 #include "ui/app/accessiblecombo.h"
@@ -8,6 +10,7 @@
 #include "ui/app/dialogstyle.h"
 #include "ui/app/storagemessages.h"
 #include "ui/app/uiservices.h"
+#include "ui/lists/renamedialog.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -81,6 +84,7 @@ ListEditorWindow::ListEditorWindow(LogDocument &document, UiServices &services, 
       m_cboData(new QComboBox(this)),
       m_cmdAdd(MakeListButton(this, "cmdAdd", QStringLiteral("Add"))),
       m_cmdDelete(MakeListButton(this, "cmdDelete", QStringLiteral("Delete"))),
+      m_cmdRename(MakeListButton(this, "cmdRename", QStringLiteral("&Rename"))),
       m_cmdClose(MakeListButton(this, "cmdClose", QStringLiteral("Close"))),
       m_txtInfo(new QPlainTextEdit(this)),
       m_documentAlive(&document)
@@ -109,6 +113,7 @@ ListEditorWindow::ListEditorWindow(LogDocument &document, UiServices &services, 
     connect(m_txtInfo, &QPlainTextEdit::textChanged, this, &ListEditorWindow::storeNote);
     connect(m_cmdAdd, &QPushButton::clicked, this, &ListEditorWindow::addEntry);
     connect(m_cmdDelete, &QPushButton::clicked, this, &ListEditorWindow::deleteEntry);
+    connect(m_cmdRename, &QPushButton::clicked, this, &ListEditorWindow::renameEntry);
     connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -174,13 +179,64 @@ void ListEditorWindow::addEntry()
     }
 }
 
-bool ListEditorWindow::removeEntry(int position)
+QList<DiverRecord> ListEditorWindow::knownDivers() const
 {
     QList<DiverRecord> divers = m_state.Divers;
-    const bool shared = m_folder && m_copy.count() >= 2 && m_copy.contains(position);
     // In single-diver mode the divers are on disk only; lists shared from earlier use still count.
-    if (shared && divers.isEmpty())
+    if (divers.isEmpty() && m_folder)
         LoadDivers(*m_folder, divers);
+    return divers;
+}
+
+QList<PartnerLog> ListEditorWindow::partnerLogs() const
+{
+    if (!m_folder)
+        return {};
+    return PartnerLogs(*m_folder, knownDivers(), m_state.Files, m_slot, m_state);
+}
+
+bool ListEditorWindow::confirmDelete(int position)
+{
+    // Only a Delete that would go ahead asks: the last entry and no selection change nothing.
+    if (m_copy.count() < 2 || !m_copy.contains(position))
+        return true;
+    const NamingDives naming = DivesNaming(m_state.Dives, partnerLogs(), m_slot, position);
+    const QString question = DeleteQuestion(naming, m_copy.row(position).Name,
+                                            m_copy.row(EntryNamedInstead(position)).Name);
+    if (question.isEmpty())
+        return true;
+    return m_services.messages.show(this, question, QStringLiteral("Delete Confirmation"), MessageStyle::YesNoStop)
+           == MessageAnswer::Yes;
+}
+
+void ListEditorWindow::renameEntry()
+{
+    const int position = m_selected;
+    if (!m_copy.contains(position))
+        return;
+    RenameDialog rename(m_copy.row(position).Name, [this, position](const QString &name) {
+        switch (m_copy.rename(position, name)) {
+        case RenameOutcome::Taken:
+            m_services.messages.show(this, QStringLiteral("%1 is already in this list.").arg(name),
+                                     QStringLiteral("Rename"), MessageStyle::Exclamation);
+            return false;
+        case RenameOutcome::Renamed:
+            m_document.ListEntryRenamed(m_copy, position);
+            m_cboData->setItemText(position, name);
+            select(position);
+            return true;
+        case RenameOutcome::Unchanged:
+            return true;
+        }
+        return true;
+    }, this);
+    rename.exec();
+}
+
+bool ListEditorWindow::removeEntry(int position)
+{
+    const bool shared = m_folder && m_copy.count() >= 2 && m_copy.contains(position);
+    const QList<DiverRecord> divers = shared ? knownDivers() : m_state.Divers;
     std::optional<StorageError> refused;
     m_outcome = m_document.DeleteListEntry(m_copy, position, shared ? m_folder : nullptr, divers, &refused);
     if (!refused)
@@ -196,7 +252,7 @@ bool ListEditorWindow::removeEntry(int position)
 void ListEditorWindow::deleteEntry()
 {
     const int position = m_selected;
-    if (!removeEntry(position))
+    if (!confirmDelete(position) || !removeEntry(position))
         return;
     switch (m_outcome) {
     case DeleteOutcome::Deleted:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lists/listworkingcopy.h"
+#include "core/lists/sharedlists.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -53,6 +54,7 @@ protected:
     QComboBox *m_cboData;
     QPushButton *m_cmdAdd;
     QPushButton *m_cmdDelete;
+    QPushButton *m_cmdRename;
     QPushButton *m_cmdClose;
     QPlainTextEdit *m_txtInfo;
 
@@ -60,6 +62,12 @@ private:
     void select(int position);
     void addEntry();
     void deleteEntry();
+    // Asks before a Delete that moves dives to another entry; true when the Delete may go on.
+    bool confirmDelete(int position);
+    // Sharing divers' dive files; empty without a data folder.
+    QList<PartnerLog> partnerLogs() const;
+    QList<DiverRecord> knownDivers() const;
+    void renameEntry();
     // Deletes the entry and renumbers the dives, the partners' too; false, with a message, when
     // a diver who shares the list cannot follow the deletion.
     bool removeEntry(int position);

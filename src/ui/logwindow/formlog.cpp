@@ -2,7 +2,9 @@
 
 #include "core/app/version.h"
 #include "core/document/logdocument.h"
+#include "core/interchange/importreport.h"
 #include "core/logbook/appstate.h"
+#include "core/logbook/duplicate.h"
 #include "core/logbook/entries.h"
 #include "core/logbook/fieldrules.h"
 #include "core/logbook/numbers.h"
@@ -17,6 +19,7 @@
 #include "ui/app/artwork.h"
 #include "ui/app/dialogstyle.h"
 #include "ui/app/uiservices.h"
+#include "ui/divelist/logdivelist.h"
 #include "ui/divers/frmnewname.h"
 #include "ui/divers/frmmulti.h"
 #include "ui/divers/frmoptions.h"
@@ -24,6 +27,8 @@
 #include "ui/help/frmsplash.h"
 #include "ui/lists/frmdata.h"
 #include "ui/lists/frmlocation.h"
+#include "ui/logwindow/listcompletion.h"
+#include "ui/logwindow/logkeys.h"
 #include "ui/logwindow/loghistory.h"
 #include "ui/logwindow/logstatistics.h"
 #include "ui/logwindow/profilethumbnail.h"
@@ -50,6 +55,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -110,7 +116,12 @@ FormLog::FormLog(AppState &state, SettingsStore &settings, const DataFolder &fol
         m_state, m_services, this, [this](int dive) { GoToDive(dive); }, [this] { RunPrintWindow(); },
         [this] { return StorePendingEdit(); });
     connectControls();
+    for (int slot = LocationSlot; slot <= GearSlot; ++slot)
+        m_completions[slot] = new ListCompletion(m_ui.cboCData[slot]);
+    new LogKeys(*this, m_ui); // a child of the window
+    statusBar()->setSizeGripEnabled(false); // refused dates and times are told here
     new LogStatistics(*this, *m_document, m_services, *m_search); // a child of the window
+    new LogDiveList(*this, *m_document, *m_search);                // a child of the window
 
     new PageSizeWatcher(static_cast<QScrollArea *>(centralWidget())->widget(), [this] {
         centralWidget()->updateGeometry();
@@ -239,6 +250,7 @@ void FormLog::connectControls()
 
     connect(m_ui.cmdNew, &QPushButton::clicked, this, &FormLog::NewEntry);
     connect(m_ui.mnuNew, &QAction::triggered, this, &FormLog::NewEntry);
+    connect(m_ui.mnuDuplicate, &QAction::triggered, this, &FormLog::DuplicateEntry);
     connect(m_ui.cmdClear, &QPushButton::clicked, this, &FormLog::ClearEntry);
     connect(m_ui.mnuClear, &QAction::triggered, this, &FormLog::ClearEntry);
     connect(m_ui.mnuDelete, &QAction::triggered, this, &FormLog::DeleteEntry);
@@ -625,17 +637,41 @@ void FormLog::NewEntry()
     if (!StorePendingEdit())
         return;
     if (!m_document->AppendDive()) {
-        m_services.messages.show(this, QStringLiteral("The log is full: it cannot hold more than %1 dives.")
-                                           .arg(MaxTableEntries),
-                                 QStringLiteral("Error"), MessageStyle::Exclamation);
+        TellLogFull();
         return;
     }
+    ShowAppendedDive();
+    m_ui.txtDNum->setFocus(Qt::OtherFocusReason);
+    m_ui.txtDNum->selectAll(); // also when the box had the focus already
+}
+
+void FormLog::DuplicateEntry()
+{
+    if (!StorePendingEdit())
+        return;
+    if (!m_document->DuplicateDive(m_state.CurrentDive)) {
+        TellLogFull();
+        return;
+    }
+    ShowAppendedDive();
+    // The date and the lists are there already: the diver goes on with the times.
+    m_ui.txtAData[EntryHour]->setFocus(Qt::OtherFocusReason);
+    m_ui.txtAData[EntryHour]->selectAll();
+}
+
+void FormLog::TellLogFull()
+{
+    m_services.messages.show(
+        this, QStringLiteral("The log is full: it cannot hold more than %1 dives.").arg(MaxTableEntries),
+        QStringLiteral("Error"), MessageStyle::Exclamation);
+}
+
+void FormLog::ShowAppendedDive()
+{
     m_ui.vsbDNum->setMaximum(m_state.TotalDives());
     m_ui.vsbDNum->setValue(m_state.CurrentDive);
     m_ui.txtDNum->setText(QString::number(m_state.DiveNumber(m_state.CurrentDive)));
     m_ui.lblTotal->setText(QString::number(m_state.TotalDives()));
-    m_ui.txtDNum->setFocus(Qt::OtherFocusReason);
-    m_ui.txtDNum->selectAll(); // also when the box had the focus already
 }
 
 void FormLog::ClearEntry()
@@ -804,15 +840,7 @@ void FormLog::WarnUnstorableTexts()
     const QStringList texts = UnstorableTexts(m_state, m_state.NumberOffset);
     if (texts.isEmpty())
         return;
-    constexpr int Listed = 12;
-    QString list = texts.mid(0, Listed).join(u'\n');
-    if (texts.size() > Listed)
-        list += QStringLiteral("\n... and %1 more").arg(texts.size() - Listed);
-    m_services.messages.show(this,
-                             QStringLiteral("The log files cannot store these texts exactly as typed: characters "
-                                            "outside Windows-1252 are saved as \"?\", and a text is cut at "
-                                            "65535 characters.\n\n")
-                                 + list,
+    m_services.messages.show(this, UnstorableWarning(texts, QStringLiteral("typed")),
                              QStringLiteral("Saving the log"), MessageStyle::Exclamation);
 }
 

@@ -12,6 +12,7 @@ namespace pelorin {
 
 struct AppState;
 class DataFolder;
+class ListCompletion;
 class LogDocument;
 class LogHistory;
 struct LoadReport;
@@ -62,6 +63,8 @@ public:
     // dive-number box, bringing the log window to the front unless a modal window is up. An index
     // outside the log changes nothing.
     void GoToDive(int index);
+    // Shows dive `index` (clamped to the log) as the dive scroll bar would, the focus staying put.
+    void ScrollTo(int index);
     void SyncVisibility();
     // Appends the text of list box `slot` to its list; the new index, or -1 when the list is full.
     int AddListItem(int slot);
@@ -74,6 +77,8 @@ public:
     void OpenListEditor(int slot);
     // "Print": the print window for the log (not for a search's selection).
     void Print();
+    // The print window as it stands: for a selection, PrintSelection and PrintSelectionReady are set.
+    void RunPrintWindow();
     // File > Options: the options window, then what follows it.
     void Options();
     // What follows the options window: the dive number with the new offset, and the diver mode.
@@ -81,6 +86,8 @@ public:
     // SIGTERM or SIGINT: the open windows write back, the log is saved, the program ends.
     void Terminate();
     void NewEntry();
+    // Entry > Duplicate: a new entry that keeps the shown dive's date, lists and conditions.
+    void DuplicateEntry();
     void ClearEntry();
     void DeleteEntry();
     void DiveProfile();
@@ -157,12 +164,14 @@ private:
     SaveGuard ChangedOnDiskGuard(QStringList *kept);
     void TellConflictCopies(const QStringList &kept);
     void SetDiveCount();
+    void TellLogFull();
+    // After a dive was appended and made current: the scroll bar, number and count follow.
+    void ShowAppendedDive();
     void ShowAt(int index);
     void RefreshFigures();
     void RefillCombos();
     void SelectListPositions();
     void OpenUrl(const QString &url);
-    void RunPrintWindow();
     // Before a save the user asked for: which texts the files cannot hold as typed.
     void WarnUnstorableTexts();
 
@@ -175,6 +184,7 @@ private:
     void OnDateTimeLeft(int i);
     void OnMeasurementEntered(int i);
     void OnMeasurementLeft(int i);
+    void ShowStoredMeasurement(int i);
     void OnListLeft(int slot);
 
     AppState &m_state;
@@ -213,6 +223,8 @@ private:
     QList<ListRecord> m_shownBuddies;
     QList<ListRecord> m_shownGear;
     bool m_combosFilled = false;
+    std::array<ListCompletion *, CDataCount> m_completions{}; // children of the list boxes
+    static constexpr int RefusalShownMs = 10000;
 };
 
 } // namespace pelorin

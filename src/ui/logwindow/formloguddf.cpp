@@ -3,6 +3,7 @@
 #include "ui/logwindow/formlog.h"
 
 #include "core/document/logdocument.h"
+#include "core/interchange/importreport.h"
 #include "core/interchange/uddfimport.h"
 #include "core/interchange/uddfreader.h"
 #include "core/interchange/uddfwriter.h"
@@ -23,7 +24,8 @@ void FormLog::ExportUddf()
 {
     if (!StorePendingEdit())
         return;
-    const QString path = m_services.files.saveFile(this, QStringLiteral("Export UDDF"), UddfFilters, QStringLiteral("uddf"));
+    const QString path = m_services.files.saveFile(this, QStringLiteral("Export UDDF"), UddfFilters,
+                                                   QStringLiteral("uddf"));
     if (path.isEmpty())
         return;
     const QString title = QStringLiteral("Export UDDF");
@@ -55,13 +57,15 @@ void FormLog::ImportUddf()
 {
     if (!StorePendingEdit())
         return;
-    const QString path = m_services.files.openFile(this, QStringLiteral("Import UDDF"), UddfFilters, QStringLiteral("uddf"));
+    const QString path = m_services.files.openFile(this, QStringLiteral("Import UDDF"), UddfFilters,
+                                                   QStringLiteral("uddf"));
     if (path.isEmpty())
         return;
     const QString title = QStringLiteral("Import UDDF");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_services.messages.show(this, QStringLiteral("The file %1 could not be read: %2").arg(path, file.errorString()),
+        m_services.messages.show(this,
+                                 QStringLiteral("The file %1 could not be read: %2").arg(path, file.errorString()),
                                  title, MessageStyle::Exclamation);
         return;
     }
@@ -71,11 +75,30 @@ void FormLog::ImportUddf()
                                  MessageStyle::Exclamation);
         return;
     }
-    const UddfImport result = m_document->ImportUddf(std::get<UddfFile>(read));
+    // Texts the log files cannot hold are named before the dives are added, and the diver may stop.
+    bool cancelled = false;
+    const UddfImport result = m_document->ImportUddf(std::get<UddfFile>(read), [&](const UddfImport &r) {
+        if (r.report.unstorable.isEmpty())
+            return true;
+        cancelled = m_services.messages.show(this,
+                                             UnstorableWarning(r.report.unstorable, QStringLiteral("read"))
+                                                 + QStringLiteral("\n\nContinue the import?"),
+                                             title, MessageStyle::ContinueOrCancel)
+                    != MessageAnswer::Continue;
+        return !cancelled;
+    });
+    if (cancelled)
+        return;
+    if (result.error) {
+        m_services.messages.show(this, result.report.text(), title, MessageStyle::Exclamation);
+        return;
+    }
     if (result.added > 0)
         ShowImportedDives(result.firstAdded);
-    m_services.messages.show(this, ImportReport(result), title,
-                             result.error ? MessageStyle::Exclamation : MessageStyle::Information);
+    QString text = result.report.text();
+    if (result.added > 0)
+        text += QStringLiteral("\nEntry > Undo takes the import back.");
+    m_services.messages.show(this, text, title, MessageStyle::Information);
 }
 
 } // namespace pelorin

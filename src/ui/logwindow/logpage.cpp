@@ -344,16 +344,22 @@ void LogPage::build(QMainWindow *window)
     mnuOptions = entry(file, "mnuOptions", QStringLiteral("&Options"));
     mnuChDiver = entry(file, "mnuChDiver", QStringLiteral("Change Dive&r"));
     mnuChDiver->setEnabled(false);
-    mnuExit = entry(file, "mnuExit", QStringLiteral("E&xit"));
+    mnuExit = entry(file, "mnuExit", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QMenu *entries = bar->addMenu(QStringLiteral("&Entry"));
     mnuEntry = entries;
     mnuNew = entry(entries, "mnuNew", QStringLiteral("&New"), Qt::Key_F2);
+    mnuDuplicate = entry(entries, "mnuDuplicate", QStringLiteral("Dupl&icate"), QKeySequence(Qt::CTRL | Qt::Key_D));
     mnuClear = entry(entries, "mnuClear", QStringLiteral("&Clear"));
     mnuDelete = entry(entries, "mnuDelete", QStringLiteral("&Delete"));
     entries->addSeparator();
     mnuChart = entry(entries, "mnuChart", QStringLiteral("C&harting"), Qt::Key_F3);
     mnuStatistics = entry(entries, "mnuStatistics", QStringLiteral("S&tatistics"), Qt::Key_F5);
+    mnuDiveList = entry(entries, "mnuDiveList", QStringLiteral("Dive &List"), Qt::Key_F6);
     mnuPrint = entry(entries, "mnuPrint", QStringLiteral("&Print"), Qt::Key_F4);
+    // The desktop's usual keys beside the log book's own; the menus show the first.
+    mnuNew->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
+    mnuChart->setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence(Qt::CTRL | Qt::Key_F)});
+    mnuPrint->setShortcuts({QKeySequence(Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_P)});
     QMenu *data = bar->addMenu(QStringLiteral("Da&ta"));
     mnuLoc = entry(data, "mnuLoc", QStringLiteral("&Location"));
     mnuType = entry(data, "mnuType", QStringLiteral("T&ype"));

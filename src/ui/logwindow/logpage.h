@@ -57,10 +57,12 @@ struct LogPage {
     QAction *mnuExit = nullptr;
     QMenu *mnuEntry = nullptr;
     QAction *mnuNew = nullptr;
+    QAction *mnuDuplicate = nullptr;
     QAction *mnuClear = nullptr;
     QAction *mnuDelete = nullptr;
     QAction *mnuChart = nullptr;
     QAction *mnuStatistics = nullptr;
+    QAction *mnuDiveList = nullptr;
     QAction *mnuPrint = nullptr;
     QAction *mnuLoc = nullptr;
     QAction *mnuType = nullptr;

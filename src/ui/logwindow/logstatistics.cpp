@@ -3,6 +3,7 @@
 #include "core/document/logdocument.h"
 #include "core/logbook/appstate.h"
 #include "core/search/searchresults.h"
+#include "core/statistics/statistics.h"
 #include "ui/logwindow/formlog.h"
 #include "ui/search/frmresults.h"
 #include "ui/search/searchwindows.h"
@@ -23,19 +24,26 @@ LogStatistics::LogStatistics(FormLog &form, LogDocument &document, UiServices &s
 
 void LogStatistics::Follow()
 {
-    // A box of the log window stores at every keystroke: what is typed shows when this window is
-    // next active (its activation refreshes). Every other change shows at once.
-    connect(&m_document, &LogDocument::diveChanged, this, [this] {
+    // A box of the log window stores at every keystroke: the window computes once the typing
+    // pauses, and only for a field its figures read. An undo or redo shows at once.
+    connect(&m_document, &LogDocument::diveChanged, this, [this](int dive, DiveField field) {
+        if (!m_window || !FiguresRead(field))
+            return;
         if (m_document.replaying())
             Refresh();
+        else
+            m_window->DivesChanged({dive});
     });
     connect(&m_document, &LogDocument::divesInserted, this, &LogStatistics::Refresh);
     connect(&m_document, &LogDocument::divesRemoved, this, &LogStatistics::Refresh);
     connect(&m_document, &LogDocument::divesChanged, this, &LogStatistics::Refresh);
     connect(&m_document, &LogDocument::logReset, this, &LogStatistics::Refresh);
     connect(&m_document, &LogDocument::unitsChanged, this, &LogStatistics::Refresh);
-    connect(&m_document, &LogDocument::listChanged, this, &LogStatistics::Refresh);
-    connect(&m_document, &LogDocument::profileChanged, this, &LogStatistics::Refresh);
+    // The gear list names nothing the window shows; a profile is no figure.
+    connect(&m_document, &LogDocument::listChanged, this, [this](int slot) {
+        if (slot != GearSlot)
+            Refresh();
+    });
     // "Search results" is offered while the results window is open.
     connect(&m_search, &SearchWindows::resultsChanged, this, &LogStatistics::Refresh);
 }
@@ -46,9 +54,7 @@ void LogStatistics::Open()
         StatisticsHooks hooks;
         hooks.goToDive = [this](int index) { m_form.GoToDive(index); };
         hooks.showResults = [this] { m_search.ShowResults(); };
-        hooks.hasResults = [this] {
-            return m_search.Results() && MatchCount(m_document.state().SearchMatches) > 0;
-        };
+        hooks.hasResults = [this] { return m_search.Results() && MatchCount(m_document.state().SearchMatches) > 0; };
         m_window = new FrmStatistics(m_document.state(), m_services, std::move(hooks), &m_form);
         m_window->setAttribute(Qt::WA_DeleteOnClose);
     }

@@ -7,10 +7,12 @@
 
 #include "core/document/logdocument.h"
 #include "core/logbook/appstate.h"
+#include "core/logbook/boxtexts.h"
 #include "core/logbook/entries.h"
 #include "core/logbook/fieldrules.h"
 #include "core/logbook/numbers.h"
 #include "ui/app/uiservices.h"
+#include "ui/logwindow/listcompletion.h"
 #include "ui/logwindow/loghistory.h"
 
 #include <QApplication>
@@ -24,6 +26,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <utility>
@@ -146,6 +149,11 @@ bool FormLog::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     if (watched == m_ui.vsbDNum)
         return FilterDiveBar(event);
+    // Every click into the dive number selects it, so that a typed number replaces the shown one.
+    if (type == QEvent::MouseButtonRelease && watched == m_ui.txtDNum) {
+        QTimer::singleShot(0, m_ui.txtDNum, &QLineEdit::selectAll);
+        return false;
+    }
     if (type == QEvent::MouseButtonPress) {
         for (int i = 0; i < 3; ++i)
             if (watched == m_ui.imgRate[i])
@@ -202,6 +210,8 @@ void FormLog::OnBoxEntered(QWidget *box)
     // Deferred, so that the mouse press which brought the focus does not place a bare cursor.
     if (auto *edit = qobject_cast<QLineEdit *>(box))
         QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+    else if (auto *combo = qobject_cast<QComboBox *>(box))
+        QTimer::singleShot(0, combo->lineEdit(), &QLineEdit::selectAll);
     else if (box == m_ui.txtDData)
         QTimer::singleShot(0, m_ui.txtDData, &QPlainTextEdit::selectAll);
     for (int i = 0; i < BDataCount; ++i)
@@ -219,6 +229,9 @@ void FormLog::OnBoxLeft(QWidget *box)
     for (int i : {int(BottomTime), int(MaxDepth)})
         if (box == m_ui.txtBData[i])
             OnMeasurementLeft(i);
+    for (int i = 0; i < BDataCount; ++i)
+        if (box == m_ui.txtBData[i])
+            ShowStoredMeasurement(i);
     for (int slot = LocationSlot; slot <= GearSlot; ++slot)
         if (box == m_ui.cboCData[slot])
             OnListLeft(slot);
@@ -245,10 +258,34 @@ bool FormLog::FilterDiveBar(QEvent *event)
 void FormLog::OnDateTimeLeft(int i)
 {
     QLineEdit *box = m_ui.txtAData[i];
-    const DateTimeEntry entry = AcceptDateTime(i, box->text(), m_state.Dives[m_state.CurrentDive - 1].AData[i]);
-    if (entry.value)
-        m_document->StoreField(m_state.CurrentDive, DiveField::dateTime(i), *entry.value);
-    box->setText(entry.text);
+    const bool typed = box->isModified();
+    const DateTimeLeave left = LeaveDateTimeBox(i, box->text(), m_state.Dives[m_state.CurrentDive - 1].AData[i],
+                                                m_state.Current().AData[i]);
+    if (left.value)
+        m_document->StoreField(m_state.CurrentDive, DiveField::dateTime(i), *left.value);
+    box->setText(left.text);
+    // A box merely passed through says nothing; the focus goes where the diver moved it.
+    if (!left.value && typed)
+        statusBar()->showMessage(left.refusal, RefusalShownMs);
+}
+
+void FormLog::ShowStoredMeasurement(int i)
+{
+    // The box shows what the dive holds ("3OOO" stored as 3 shows 3), after the profile question.
+    QLineEdit *box = m_ui.txtBData[i];
+    const QString shown = MeasurementText(i, m_state.Current().BData[i]);
+    if (box->text() != shown)
+        box->setText(shown);
+}
+
+void FormLog::ScrollTo(int index)
+{
+    // As the dive scroll bar moves: the box being typed into is stored first, and a message on
+    // the way stops the move.
+    const PendingStore stored = StorePending();
+    if (!stored.moveOn || stored.asked)
+        return;
+    m_ui.vsbDNum->setValue(qBound(1, index, int(m_state.TotalDives())));
 }
 
 void FormLog::OnMeasurementEntered(int i)
@@ -297,6 +334,7 @@ void FormLog::OnMeasurementLeft(int i)
 void FormLog::OnListLeft(int slot)
 {
     QComboBox *box = m_ui.cboCData[slot];
+    m_completions[slot]->TakeOffer();
     const QString text = box->currentText();
     // Qt keeps the last pick while the user types; only a text that still reads as it was picked.
     const int picked = box->currentIndex();

@@ -128,6 +128,8 @@ QWidget *FrmChart::MakeGeneralPage()
     m_optAll->setChecked(true);
     m_chkAllInRange = Named(new QCheckBox(QStringLiteral("All Dives within Range"), fraDives),
                             QStringLiteral("chkAllInRange"), QStringLiteral("All Dives within Range"));
+    m_chkMatchAll = Named(new QCheckBox(QStringLiteral("Match &all criteria"), fraDives), QStringLiteral("chkMatchAll"),
+                          QStringLiteral("Match all criteria"));
 
     auto dateRow = [&](std::array<QLineEdit *, DateBoxCount> &boxes, const char *name, const QString &end) {
         auto *row = new QHBoxLayout;
@@ -162,6 +164,7 @@ QWidget *FrmChart::MakeGeneralPage()
     dives->addWidget(Caption(QStringLiteral("From"), fraDives), 3, 1);
     dives->addLayout(numRow, 3, 2);
     dives->addWidget(m_chkAllInRange, 4, 0, 1, 3);
+    dives->addWidget(m_chkMatchAll, 5, 0, 1, 3);
     dives->setColumnStretch(2, 1);
 
     connect(m_optAll, &QRadioButton::toggled, this, [this](bool on) {
@@ -299,6 +302,7 @@ SearchCriteria FrmChart::Criteria() const
     c.NumFrom = m_txtNumFrom->text();
     c.NumTo = m_txtNumTo->text();
     c.AllInRange = m_chkAllInRange->isChecked();
+    c.MatchAll = m_chkMatchAll->isChecked();
     c.Good = m_chkData[GoodBox]->isChecked();
     c.Average = m_chkData[AverageBox]->isChecked();
     c.Poor = m_chkData[PoorBox]->isChecked();
@@ -317,6 +321,39 @@ SearchCriteria FrmChart::Criteria() const
     c.SearchComments = m_chkComm->isChecked();
     c.CommentText = m_txtComm->text();
     return c;
+}
+
+void FrmChart::SetCriteria(const SearchCriteria &c)
+{
+    // The option buttons and check boxes enable their boxes through their own handlers.
+    (c.SelectMode == SelectByDates ? m_optDate : c.SelectMode == SelectByNumbers ? m_optNum : m_optAll)
+        ->setChecked(true);
+    for (int i = 0; i < DateBoxCount; ++i) {
+        m_txtDateFrom[i]->setText(c.DateFrom[i]);
+        m_txtDateTo[i]->setText(c.DateTo[i]);
+    }
+    m_txtNumFrom->setText(c.NumFrom);
+    m_txtNumTo->setText(c.NumTo);
+    m_chkAllInRange->setChecked(c.AllInRange);
+    m_chkMatchAll->setChecked(c.MatchAll);
+    m_chkData[GoodBox]->setChecked(c.Good);
+    m_chkData[AverageBox]->setChecked(c.Average);
+    m_chkData[PoorBox]->setChecked(c.Poor);
+    for (int e = 0; e < EDataCount; ++e)
+        m_chkEData[e]->setChecked(c.Conditions[e]);
+    for (int q = 0; q < SearchRangeCount; ++q) {
+        m_chkData[q]->setChecked(c.Ranges[q].Checked);
+        m_txtMin[q]->setText(c.Ranges[q].From);
+        m_txtMax[q]->setText(c.Ranges[q].To);
+    }
+    for (int slot = 0; slot < CDataCount; ++slot) {
+        m_chkList[slot]->setChecked(c.Selections[slot].Checked);
+        QListWidget *list = m_lstList[slot];
+        for (int p = 0; p < list->count(); ++p)
+            list->item(p)->setSelected(c.Selections[slot].Selected.value(p, false));
+    }
+    m_chkComm->setChecked(c.SearchComments);
+    m_txtComm->setText(c.CommentText);
 }
 
 void FrmChart::showEvent(QShowEvent *event)

@@ -20,7 +20,8 @@ struct UiServices;
 
 // "Chart Dives": the criteria of a search, on six pages. Opening empties AppState::SearchMatches;
 // "Go!" fills it with the matching dives and accepts, "Close" (or Esc) rejects. Each opening starts
-// from empty criteria. SearchWindows opens it and shows the results after Go!.
+// from empty criteria unless SetCriteria fills them. SearchWindows opens it and shows the results
+// after Go!.
 class FrmChart : public QDialog {
     Q_OBJECT
 public:
@@ -28,6 +29,8 @@ public:
 
     // What the boxes hold now, as the matching reads it.
     SearchCriteria Criteria() const;
+    // Fills the boxes from `criteria`, as the results' Change does with those of the last search.
+    void SetCriteria(const SearchCriteria &criteria);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -53,6 +56,7 @@ private:
     QLineEdit *m_txtNumFrom = nullptr;
     QLineEdit *m_txtNumTo = nullptr;
     QCheckBox *m_chkAllInRange = nullptr;
+    QCheckBox *m_chkMatchAll = nullptr;
     std::array<QCheckBox *, 6> m_chkData{}; // 0..2 the ranges, 3 good, 4 average, 5 poor
     std::array<QCheckBox *, EDataCount> m_chkEData{};
     std::array<QLineEdit *, SearchRangeCount> m_txtMin{};

@@ -3,6 +3,7 @@
 #include "core/logbook/appstate.h"
 #include "core/search/searchresults.h"
 #include "ui/app/accessiblefigure.h"
+#include "ui/app/besidewindow.h"
 #include "ui/app/dialogstyle.h"
 #include "ui/app/twips.h"
 #include "ui/app/windowcolours.h"
@@ -120,18 +121,7 @@ void FrmResults::PlaceBesideLogWindow()
     const QWidget *log = parentWidget() ? parentWidget()->window() : nullptr;
     if (!log)
         return;
-    const QRect frame = log->frameGeometry();
-    // Just left of the log window, top edges aligned. A log window moved to the left leaves no room
-    // there: then just right of it, or at the screen's left edge, never past the edge where the
-    // results would not be seen.
-    const int width = frameGeometry().width();
-    int left = frame.left() - width;
-    if (const QScreen *screen = log->screen()) {
-        const QRect room = screen->availableGeometry();
-        if (left < room.left())
-            left = frame.right() + 1 + width <= room.right() + 1 ? frame.right() + 1 : room.left();
-    }
-    move(left, frame.top());
+    move(BesideLogWindow(log, frameGeometry().size()));
 }
 
 void FrmResults::cmdGoToClick()

@@ -1,8 +1,11 @@
 #include "ui/search/searchwindows.h"
 
 #include "core/logbook/appstate.h"
+#include "ui/app/closekeys.h"
 #include "ui/search/frmchart.h"
 #include "ui/search/frmresults.h"
+
+#include <optional>
 
 namespace pelorin {
 
@@ -19,14 +22,20 @@ SearchWindows::SearchWindows(AppState &state, UiServices &services, QWidget *log
 {
 }
 
-void SearchWindows::OpenSearch()
+void SearchWindows::OpenSearch(const SearchCriteria *from)
 {
     if (m_storePendingEdit && !m_storePendingEdit())
         return;
+    // Taken before the results close: the criteria may be those the results came from.
+    const std::optional<SearchCriteria> start = from ? std::optional(*from) : std::nullopt;
     CloseResults();
     FrmChart chart(m_state, m_services, m_logWindow);
+    AddCloseKeys(&chart, false);
+    if (start)
+        chart.SetCriteria(*start);
     if (chart.exec() != QDialog::Accepted)
         return;
+    m_lastCriteria = chart.Criteria();
     ShowResults();
 }
 
@@ -38,9 +47,10 @@ void SearchWindows::ShowResults()
         CloseResults();
         m_state.SearchMatches = matches;
     }
-    auto *results = new FrmResults(m_state, m_services, {m_goToDive, m_openPrint, [this] { OpenSearch(); }},
+    auto *results = new FrmResults(m_state, m_services, {m_goToDive, m_openPrint, [this] { OpenSearch(&m_lastCriteria); }},
                                    m_logWindow);
     results->setAttribute(Qt::WA_DeleteOnClose);
+    AddCloseKeys(results, false);
     m_results = results;
     connect(results, &QObject::destroyed, this, &SearchWindows::resultsChanged);
     results->show();

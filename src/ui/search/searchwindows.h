@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/search/searchcriteria.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -29,7 +31,8 @@ public:
     // Stores what is being typed in the log window, closes the results, runs the search window
     // modally, and after Go! shows the new results beside the log window, not modal. From the log
     // window and from the results window's Change alike.
-    void OpenSearch();
+    // `from`: the criteria to start from (the results' Change); otherwise the window opens empty.
+    void OpenSearch(const SearchCriteria *from = nullptr);
 
     // Shows the results window for AppState::SearchMatches as they stand, as after a search (an
     // open results window closes first).
@@ -53,6 +56,7 @@ private:
     std::function<void()> m_openPrint;
     std::function<bool()> m_storePendingEdit;
     QPointer<FrmResults> m_results;
+    SearchCriteria m_lastCriteria; // of the search the results show, for their Change
 };
 
 } // namespace pelorin

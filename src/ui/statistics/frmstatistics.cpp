@@ -5,6 +5,7 @@
 #include "core/search/searchresults.h"
 #include "core/statistics/summary.h"
 #include "ui/app/dialogstyle.h"
+#include "ui/app/twips.h"
 #include "ui/app/uiservices.h"
 #include "ui/app/windowmemory.h"
 #include "ui/statistics/chartexport.h"
@@ -19,9 +20,12 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScatterSeries>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -35,7 +39,11 @@ namespace pelorin {
 
 namespace {
 
-constexpr int ListedDives = 10; // a hover text names this many dives, then counts the rest
+constexpr int ListedDives = 10;   // a hover text names this many dives, then counts the rest
+constexpr int MarkerRadius = 5;   // the drawn marker's radius and a pixel to spare
+constexpr int TipShown = 3600000; // a hover text stays while the pointer rests (an hour)
+constexpr int HighlightSize = 18;
+constexpr int EditPause = 300; // ms of no typing before an edit's figures are computed
 
 QPushButton *makeButton(QWidget *parent, const char *objectName, const QString &caption)
 {
@@ -57,6 +65,38 @@ QSpinBox *makeSize(QWidget *parent, const char *objectName, const QString &spoke
     return box;
 }
 
+// A table cell that sorts by its number, not its text ("10:05" after "9:40").
+class SortedItem : public QTableWidgetItem {
+public:
+    SortedItem(const QString &text, double key) : QTableWidgetItem(text) { setData(Qt::UserRole, key); }
+    bool operator<(const QTableWidgetItem &other) const override
+    {
+        return data(Qt::UserRole).toDouble() < other.data(Qt::UserRole).toDouble();
+    }
+};
+
+QTableWidget *makeTable(QWidget *parent, const char *objectName, const QString &spoken)
+{
+    auto *table = new QTableWidget(parent);
+    table->setObjectName(QLatin1String(objectName));
+    table->setAccessibleName(spoken);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab and Shift+Tab move on to the next control, as in every other box of the window.
+    table->setTabKeyNavigation(false);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+// Ctrl+C while the focus is anywhere on the page.
+void copyKey(QWidget *page, QObject *receiver, std::function<void()> copy)
+{
+    auto *shortcut = new QShortcut(QKeySequence::Copy, page);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, receiver, std::move(copy));
+}
+
 } // namespace
 
 FrmStatistics::FrmStatistics(AppState &state, UiServices &services, StatisticsHooks hooks, QWidget *parent)
@@ -68,7 +108,16 @@ FrmStatistics::FrmStatistics(AppState &state, UiServices &services, StatisticsHo
 
     m_refreshTimer.setSingleShot(true);
     m_refreshTimer.setInterval(0);
-    connect(&m_refreshTimer, &QTimer::timeout, this, &FrmStatistics::Refresh);
+    connect(&m_refreshTimer, &QTimer::timeout, this, [this] {
+        if (isVisible() && !isMinimized())
+            Refresh();
+        else
+            m_pending = true;
+    });
+
+    m_editTimer.setSingleShot(true);
+    m_editTimer.setInterval(EditPause);
+    connect(&m_editTimer, &QTimer::timeout, this, &FrmStatistics::RequestRefresh);
 
     m_optAllDives = new QRadioButton(QStringLiteral("All dives"), this);
     m_optAllDives->setObjectName(QStringLiteral("optAllDives"));
@@ -86,13 +135,26 @@ FrmStatistics::FrmStatistics(AppState &state, UiServices &services, StatisticsHo
     m_tabs->addTab(MakeSummaryTab(), QStringLiteral("Summary"));
     m_charts.reserve(ChartKindCount);
     for (int k = 0; k < ChartKindCount; ++k) {
-        m_charts.push_back({ChartKind(k), nullptr, nullptr, {}, true});
+        ChartTab tab{};
+        tab.kind = ChartKind(k);
+        m_charts.push_back(std::move(tab));
         m_tabs->addTab(MakeChartTab(m_charts.back()), ChartTabText(ChartKind(k)));
     }
+    m_tables[0].make = [this] { return YearTable(m_stats, m_state, m_units); };
+    m_tables[1].make = [this] { return SiteTable(m_stats, m_state, m_units); };
+    m_tabs->addTab(MakeTableTab(m_tables[0], "tblPerYear", QStringLiteral("Per year")),
+                   QStringLiteral("Per Year Table"));
+    m_tabs->addTab(MakeTableTab(m_tables[1], "tblPerSite", QStringLiteral("Per site")),
+                   QStringLiteral("Per Site Table"));
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         EnsureDrawn(index);
         m_cmdSave->setEnabled(CurrentChart() != nullptr);
     });
+
+    m_lblNoDives = new QLabel(QStringLiteral("No dives yet"), this);
+    m_lblNoDives->setObjectName(QStringLiteral("lblNoDives"));
+    m_lblNoDives->setAlignment(Qt::AlignCenter);
+    m_lblNoDives->hide();
 
     m_cmdSave = makeButton(this, "cmdSave", QStringLiteral("&Save Chart..."));
     m_cmdSave->setEnabled(false);
@@ -111,6 +173,10 @@ FrmStatistics::FrmStatistics(AppState &state, UiServices &services, StatisticsHo
     m_cmdClose = makeButton(this, "cmdClose", QStringLiteral("Close"));
     connect(m_cmdSave, &QPushButton::clicked, this, &FrmStatistics::SaveChart);
     connect(m_cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto *shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
 
     auto *choice = new QHBoxLayout;
     choice->addWidget(new QLabel(QStringLiteral("Show:"), this));
@@ -131,8 +197,11 @@ FrmStatistics::FrmStatistics(AppState &state, UiServices &services, StatisticsHo
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(choice);
     layout->addWidget(m_tabs, 1);
+    layout->addWidget(m_lblNoDives, 1);
     layout->addLayout(commands);
-    resize(1120, 680);
+    // 800 x 500 at a 9-point font, growing with the font as the other windows do.
+    setMinimumSize(int(800 * FontScale()), int(500 * FontScale()));
+    resize(std::max(1120, minimumWidth()), std::max(680, minimumHeight()));
 }
 
 FrmStatistics::~FrmStatistics() = default;
@@ -140,27 +209,47 @@ FrmStatistics::~FrmStatistics() = default;
 QWidget *FrmStatistics::MakeSummaryTab()
 {
     auto *page = new QWidget(this);
-    m_tblSummary = new QTableWidget(0, 4, page);
-    m_tblSummary->setObjectName(QStringLiteral("tblSummary"));
-    m_tblSummary->setAccessibleName(QStringLiteral("Summary"));
-    m_tblSummary->setHorizontalHeaderLabels({QStringLiteral("Figure"), QStringLiteral("Value"), QStringLiteral("Dive"),
-                                             QStringLiteral("Left out")});
-    m_tblSummary->verticalHeader()->hide();
-    m_tblSummary->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tblSummary->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_tblSummary->horizontalHeader()->setStretchLastSection(true);
+    m_tblSummary = makeTable(page, "tblSummary", QStringLiteral("Summary"));
+    m_tblSummary->setColumnCount(4);
+    m_tblSummary->setHorizontalHeaderLabels(
+        {QStringLiteral("Figure"), QStringLiteral("Value"), QStringLiteral("Dive"), QStringLiteral("Left out")});
     m_cmdCopy = makeButton(page, "cmdCopy", QStringLiteral("&Copy Summary"));
     connect(m_cmdCopy, &QPushButton::clicked, this, &FrmStatistics::CopySummary);
     // Ctrl+C copies the whole summary, whatever cell is selected: it is one small table.
-    auto *copy = new QShortcut(QKeySequence::Copy, m_tblSummary);
-    copy->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(copy, &QShortcut::activated, this, &FrmStatistics::CopySummary);
+    copyKey(page, this, [this] { CopySummary(); });
 
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(m_tblSummary, 1);
     auto *row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(m_cmdCopy);
+    layout->addLayout(row);
+    return page;
+}
+
+QWidget *FrmStatistics::MakeTableTab(TableTab &tab, const char *objectName, const QString &spoken)
+{
+    auto *page = new QWidget(this);
+    tab.table = makeTable(page, objectName, spoken);
+    auto *copy = makeButton(page, "cmdCopyTable", QStringLiteral("Copy &Table"));
+    // In the order the diver sorted the rows into.
+    const auto copyTable = [&tab] {
+        QList<QStringList> rows;
+        for (int r = 0; r < tab.table->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < tab.table->columnCount(); ++c)
+                cells << tab.table->item(r, c)->text();
+            rows << cells;
+        }
+        QGuiApplication::clipboard()->setText(TableText(tab.shown.header, rows));
+    };
+    connect(copy, &QPushButton::clicked, this, copyTable);
+    copyKey(page, this, copyTable);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(tab.table, 1);
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(copy);
     layout->addLayout(row);
     return page;
 }
@@ -173,15 +262,30 @@ QWidget *FrmStatistics::MakeChartTab(ChartTab &tab)
     tab.view->setAccessibleName(ChartTabText(tab.kind));
     tab.view->setRenderHint(QPainter::Antialiasing);
     tab.view->setMouseTracking(true);
+    // Tab from the tab bar reaches the chart, whose arrow keys then go from bar to bar.
+    tab.view->setFocusPolicy(Qt::StrongFocus);
+    tab.view->installEventFilter(this);
+    tab.view->viewport()->installEventFilter(this);
     // Hidden until its chart is drawn: laying out the view's own empty chart costs time and, in
     // this Qt, memory that deleting the chart does not give back.
     tab.view->hide();
+    tab.lblEmpty = new QLabel(QStringLiteral("No dives to show"), page);
+    tab.lblEmpty->setObjectName(QStringLiteral("lblEmpty"));
+    tab.lblEmpty->setAlignment(Qt::AlignCenter);
+    tab.lblEmpty->hide();
     tab.lblLeftOut = new QLabel(page);
     tab.lblLeftOut->setObjectName(QStringLiteral("lblLeftOut"));
+    auto *copy = makeButton(page, "cmdCopyData", QStringLiteral("Copy Chart &Data"));
+    connect(copy, &QPushButton::clicked, this, [this, &tab] { CopyChartData(tab); });
+    copyKey(page, this, [this, &tab] { CopyChartData(tab); });
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tab.view, 1);
-    layout->addWidget(tab.lblLeftOut);
+    layout->addWidget(tab.lblEmpty, 1);
+    auto *row = new QHBoxLayout;
+    row->addWidget(tab.lblLeftOut, 1);
+    row->addWidget(copy);
+    layout->addLayout(row);
     return page;
 }
 
@@ -202,10 +306,33 @@ void FrmStatistics::showEvent(QShowEvent *event)
     RequestRefresh();
 }
 
+void FrmStatistics::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !isMinimized() && m_pending)
+        RequestRefresh();
+}
+
 void FrmStatistics::RequestRefresh()
 {
+    // Figures nobody sees are not worth computing: a hidden or minimised window catches up when shown.
+    if (!isVisible() || isMinimized()) {
+        m_pending = true;
+        return;
+    }
     if (!m_refreshTimer.isActive())
         m_refreshTimer.start();
+}
+
+void FrmStatistics::DivesChanged(const QList<int> &dives)
+{
+    if (m_optResults->isChecked()) {
+        // The results' figures cannot move with a dive outside them.
+        const QList<int> shown = ChosenDives();
+        if (std::none_of(dives.begin(), dives.end(), [&](int d) { return shown.contains(d); }))
+            return;
+    }
+    m_editTimer.start();
 }
 
 QList<int> FrmStatistics::ChosenDives() const
@@ -215,20 +342,27 @@ QList<int> FrmStatistics::ChosenDives() const
     return AllDives(m_state);
 }
 
+ChartLook FrmStatistics::Look(ChartUse use) const { return {ChartColoursFor(palette()), FontScale(), use}; }
+
 void FrmStatistics::Refresh()
 {
     m_refreshTimer.stop();
+    m_pending = false;
     const bool results = m_hooks.hasResults && m_hooks.hasResults();
     m_optResults->setEnabled(results);
     if (!results && m_optResults->isChecked()) {
         const QSignalBlocker quiet(m_optAllDives);
         m_optAllDives->setChecked(true);
     }
+    // A new log holds one empty dive, which is no dive of the diver's yet.
+    const bool noDives = IsUntouchedNewLog(m_state) || m_state.TotalDives() < 1;
+    m_tabs->setVisible(!noDives);
+    m_lblNoDives->setVisible(noDives);
     // Another diver (Change Diver) may keep his log in other units.
     const UnitLabels units = UnitLabelsFor(m_state.Units);
     ++m_refreshes;
-    Statistics stats = ComputeStatistics(m_state, ChosenDives(), units.depthBin);
-    // Most refreshes follow a step through the log that changed nothing.
+    Statistics stats = ComputeStatistics(m_state, ChosenDives(), units.depthBin, m_state.Units);
+    // Most refreshes follow a command that changed nothing.
     if (m_computed && stats == m_stats && m_shownOffset == m_state.NumberOffset && units.depth == m_units.depth)
         return;
     m_stats = std::move(stats);
@@ -237,6 +371,8 @@ void FrmStatistics::Refresh()
     m_units = units;
     ShowSummary();
     for (ChartTab &tab : m_charts)
+        tab.stale = true;
+    for (TableTab &tab : m_tables)
         tab.stale = true;
     EnsureDrawn(m_tabs->currentIndex());
 }
@@ -254,30 +390,62 @@ void FrmStatistics::ShowSummary()
 
 void FrmStatistics::EnsureDrawn(int tabIndex)
 {
-    // Tab 0 is the summary; chart k is tab k + 1.
-    if (tabIndex < 1 || tabIndex > int(m_charts.size()))
+    if (!m_computed)
         return;
-    ChartTab &tab = m_charts[tabIndex - 1];
-    if (tab.stale && m_computed)
-        Draw(tab);
+    if (tabIndex >= chartTab(ChartKind(0)) && tabIndex < chartTab(ChartKind(0)) + int(m_charts.size())) {
+        ChartTab &tab = m_charts[size_t(tabIndex - chartTab(ChartKind(0)))];
+        if (tab.stale)
+            Draw(tab);
+    } else if (tabIndex == yearTableTab() || tabIndex == siteTableTab()) {
+        TableTab &tab = m_tables[size_t(tabIndex - yearTableTab())];
+        if (tab.stale)
+            Fill(tab);
+    }
+}
+
+void FrmStatistics::Fill(TableTab &tab)
+{
+    tab.stale = false;
+    tab.shown = tab.make();
+    QTableWidget *t = tab.table;
+    // Filled unsorted, then sorted as the diver last chose.
+    t->setSortingEnabled(false);
+    t->clear();
+    t->setColumnCount(int(tab.shown.header.size()));
+    t->setHorizontalHeaderLabels(tab.shown.header);
+    t->setRowCount(int(tab.shown.rows.size()));
+    for (int r = 0; r < tab.shown.rows.size(); ++r)
+        for (int c = 0; c < tab.shown.rows[r].size(); ++c)
+            t->setItem(r, c, new SortedItem(tab.shown.rows[r][c].text, tab.shown.rows[r][c].key));
+    t->setSortingEnabled(true);
 }
 
 void FrmStatistics::Draw(ChartTab &tab)
 {
     tab.stale = false;
+    tab.current = -1;
     // The view hands back its chart (at first the empty one it made itself) without deleting it.
     QChart *old = tab.view->chart();
-    tab.built = BuildChart(tab.kind, m_stats, m_state, m_units);
+    tab.built = BuildChart(tab.kind, m_stats, m_state, m_units, Look(ChartUse::Window));
     tab.view->setChart(tab.built.chart);
-    tab.view->show();
+    tab.view->setVisible(!tab.built.empty);
+    tab.lblEmpty->setVisible(tab.built.empty);
     delete old;
+    tab.view->setAccessibleDescription(tab.built.description);
     tab.lblLeftOut->setText(tab.built.leftOut);
-    tab.lblLeftOut->setVisible(!tab.built.leftOut.isEmpty());
+    tab.highlight = nullptr;
 
     if (QXYSeries *series = tab.built.points) {
-        connect(series, &QXYSeries::hovered, this,
-                [this, &tab](const QPointF &p, bool entered) { OnPointHovered(tab, p, entered); });
-        connect(series, &QXYSeries::clicked, this, [this, &tab](const QPointF &p) { OnPointClicked(tab, p); });
+        // The key highlight: a ring around the point, on the point's axes.
+        tab.highlight = new QScatterSeries;
+        tab.highlight->setMarkerSize(HighlightSize);
+        tab.highlight->setColor(Qt::transparent);
+        tab.highlight->setBorderColor(Look(ChartUse::Window).colours.highlight);
+        QPen pen(Look(ChartUse::Window).colours.highlight, 3);
+        tab.highlight->setPen(pen);
+        tab.built.chart->addSeries(tab.highlight);
+        for (QAbstractAxis *axis : series->attachedAxes())
+            tab.highlight->attachAxis(axis);
     }
     if (QAbstractBarSeries *bars = tab.built.bars) {
         connect(bars, &QAbstractBarSeries::hovered, this,
@@ -287,32 +455,74 @@ void FrmStatistics::Draw(ChartTab &tab)
     }
 }
 
-int FrmStatistics::ShownPointAt(const ChartTab &tab, const QPointF &point) const
+FrmStatistics::ChartTab *FrmStatistics::ChartOfView(QObject *object)
 {
-    // The series hands over a point's value; the nearest on the screen is the one meant.
-    QChart *chart = tab.built.chart;
-    const QPointF at = chart->mapToPosition(point, tab.built.points);
-    int best = -1;
-    double bestDistance = 0;
-    for (int i = 0; i < tab.built.shown.size(); ++i) {
-        const ShownPoint &s = tab.built.shown[i];
-        const QPointF d = chart->mapToPosition(QPointF(s.x, s.y), tab.built.points) - at;
-        const double distance = QPointF::dotProduct(d, d);
-        if (best < 0 || distance < bestDistance) {
-            best = i;
-            bestDistance = distance;
-        }
-    }
-    return best;
+    for (ChartTab &tab : m_charts)
+        if (object == tab.view || object == tab.view->viewport())
+            return &tab;
+    return nullptr;
 }
 
-QString FrmStatistics::PointText(const ChartTab &tab, const ShownPoint &shown) const
+bool FrmStatistics::eventFilter(QObject *watched, QEvent *event)
 {
+    ChartTab *tab = ChartOfView(watched);
+    if (!tab || !tab->built.chart)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::ToolTip:
+        // The view would answer the resting pointer with its own (empty) tip, hiding ours.
+        return true;
+    case QEvent::MouseMove:
+        if (watched == tab->view->viewport() && tab->built.points)
+            OnPointerMoved(*tab, static_cast<QMouseEvent *>(event)->position().toPoint());
+        break;
+    case QEvent::Leave:
+        QToolTip::hideText();
+        break;
+    case QEvent::MouseButtonRelease:
+        if (watched == tab->view->viewport() && tab->built.points
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            OnPointerClicked(*tab, static_cast<QMouseEvent *>(event)->position().toPoint());
+        break;
+    case QEvent::KeyPress:
+        if (watched == tab->view && OnChartKey(*tab, static_cast<QKeyEvent *>(event)->key()))
+            return true;
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QList<int> FrmStatistics::PointsAt(const ChartTab &tab, const QPoint &at) const
+{
+    QChart *chart = tab.built.chart;
+    const QPointF pointer = chart->mapFromScene(tab.view->mapToScene(at));
+    QList<std::pair<double, int>> near;
+    for (int i = 0; i < tab.built.shown.size(); ++i) {
+        const ShownPoint &s = tab.built.shown[i];
+        const QPointF d = chart->mapToPosition(QPointF(s.x, s.y), tab.built.points) - pointer;
+        const double distance = QPointF::dotProduct(d, d);
+        if (distance <= MarkerRadius * MarkerRadius)
+            near.append({distance, i});
+    }
+    std::stable_sort(near.begin(), near.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<int> points;
+    for (const auto &n : near)
+        points.append(n.second);
+    return points;
+}
+
+QString FrmStatistics::PointText(const ChartTab &tab, const QList<int> &points) const
+{
+    QList<int> dives;
+    for (const int i : points)
+        dives += tab.built.shown[i].dives;
     QStringList lines;
-    if (shown.dives.size() > 1)
-        lines << QStringLiteral("%1 dives here").arg(shown.dives.size());
-    for (int i = 0; i < shown.dives.size() && i < ListedDives; ++i) {
-        const int dive = shown.dives[i];
+    if (dives.size() > 1)
+        lines << QStringLiteral("%1 dives here").arg(dives.size());
+    for (int i = 0; i < dives.size() && i < ListedDives; ++i) {
+        const int dive = dives[i];
         if (dive > m_state.TotalDives())
             continue; // deleted; the refresh is on its way
         QString line = DiveCaption(m_state, m_state.NumberOffset, dive);
@@ -320,30 +530,40 @@ QString FrmStatistics::PointText(const ChartTab &tab, const ShownPoint &shown) c
             line += QStringLiteral(": ") + tab.built.valueText(dive);
         lines << line;
     }
-    if (shown.dives.size() > ListedDives)
-        lines << QStringLiteral("... and %1 more").arg(shown.dives.size() - ListedDives);
+    if (dives.size() > ListedDives)
+        lines << QStringLiteral("... and %1 more").arg(dives.size() - ListedDives);
     return lines.join(u'\n');
 }
 
-void FrmStatistics::OnPointHovered(ChartTab &tab, const QPointF &point, bool entered)
+void FrmStatistics::ShowTip(ChartTab &tab, const QString &text)
 {
-    if (!entered) {
+    if (text.isEmpty())
         QToolTip::hideText();
-        return;
-    }
-    const int i = ShownPointAt(tab, point);
-    if (i >= 0)
-        QToolTip::showText(QCursor::pos(), PointText(tab, tab.built.shown[i]), tab.view);
+    else
+        QToolTip::showText(QCursor::pos(), text, tab.view, {}, TipShown);
 }
 
-void FrmStatistics::OnPointClicked(ChartTab &tab, const QPointF &point)
+void FrmStatistics::OnPointerMoved(ChartTab &tab, const QPoint &at)
 {
-    const int i = ShownPointAt(tab, point);
-    if (i < 0)
+    const QList<int> points = PointsAt(tab, at);
+    ShowTip(tab, points.isEmpty() ? QString() : PointText(tab, points));
+}
+
+void FrmStatistics::OnPointerClicked(ChartTab &tab, const QPoint &at)
+{
+    const QList<int> points = PointsAt(tab, at);
+    if (points.isEmpty())
         return;
-    const int dive = tab.built.shown[i].dives.first();
+    const int dive = tab.built.shown[points.first()].dive;
     if (dive >= 1 && dive <= m_state.TotalDives() && m_hooks.goToDive)
         m_hooks.goToDive(dive);
+}
+
+QString FrmStatistics::BarText(const ChartTab &tab, int bar) const
+{
+    const qsizetype n = tab.built.barDives[bar].size();
+    return tab.built.barNames[bar] + QStringLiteral(": ")
+           + (n == 1 ? QStringLiteral("1 dive") : QStringLiteral("%1 dives").arg(n));
 }
 
 void FrmStatistics::OnBarHovered(ChartTab &tab, bool entered, int index)
@@ -352,18 +572,82 @@ void FrmStatistics::OnBarHovered(ChartTab &tab, bool entered, int index)
         QToolTip::hideText();
         return;
     }
-    const qsizetype n = tab.built.barDives[index].size();
-    QString text = tab.built.barNames[index] + QStringLiteral(": ")
-                   + (n == 1 ? QStringLiteral("1 dive") : QStringLiteral("%1 dives").arg(n));
-    if (n > 0)
+    QString text = BarText(tab, index);
+    if (!tab.built.barDives[index].isEmpty())
         text += QStringLiteral("\nClick to list them in the results window");
-    QToolTip::showText(QCursor::pos(), text, tab.view);
+    ShowTip(tab, text);
 }
 
 void FrmStatistics::OnBarClicked(ChartTab &tab, int index)
 {
     if (index >= 0 && index < tab.built.barDives.size())
         HandToResults(tab.built.barDives[index]);
+}
+
+int FrmStatistics::ItemCount(const ChartTab &tab) const
+{
+    return int(tab.built.points ? tab.built.shown.size() : tab.built.barDives.size());
+}
+
+int FrmStatistics::BarOf(const ChartTab &tab, int index) const
+{
+    // A chart on its side lists its first group at the top, the last bar of the series.
+    return tab.built.horizontal ? ItemCount(tab) - 1 - index : index;
+}
+
+int FrmStatistics::highlighted(ChartKind kind) const { return m_charts[size_t(kind)].current; }
+
+bool FrmStatistics::OnChartKey(ChartTab &tab, int key)
+{
+    const int count = ItemCount(tab);
+    if (count == 0)
+        return false;
+    switch (key) {
+    case Qt::Key_Left:
+        Highlight(tab, tab.current < 0 ? 0 : std::max(tab.current - 1, 0));
+        return true;
+    case Qt::Key_Right:
+        Highlight(tab, std::min(tab.current + 1, count - 1));
+        return true;
+    case Qt::Key_Home:
+        Highlight(tab, 0);
+        return true;
+    case Qt::Key_End:
+        Highlight(tab, count - 1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (tab.current < 0)
+            return false;
+        if (tab.built.points) {
+            const int dive = tab.built.shown[tab.current].dive;
+            if (dive >= 1 && dive <= m_state.TotalDives() && m_hooks.goToDive)
+                m_hooks.goToDive(dive);
+        } else {
+            OnBarClicked(tab, BarOf(tab, tab.current));
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FrmStatistics::Highlight(ChartTab &tab, int index)
+{
+    tab.current = index;
+    QString text;
+    if (tab.built.points) {
+        const ShownPoint &p = tab.built.shown[index];
+        tab.highlight->replace({QPointF(p.x, p.y)});
+        text = PointText(tab, {index});
+    } else if (QAbstractBarSeries *bars = tab.built.bars) {
+        QBarSet *set = bars->barSets().constFirst();
+        set->deselectAllBars();
+        set->selectBar(BarOf(tab, index));
+        text = BarText(tab, BarOf(tab, index));
+    }
+    // What a screen reader says of the chart now: the dive or bar the keys are on.
+    tab.view->setAccessibleDescription(text);
 }
 
 void FrmStatistics::HandToResults(const QList<int> &dives)
@@ -382,10 +666,10 @@ void FrmStatistics::HandToResults(const QList<int> &dives)
 
 FrmStatistics::ChartTab *FrmStatistics::CurrentChart()
 {
-    const int index = m_tabs->currentIndex();
-    if (index < 1 || index > int(m_charts.size()))
+    const int index = m_tabs->currentIndex() - chartTab(ChartKind(0));
+    if (index < 0 || index >= int(m_charts.size()))
         return nullptr;
-    return &m_charts[index - 1];
+    return &m_charts[size_t(index)];
 }
 
 void FrmStatistics::SaveChart()
@@ -398,14 +682,15 @@ void FrmStatistics::SaveChart()
         QStringLiteral("png"));
     if (path.isEmpty())
         return;
-    const QSize size = m_chkShownSize->isChecked() ? tab->view->size() : QSize(m_txtWidth->value(), m_txtHeight->value());
+    const QSize size = m_chkShownSize->isChecked() ? tab->view->size()
+                                                   : QSize(m_txtWidth->value(), m_txtHeight->value());
     // A chart of its own, so that the one on view keeps its size and its pointer wiring.
-    BuiltChart picture = BuildChart(tab->kind, m_stats, m_state, m_units);
+    BuiltChart picture = BuildChart(tab->kind, m_stats, m_state, m_units, Look(ChartUse::Picture));
     const QByteArray bytes = ChartPicture(*picture.chart, size, PictureFormatFor(path));
     delete picture.chart;
-    const std::optional<QString> error =
-        bytes.isEmpty() ? std::optional<QString>(QStringLiteral("the chart could not be drawn"))
-                        : WriteExportFile(path, bytes);
+    const std::optional<QString> error = bytes.isEmpty()
+                                             ? std::optional<QString>(QStringLiteral("the chart could not be drawn"))
+                                             : WriteExportFile(path, bytes);
     if (error)
         m_services.messages.show(this, QStringLiteral("The chart could not be saved as %1: %2.").arg(path, *error),
                                  QStringLiteral("Error"), MessageStyle::Exclamation);
@@ -414,6 +699,11 @@ void FrmStatistics::SaveChart()
 void FrmStatistics::CopySummary()
 {
     QGuiApplication::clipboard()->setText(SummaryText(SummaryRows(m_stats, m_state, m_state.NumberOffset, m_units)));
+}
+
+void FrmStatistics::CopyChartData(const ChartTab &tab)
+{
+    QGuiApplication::clipboard()->setText(ChartDataText(tab.kind, m_stats, m_units, m_state.NumberOffset));
 }
 
 QChartView *FrmStatistics::chartView(ChartKind kind) const { return m_charts[size_t(kind)].view; }

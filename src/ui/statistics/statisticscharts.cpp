@@ -3,20 +3,23 @@
 #include "core/logbook/numbers.h"
 #include "core/logbook/totals.h"
 #include "core/statistics/summary.h"
+#include "core/statistics/tables.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
-#include <QDateTimeAxis>
+#include <QFontMetrics>
 #include <QHorizontalBarSeries>
 #include <QImage>
-#include <QPainter>
 #include <QLineSeries>
-#include <QLocale>
+#include <QPainter>
 #include <QScatterSeries>
 #include <QValueAxis>
+
+#include <cmath>
+#include <optional>
 
 namespace pelorin {
 
@@ -41,100 +44,344 @@ constexpr Names ChartNames[ChartKindCount] = {
     {"Buddies", "chtTopBuddies", "The ten most frequent buddies"},
     {"Dive Types", "chtTopTypes", "The ten most frequent dive types"},
     {"Air", "chtAirByDepth", "Air used against maximum depth"},
+    {"Air Use", "chtAirOverTime", "Surface air consumption over time"},
 };
 
-const QStringList MonthNames{
-    QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"), QStringLiteral("May"), QStringLiteral("Jun"),
-    QStringLiteral("Jul"), QStringLiteral("Aug"), QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
+const QStringList MonthNames{QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"),
+                             QStringLiteral("Apr"), QStringLiteral("May"), QStringLiteral("Jun"),
+                             QStringLiteral("Jul"), QStringLiteral("Aug"), QStringLiteral("Sep"),
+                             QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
 
-QChart *newChart(ChartKind kind)
-{
-    auto *chart = new QChart;
-    chart->setTitle(QLatin1String(ChartNames[int(kind)].title));
-    chart->legend()->hide();
-    chart->setAnimationOptions(QChart::NoAnimation);
-    return chart;
-}
+constexpr int MarkerSize = 8;
+constexpr int LabelGap = 12; // pixels between two axis labels
 
-QValueAxis *countAxis(const QString &title, qsizetype highest)
-{
-    auto *axis = new QValueAxis;
-    axis->setTitleText(title);
-    axis->setLabelFormat(QStringLiteral("%.0f"));
-    axis->setRange(0, double(std::max<qsizetype>(highest, 1)));
-    axis->applyNiceNumbers();
-    return axis;
-}
-
-QValueAxis *valueAxis(const QString &title)
-{
-    auto *axis = new QValueAxis;
-    axis->setTitleText(title);
-    axis->setLabelFormat(QStringLiteral("%.0f"));
-    return axis;
-}
+QString titleOf(ChartKind kind) { return QLatin1String(ChartNames[int(kind)].title); }
 
 QString withUnit(const QString &name, const QString &unit) { return name + QStringLiteral(" (") + unit + u')'; }
 
-// Bars of dive counts; `horizontal` for the top-ten charts, the first group on top.
-BuiltChart barChart(ChartKind kind, const QList<DiveGroup> &groups, const QStringList &names,
-                    const QString &categoryTitle, bool horizontal)
+QString divesText(qsizetype n) { return n == 1 ? QStringLiteral("1 dive") : Decimal(n) + QStringLiteral(" dives"); }
+
+// What a bar chart counts: its bars, their names and the axis title.
+struct BarSpec {
+    QList<DiveGroup> groups;
+    QStringList names;
+    QStringList edges; // shorter names for a crowded axis (a bin's lower edge), or empty
+    QString title;
+    bool horizontal = false;
+    QString leftOut;
+};
+
+std::optional<BarSpec> barSpec(ChartKind kind, const Statistics &s, const UnitLabels &units)
 {
-    BuiltChart built;
-    built.chart = newChart(kind);
-    auto *set = new QBarSet(QStringLiteral("Dives"));
-    QStringList categories;
-    qsizetype highest = 0;
-    const qsizetype n = groups.size();
-    for (qsizetype j = 0; j < n; ++j) {
-        // A horizontal chart draws its first category at the bottom.
-        const qsizetype i = horizontal ? n - 1 - j : j;
-        set->append(double(groups[i].dives.size()));
-        // Categories must differ: two list entries may carry one name.
-        QString name = names[i];
-        while (categories.contains(name))
-            name += u' ';
-        categories << name;
-        built.barDives << groups[i].dives;
-        built.barNames << names[i];
-        highest = std::max(highest, groups[i].dives.size());
+    BarSpec b;
+    const auto bins = [&](const QList<DiveGroup> &groups, int width, const QString &title, const QString &leftOut) {
+        b.groups = groups;
+        for (const DiveGroup &g : groups) {
+            b.names << Decimal(g.key) + u'-' + Decimal(qint64(g.key) + width - 1);
+            b.edges << Decimal(g.key);
+        }
+        b.title = title;
+        b.leftOut = leftOut;
+    };
+    const auto top = [&](const QList<DiveGroup> &groups, const QString &title) {
+        b.groups = groups;
+        for (const DiveGroup &g : groups)
+            b.names << (g.name.isEmpty() ? QStringLiteral("(no name)") : g.name);
+        b.title = title;
+        b.horizontal = true;
+    };
+    switch (kind) {
+    case ChartKind::PerYear:
+        b.groups = s.perYear;
+        for (const DiveGroup &g : s.perYear)
+            b.names << Decimal(g.key);
+        b.title = QStringLiteral("Year");
+        b.leftOut = LeftOutText(s.dives - s.dated, QStringLiteral("no date"));
+        return b;
+    case ChartKind::PerMonth:
+        // A log without a dated dive has no month to show.
+        if (s.dated > 0)
+            b.groups = {s.perMonth.begin(), s.perMonth.end()};
+        b.names = b.groups.isEmpty() ? QStringList() : MonthNames;
+        b.title = QStringLiteral("Month");
+        b.leftOut = LeftOutText(s.dives - s.dated, QStringLiteral("no date"));
+        return b;
+    case ChartKind::DepthBins:
+        bins(s.depthBins, s.depthBinWidth, withUnit(QStringLiteral("Maximum depth"), units.depth),
+             LeftOutText(s.withoutDepth, QStringLiteral("no depth")));
+        return b;
+    case ChartKind::BottomTimeBins:
+        bins(s.bottomTimeBins, s.bottomTimeBinWidth, QStringLiteral("Bottom time (min)"),
+             LeftOutText(s.withoutBottomTime, QStringLiteral("no bottom time")));
+        return b;
+    case ChartKind::TopSites:
+        top(s.topSites, QStringLiteral("Site"));
+        return b;
+    case ChartKind::TopBuddies:
+        top(s.topBuddies, QStringLiteral("Buddy"));
+        return b;
+    case ChartKind::TopTypes:
+        top(s.topTypes, QStringLiteral("Dive type"));
+        return b;
+    default:
+        return std::nullopt;
     }
-    QAbstractBarSeries *series = horizontal ? static_cast<QAbstractBarSeries *>(new QHorizontalBarSeries)
-                                            : static_cast<QAbstractBarSeries *>(new QBarSeries);
-    series->append(set);
-    series->setBarWidth(0.8);
-    built.chart->addSeries(series);
-    auto *categoryAxis = new QBarCategoryAxis;
-    categoryAxis->append(categories);
-    categoryAxis->setTitleText(categoryTitle);
-    QValueAxis *counts = countAxis(QStringLiteral("Dives"), highest);
-    built.chart->addAxis(categoryAxis, horizontal ? Qt::AlignLeft : Qt::AlignBottom);
-    built.chart->addAxis(counts, horizontal ? Qt::AlignBottom : Qt::AlignLeft);
-    series->attachAxis(categoryAxis);
-    series->attachAxis(counts);
-    built.bars = series;
-    return built;
-}
-
-BuiltChart binChart(ChartKind kind, const QList<DiveGroup> &bins, int width, const QString &title)
-{
-    QStringList names;
-    for (const DiveGroup &g : bins)
-        names << Decimal(g.key) + u'-' + Decimal(qint64(g.key) + width - 1);
-    return barChart(kind, bins, names, title, false);
-}
-
-BuiltChart topChart(ChartKind kind, const QList<DiveGroup> &top, const QString &title)
-{
-    QStringList names;
-    for (const DiveGroup &g : top)
-        names << (g.name.isEmpty() ? QStringLiteral("(no name)") : g.name);
-    return barChart(kind, top, names, title, true);
 }
 
 enum class XAxis { Date, Value, Month };
 
-constexpr int MarkerSize = 8;
+// What a point chart plots.
+struct PointSpec {
+    const QList<DivePoint> *points = nullptr;
+    XAxis x = XAxis::Date;
+    QString xTitle;
+    QString yTitle;
+    double yScale = 1; // the value drawn is the stored one times this
+    int yDecimals = 0;
+    bool line = false;
+    QString leftOut;
+};
+
+PointSpec pointSpec(ChartKind kind, const Statistics &s, const UnitLabels &units)
+{
+    const QString depthTitle = withUnit(QStringLiteral("Maximum depth"), units.depth);
+    const QString date = QStringLiteral("Date");
+    const auto left = [&](const QList<DivePoint> &points, const QString &why) {
+        return LeftOutText(s.dives - int(points.size()), why);
+    };
+    switch (kind) {
+    case ChartKind::DepthOverTime:
+        return {&s.depthOverTime,
+                XAxis::Date,
+                date,
+                depthTitle,
+                1,
+                0,
+                false,
+                left(s.depthOverTime, QStringLiteral("no date or no depth"))};
+    case ChartKind::BottomTimeOverTime:
+        return {&s.bottomTimeOverTime,
+                XAxis::Date,
+                date,
+                QStringLiteral("Bottom time (min)"),
+                1,
+                0,
+                false,
+                left(s.bottomTimeOverTime, QStringLiteral("no date or no bottom time"))};
+    case ChartKind::TimeToDate:
+        // The axis counts hours; the hover text tells the minutes as the log window does.
+        return {&s.timeToDate, XAxis::Date, date, QStringLiteral("Bottom time to date (h)"),
+                1 / 60.0,      0,           true, left(s.timeToDate, QStringLiteral("no date or no bottom time"))};
+    case ChartKind::BottomTempByMonth:
+        return {&s.bottomTempByMonth,
+                XAxis::Month,
+                QStringLiteral("Month"),
+                withUnit(QStringLiteral("Bottom temperature"), units.temperature),
+                1,
+                0,
+                false,
+                left(s.bottomTempByMonth, QStringLiteral("no date or no bottom temperature"))};
+    case ChartKind::AirByDepth:
+        return {&s.airByDepth,
+                XAxis::Value,
+                depthTitle,
+                withUnit(QStringLiteral("Air used"), units.pressure),
+                1,
+                0,
+                false,
+                LeftOutText(s.withoutAir, QStringLiteral("no pressure in or out, or no depth"))};
+    case ChartKind::AirOverTime:
+    default:
+        return {&s.airOverTime, XAxis::Date,
+                date,           withUnit(QStringLiteral("Surface air consumption"), units.airRate),
+                0.01,           1,
+                false,          left(s.airOverTime, QStringLiteral("no date, pressures, bottom time or depth"))};
+    }
+}
+
+QChart *newChart(ChartKind kind, const ChartLook &look)
+{
+    auto *chart = new QChart;
+    chart->setTitle(titleOf(kind));
+    chart->legend()->hide();
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setBackgroundBrush(look.colours.background);
+    chart->setTitleBrush(look.colours.text);
+    return chart;
+}
+
+void styleAxis(QAbstractAxis *axis, const QString &title, const ChartLook &look)
+{
+    axis->setTitleText(title);
+    axis->setTitleBrush(look.colours.text);
+    axis->setLabelsColor(look.colours.text);
+    axis->setGridLineColor(look.colours.grid);
+    axis->setLinePenColor(look.colours.grid);
+}
+
+// Ticks at whole numbers that differ (0, 1, 2, never 0, 0.5, 1 labelled 0, 1, 1), about `most`.
+void wholeTicks(QValueAxis *axis, double lo, double hi, int most = 8)
+{
+    const double span = std::max(hi - lo, 1.0);
+    double step = 1;
+    for (double magnitude = 1;; magnitude *= 10) {
+        const double candidates[] = {magnitude, 2 * magnitude, 5 * magnitude};
+        bool found = false;
+        for (const double c : candidates)
+            if (span / c <= most) {
+                step = c;
+                found = true;
+                break;
+            }
+        if (found)
+            break;
+    }
+    double first = std::floor(lo / step) * step;
+    double last = std::ceil(hi / step) * step;
+    if (last <= first)
+        last = first + step;
+    axis->setLabelFormat(QStringLiteral("%.0f"));
+    axis->setRange(first, last);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
+}
+
+// Dated points over whole months (or whole years for a long log), labelled at month or year
+// starts that all differ, as many as fit the plot at the window's minimum size.
+QCategoryAxis *dateAxis(qint64 firstDay, qint64 lastDay, const ChartLook &look, const QFont &font)
+{
+    const QDate first = QDate::fromJulianDay(firstDay);
+    const QDate last = QDate::fromJulianDay(lastDay);
+    const QFontMetrics metrics(font);
+    const int width = int(MinimumPlotWidth * look.fontScale);
+    auto *axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+
+    const QDate startMonth(first.year(), first.month(), 1);
+    const QDate endMonth = QDate(last.year(), last.month(), 1).addMonths(1);
+    const int months = (endMonth.year() - startMonth.year()) * 12 + endMonth.month() - startMonth.month();
+    const int monthLabel = metrics.horizontalAdvance(QStringLiteral("May 2000")) + LabelGap;
+    for (const int step : {1, 2, 3, 6}) {
+        if ((months / step + 1) * monthLabel > width)
+            continue;
+        // Labels at months that are a multiple of the step into the year, so they read evenly.
+        QDate start = startMonth.addMonths(-((startMonth.month() - 1) % step));
+        QDate end = start;
+        while (end < endMonth)
+            end = end.addMonths(step);
+        axis->setStartValue(double(start.toJulianDay()) - 1);
+        for (QDate d = start; d <= end; d = d.addMonths(step))
+            axis->append(MonthNames[d.month() - 1] + u' ' + Decimal(d.year()), double(d.toJulianDay()));
+        axis->setRange(double(start.toJulianDay()), double(end.toJulianDay()));
+        return axis;
+    }
+    const int yearLabel = metrics.horizontalAdvance(QStringLiteral("2000")) + LabelGap;
+    const int years = last.year() - first.year() + 1;
+    const int step = LabelStep(years + 1, yearLabel, width);
+    const int startYear = first.year() - (first.year() % step);
+    int endYear = startYear;
+    while (endYear <= last.year())
+        endYear += step;
+    axis->setStartValue(double(QDate(startYear, 1, 1).toJulianDay()) - 1);
+    for (int y = startYear; y <= endYear; y += step)
+        axis->append(Decimal(y), double(QDate(y, 1, 1).toJulianDay()));
+    axis->setRange(double(QDate(startYear, 1, 1).toJulianDay()), double(QDate(endYear, 1, 1).toJulianDay()));
+    return axis;
+}
+
+int widestLabel(const QStringList &labels, const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString &l : labels)
+        widest = std::max(widest, metrics.horizontalAdvance(l));
+    return widest;
+}
+
+QString barsDescription(ChartKind kind, const BarSpec &b)
+{
+    QStringList parts;
+    for (qsizetype i = 0; i < b.groups.size(); ++i)
+        if (!b.groups[i].dives.isEmpty())
+            parts << b.names[i] + QStringLiteral(": ") + divesText(b.groups[i].dives.size());
+    return titleOf(kind) + QStringLiteral(". ") + parts.join(QStringLiteral(", ")) + u'.';
+}
+
+// Bars of dive counts; the top-ten charts lie on their side, the first group on top.
+BuiltChart barChart(ChartKind kind, const BarSpec &b, const ChartLook &look)
+{
+    BuiltChart built;
+    built.chart = newChart(kind, look);
+    built.horizontal = b.horizontal;
+    built.leftOut = b.leftOut;
+    auto *set = new QBarSet(QStringLiteral("Dives"));
+    set->setColor(look.colours.data);
+    set->setBorderColor(look.colours.data);
+    set->setSelectedColor(look.colours.highlight);
+    qsizetype highest = 0;
+    const qsizetype n = b.groups.size();
+    for (qsizetype j = 0; j < n; ++j) {
+        // A horizontal chart draws its first bar at the bottom.
+        const qsizetype i = b.horizontal ? n - 1 - j : j;
+        set->append(double(b.groups[i].dives.size()));
+        built.barDives << b.groups[i].dives;
+        built.barNames << b.names[i];
+        highest = std::max(highest, b.groups[i].dives.size());
+        built.empty = built.empty && b.groups[i].dives.isEmpty();
+    }
+    QAbstractBarSeries *series = b.horizontal ? static_cast<QAbstractBarSeries *>(new QHorizontalBarSeries)
+                                              : static_cast<QAbstractBarSeries *>(new QBarSeries);
+    series->append(set);
+    series->setBarWidth(0.8);
+    built.chart->addSeries(series);
+    auto *counts = new QValueAxis;
+    styleAxis(counts, QStringLiteral("Dives"), look);
+    wholeTicks(counts, 0, double(std::max<qsizetype>(highest, 1)));
+
+    QAbstractAxis *categories = nullptr;
+    if (b.horizontal) {
+        auto *axis = new QBarCategoryAxis;
+        QStringList names;
+        for (const QString &name : std::as_const(built.barNames)) {
+            // Categories must differ: two list entries may carry one name.
+            QString unique = name;
+            while (names.contains(unique))
+                unique += u' ';
+            names << unique;
+        }
+        axis->append(names);
+        categories = axis;
+    } else {
+        // Labels at the bars, every one when they fit side by side at the window's minimum size,
+        // else every second, fifth, ... (a crowded histogram is labelled by its bins' lower edges).
+        const QFont font = counts->labelsFont();
+        const int width = int(MinimumPlotWidth * look.fontScale);
+        QStringList labels = b.names;
+        int step = LabelStep(int(n), widestLabel(labels, font) + LabelGap, width);
+        if (step > 1 && !b.edges.isEmpty()) {
+            labels = b.edges;
+            step = LabelStep(int(n), widestLabel(labels, font) + LabelGap, width);
+        }
+        auto *axis = new QCategoryAxis;
+        axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        axis->setStartValue(-1);
+        for (qsizetype i = 0; i < n; i += step)
+            axis->append(labels[i], double(i));
+        axis->setRange(-0.5, double(std::max<qsizetype>(n, 1)) - 0.5);
+        axis->setGridLineVisible(false);
+        categories = axis;
+    }
+    styleAxis(categories, b.title, look);
+    built.chart->addAxis(categories, b.horizontal ? Qt::AlignLeft : Qt::AlignBottom);
+    built.chart->addAxis(counts, b.horizontal ? Qt::AlignBottom : Qt::AlignLeft);
+    series->attachAxis(categories);
+    series->attachAxis(counts);
+    built.bars = series;
+    built.description = built.empty ? QString(titleOf(kind) + QStringLiteral(". No dives to show."))
+                                    : barsDescription(kind, b);
+    return built;
+}
 
 QImage markerPicture(const QColor &colour)
 {
@@ -148,53 +395,72 @@ QImage markerPicture(const QColor &colour)
     return image;
 }
 
-// A scatter chart (or, with `line`, a curve) of the points as drawn after thinning.
-BuiltChart pointChart(ChartKind kind, QList<ShownPoint> shown, XAxis x, const QString &xTitle, const QString &yTitle,
-                      bool line = false)
+QString xText(XAxis x, double value)
+{
+    switch (x) {
+    case XAxis::Date:
+        return DateText(QDate::fromJulianDay(qint64(value)));
+    case XAxis::Month:
+        return MonthNames[std::clamp(int(value), 1, 12) - 1];
+    case XAxis::Value:
+    default:
+        return Decimal(qint64(value));
+    }
+}
+
+QString yText(const PointSpec &spec, double value) { return QString::number(value * spec.yScale, 'f', spec.yDecimals); }
+
+// A scatter chart (or a curve) of the points as drawn after thinning.
+BuiltChart pointChart(ChartKind kind, const PointSpec &spec, QList<ShownPoint> shown, const ChartLook &look)
 {
     BuiltChart built;
-    built.chart = newChart(kind);
+    built.chart = newChart(kind, look);
+    built.leftOut = spec.leftOut;
+    built.empty = shown.isEmpty();
     QXYSeries *series = nullptr;
-    if (line) {
+    if (spec.line) {
         series = new QLineSeries;
-        series->setPointsVisible(false);
+        // A curve of one dive has no line to draw: its point shows instead.
+        series->setPointsVisible(shown.size() < 2);
+        series->setMarkerSize(MarkerSize);
     } else {
         auto *scatter = new QScatterSeries;
         scatter->setMarkerSize(MarkerSize);
+        scatter->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+        scatter->setBorderColor(look.colours.data);
         series = scatter;
     }
+    series->setColor(look.colours.data);
     QList<QPointF> points;
     points.reserve(shown.size());
     double lo = 0;
     double hi = 0;
     for (ShownPoint &p : shown) {
-        if (x == XAxis::Date)
-            p.x = JulianDayToMSecs(p.x);
+        p.y *= spec.yScale;
         points.append({p.x, p.y});
         lo = points.size() == 1 ? p.y : std::min(lo, p.y);
         hi = points.size() == 1 ? p.y : std::max(hi, p.y);
     }
     series->replace(points);
     built.chart->addSeries(series);
-    if (!line) {
-        // One picture stamped per point, painted faster than a shape per point; hover and click
-        // still find the points. In the theme's colour, which the chart gave the series just now.
-        series->setLightMarker(markerPicture(series->color()));
-    }
+    // One picture stamped per point paints faster than a shape per point; hover and click still
+    // find the points. A saved picture draws shapes, so that an SVG holds vector markers.
+    if (!spec.line && look.use == ChartUse::Window)
+        series->setLightMarker(markerPicture(look.colours.data));
 
     QAbstractAxis *xAxis = nullptr;
-    if (x == XAxis::Date) {
-        auto *axis = new QDateTimeAxis;
-        axis->setFormat(QStringLiteral("MMM yyyy"));
-        if (!shown.isEmpty()) {
-            const auto [first, last] = std::minmax_element(shown.begin(), shown.end(),
-                                                           [](auto &a, auto &b) { return a.x < b.x; });
-            // A day's margin either side, so that a single date still makes a range.
-            axis->setRange(QDateTime::fromMSecsSinceEpoch(qint64(first->x) - 86400000, Qt::UTC),
-                           QDateTime::fromMSecsSinceEpoch(qint64(last->x) + 86400000, Qt::UTC));
-        }
-        xAxis = axis;
-    } else if (x == XAxis::Month) {
+    double xLo = 0;
+    double xHi = 0;
+    if (!shown.isEmpty()) {
+        const auto [first, last] = std::minmax_element(shown.begin(), shown.end(),
+                                                       [](auto &a, auto &b) { return a.x < b.x; });
+        xLo = first->x;
+        xHi = last->x;
+    }
+    const QFont font = QValueAxis().labelsFont();
+    if (spec.x == XAxis::Date && !shown.isEmpty()) {
+        xAxis = dateAxis(qint64(xLo), qint64(xHi), look, font);
+    } else if (spec.x == XAxis::Month) {
         auto *axis = new QCategoryAxis;
         axis->setStartValue(0.5);
         for (int m = 0; m < 12; ++m)
@@ -203,35 +469,43 @@ BuiltChart pointChart(ChartKind kind, QList<ShownPoint> shown, XAxis x, const QS
         axis->setRange(0.5, 12.5);
         xAxis = axis;
     } else {
-        auto *axis = valueAxis(xTitle);
-        if (!shown.isEmpty()) {
-            const auto [first, last] = std::minmax_element(shown.begin(), shown.end(),
-                                                           [](auto &a, auto &b) { return a.x < b.x; });
-            axis->setRange(std::min(0.0, first->x), std::max(last->x, first->x + 1));
-            axis->applyNiceNumbers();
-        }
+        auto *axis = new QValueAxis;
+        wholeTicks(axis, std::min(0.0, xLo), std::max(xHi, xLo + 1));
         xAxis = axis;
     }
-    xAxis->setTitleText(xTitle);
-    QValueAxis *yAxis = valueAxis(yTitle);
-    if (!shown.isEmpty()) {
+    styleAxis(xAxis, spec.xTitle, look);
+    auto *yAxis = new QValueAxis;
+    styleAxis(yAxis, spec.yTitle, look);
+    if (shown.isEmpty()) {
+        wholeTicks(yAxis, 0, 1);
+    } else if (spec.yDecimals > 0) {
+        yAxis->setLabelFormat(QStringLiteral("%.1f"));
+        yAxis->setRange(std::min(0.0, lo), hi + std::max((hi - lo) * 0.05, 0.1));
+        yAxis->applyNiceNumbers();
+    } else {
         // Room above and below, so that the extremes are not cut by the frame.
         const double pad = std::max((hi - lo) * 0.05, 1.0);
-        yAxis->setRange(lo < 0 ? lo - pad : 0, hi + pad);
-        yAxis->applyNiceNumbers();
+        wholeTicks(yAxis, lo < 0 ? lo - pad : 0, hi + pad);
     }
     built.chart->addAxis(xAxis, Qt::AlignBottom);
     built.chart->addAxis(yAxis, Qt::AlignLeft);
     series->attachAxis(xAxis);
     series->attachAxis(yAxis);
     built.points = series;
+
+    qsizetype dives = 0;
+    for (const ShownPoint &p : shown)
+        dives += p.dives.size();
+    if (built.empty)
+        built.description = titleOf(kind) + QStringLiteral(". No dives to show.");
+    else
+        built.description = titleOf(kind) + QStringLiteral(". ") + divesText(dives) + QStringLiteral(", ") + spec.xTitle
+                            + QStringLiteral(" from ") + xText(spec.x, xLo) + QStringLiteral(" to ")
+                            + xText(spec.x, xHi) + QStringLiteral(", ") + spec.yTitle + QStringLiteral(" from ")
+                            + QString::number(lo, 'f', spec.yDecimals) + QStringLiteral(" to ")
+                            + QString::number(hi, 'f', spec.yDecimals) + u'.';
     built.shown = std::move(shown);
     return built;
-}
-
-QString leftOut(int dives, qsizetype shownDives, const QString &why)
-{
-    return LeftOutText(dives - int(shownDives), why);
 }
 
 } // namespace
@@ -239,59 +513,43 @@ QString leftOut(int dives, qsizetype shownDives, const QString &why)
 QString ChartTabText(ChartKind kind) { return QLatin1String(ChartNames[int(kind)].tab); }
 QString ChartObjectName(ChartKind kind) { return QLatin1String(ChartNames[int(kind)].object); }
 
-double JulianDayToMSecs(double julianDay)
+int LabelStep(int count, int widest, int width)
 {
-    constexpr double Epoch = 2440588; // 1 January 1970
-    return (julianDay - Epoch) * 86400000.0;
+    for (int magnitude = 1;; magnitude *= 10)
+        for (const int step : {magnitude, 2 * magnitude, 5 * magnitude})
+            if (count <= 1 || ((count + step - 1) / step) * widest <= width || step >= count)
+                return step;
 }
 
-BuiltChart BuildChart(ChartKind kind, const Statistics &s, const DiverLog &log, const UnitLabels &units)
+BuiltChart BuildChart(ChartKind kind, const Statistics &s, const DiverLog &log, const UnitLabels &units,
+                      const ChartLook &look)
 {
+    if (const std::optional<BarSpec> bars = barSpec(kind, s, units))
+        return barChart(kind, *bars, look);
+
+    const PointSpec spec = pointSpec(kind, s, units);
     const auto field = [&log](int slot, const QString &unit) {
         return [&log, slot, unit](int dive) -> QString { return Decimal(log.Dives[dive].BData[slot]) + u' ' + unit; };
     };
-    const QString depthTitle = withUnit(QStringLiteral("Maximum depth"), units.depth);
-    const QString timeTitle = QStringLiteral("Bottom time (min)");
-    const QString dateTitle = QStringLiteral("Date");
-
     BuiltChart built;
-    switch (kind) {
-    case ChartKind::PerYear: {
-        QStringList names;
-        for (const DiveGroup &g : s.perYear)
-            names << Decimal(g.key);
-        built = barChart(kind, s.perYear, names, QStringLiteral("Year"), false);
-        built.leftOut = LeftOutText(s.dives - s.dated, QStringLiteral("no date"));
-        break;
+    if (spec.line) {
+        QList<ShownPoint> shown;
+        const QList<DivePoint> curve = ThinLine(*spec.points);
+        shown.reserve(curve.size());
+        for (const DivePoint &p : curve)
+            shown.append({double(p.x), double(p.y), {p.dive}, p.dive});
+        built = pointChart(kind, spec, shown, look);
+    } else {
+        built = pointChart(kind, spec, ThinScatter(*spec.points), look);
     }
-    case ChartKind::PerMonth:
-        built = barChart(kind, {s.perMonth.begin(), s.perMonth.end()}, MonthNames, QStringLiteral("Month"), false);
-        built.leftOut = LeftOutText(s.dives - s.dated, QStringLiteral("no date"));
-        break;
+    switch (kind) {
     case ChartKind::DepthOverTime:
-        built = pointChart(kind, ThinScatter(s.depthOverTime), XAxis::Date, dateTitle, depthTitle);
         built.valueText = field(MaxDepth, units.depth);
-        built.leftOut = leftOut(s.dives, s.depthOverTime.size(), QStringLiteral("no date or no depth"));
         break;
     case ChartKind::BottomTimeOverTime:
-        built = pointChart(kind, ThinScatter(s.bottomTimeOverTime), XAxis::Date, dateTitle, timeTitle);
         built.valueText = field(BottomTime, QStringLiteral("min"));
-        built.leftOut = leftOut(s.dives, s.bottomTimeOverTime.size(), QStringLiteral("no date or no bottom time"));
-        break;
-    case ChartKind::DepthBins:
-        built = binChart(kind, s.depthBins, s.depthBinWidth, depthTitle);
-        built.leftOut = LeftOutText(s.withoutDepth, QStringLiteral("no depth"));
-        break;
-    case ChartKind::BottomTimeBins:
-        built = binChart(kind, s.bottomTimeBins, s.bottomTimeBinWidth, timeTitle);
-        built.leftOut = LeftOutText(s.withoutBottomTime, QStringLiteral("no bottom time"));
         break;
     case ChartKind::TimeToDate: {
-        // The axis counts hours; the hover text tells the minutes as the log window does.
-        QList<ShownPoint> shown;
-        for (const DivePoint &p : ThinLine(s.timeToDate))
-            shown.append({double(p.x), p.y / 60.0, {p.dive}});
-        built = pointChart(kind, shown, XAxis::Date, dateTitle, QStringLiteral("Bottom time to date (h)"), true);
         const QList<DivePoint> curve = s.timeToDate;
         built.valueText = [curve](int dive) -> QString {
             for (const DivePoint &p : curve)
@@ -299,36 +557,51 @@ BuiltChart BuildChart(ChartKind kind, const Statistics &s, const DiverLog &log, 
                     return TimeToDateText(p.y) + QStringLiteral(" to date");
             return QString();
         };
-        built.leftOut = LeftOutText(s.dives - s.dated, QStringLiteral("no date"));
         break;
     }
     case ChartKind::BottomTempByMonth:
-        built = pointChart(kind, ThinScatter(s.bottomTempByMonth), XAxis::Month, QStringLiteral("Month"),
-                           withUnit(QStringLiteral("Bottom temperature"), units.temperature));
         built.valueText = field(BottomTemp, units.temperature);
-        built.leftOut = leftOut(s.dives, s.bottomTempByMonth.size(), QStringLiteral("no date or no bottom temperature"));
-        break;
-    case ChartKind::TopSites:
-        built = topChart(kind, s.topSites, QStringLiteral("Site"));
-        break;
-    case ChartKind::TopBuddies:
-        built = topChart(kind, s.topBuddies, QStringLiteral("Buddy"));
-        break;
-    case ChartKind::TopTypes:
-        built = topChart(kind, s.topTypes, QStringLiteral("Dive type"));
         break;
     case ChartKind::AirByDepth:
-        built = pointChart(kind, ThinScatter(s.airByDepth), XAxis::Value, depthTitle,
-                           withUnit(QStringLiteral("Air used"), units.pressure));
         built.valueText = [&log, units](int dive) -> QString {
             const DiveRecord &d = log.Dives[dive];
             return Decimal(d.BData[PressureIn] - d.BData[PressureOut]) + u' ' + units.pressure + QStringLiteral(" at ")
                    + Decimal(d.BData[MaxDepth]) + u' ' + units.depth;
         };
-        built.leftOut = LeftOutText(s.withoutAir, QStringLiteral("no pressure in or out, or no depth"));
+        break;
+    default:
+        built.valueText = [&log, units](int dive) -> QString {
+            const std::optional<AirConsumption> air = AirConsumptionOf(log.Dives[dive], units.system);
+            if (!air)
+                return QString();
+            QString text = QString::number(air->pressure, 'f', 1) + u' ' + units.airRate;
+            if (air->volume)
+                text += QStringLiteral(" (") + QString::number(*air->volume, 'f', 2) + u' ' + units.volumeRate + u')';
+            return text;
+        };
         break;
     }
     return built;
+}
+
+QString ChartDataText(ChartKind kind, const Statistics &s, const UnitLabels &units, int numberOffset)
+{
+    QList<QStringList> rows;
+    if (const std::optional<BarSpec> bars = barSpec(kind, s, units)) {
+        for (qsizetype i = 0; i < bars->groups.size(); ++i)
+            rows << QStringList{bars->names[i], Decimal(bars->groups[i].dives.size())};
+        return TableText({bars->title, QStringLiteral("Dives")}, rows);
+    }
+    const PointSpec spec = pointSpec(kind, s, units);
+    const QString xTitle = spec.x == XAxis::Value   ? spec.xTitle
+                           : spec.x == XAxis::Month ? QStringLiteral("Month")
+                                                    : QStringLiteral("Date");
+    for (const DivePoint &p : *spec.points) {
+        const QString value = kind == ChartKind::TimeToDate ? TimeToDateText(p.y) : yText(spec, p.y);
+        rows << QStringList{Decimal(qint64(p.dive) + numberOffset), xText(spec.x, p.x), value};
+    }
+    const QString yTitle = kind == ChartKind::TimeToDate ? QStringLiteral("Bottom time to date") : spec.yTitle;
+    return TableText({QStringLiteral("Dive"), xTitle, yTitle}, rows);
 }
 
 } // namespace pelorin

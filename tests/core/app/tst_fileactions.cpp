@@ -127,10 +127,62 @@ private slots:
     {
         const test::TerminalRun r = run({"--import-uddf", QFINDTESTDATA("../interchange/fixtures/two-groups.uddf")});
         QCOMPARE(r.status, 0);
-        QCOMPARE(r.out, QStringLiteral("3 dives were added.\n"));
+        QCOMPARE(r.out, QStringLiteral("3 dives were added.\n"
+                                       "Kept in the comments, on lines starting \"[Imported]\":\n"
+                                       "  the file's dive number: 1 dive\n"
+                                       "  gas mixes: 1 dive\n"
+                                       "  second and later tanks: 1 dive\n"));
         DiverLog log;
         LoadLog(DataFolder(m_data), ReefFiles, log);
         QCOMPARE(log.TotalDives(), 6);
+
+        // The same file again: every dive is there already, which is no failure.
+        const test::TerminalRun again = run(
+            {"--import-uddf", QFINDTESTDATA("../interchange/fixtures/two-groups.uddf")});
+        QCOMPARE(again.status, 0);
+        QVERIFY2(again.out.startsWith("0 dives were added.\n3 dives were already in the log and were skipped:\n"
+                                      "  2023-08-01 09:00\n"),
+                 qPrintable(again.out));
+        LoadLog(DataFolder(m_data), ReefFiles, log);
+        QCOMPARE(log.TotalDives(), 6);
+    }
+
+    // A UDDF file without dives was read all the same: status 0, and nothing written.
+    void importOfAFileWithoutDivesExits0()
+    {
+        const QString path = m_home.filePath("empty.uddf");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<uddf xmlns=\"http://www.streit.cc/uddf/3.2/\"><generator><name>Other</name></generator></uddf>");
+        f.close();
+        const auto before = folderContents(m_data);
+        const test::TerminalRun r = run({"--import-uddf", path});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QStringLiteral("0 dives were added.\n"));
+        QCOMPARE(folderContents(m_data), before);
+    }
+
+    // The terminal cannot ask: the texts the files cannot hold are named on standard error, the
+    // import goes on with "?" in their place, and the report counts them.
+    void importNamesTextsTheFilesCannotHold()
+    {
+        const QString path = m_home.filePath("kana.uddf");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(
+            "<uddf xmlns=\"http://www.streit.cc/uddf/3.2/\"><divesite><site id=\"s\"><name>\xC5\x8Ckuma \xE3\x81\x82</name>"
+            "</site></divesite><profiledata><repetitiongroup><dive><informationbeforedive><link ref=\"s\"/>"
+            "<datetime>2024-06-30T09:05:00</datetime></informationbeforedive></dive></repetitiongroup>"
+            "</profiledata></uddf>");
+        f.close();
+        const test::TerminalRun r = run({"--import-uddf", path});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.err.contains("cannot store these texts exactly as read"), qPrintable(r.err));
+        QVERIFY2(r.err.contains("location 3: name"), qPrintable(r.err));
+        QVERIFY2(r.out.contains("1 text was saved with \"?\""), qPrintable(r.out));
+        DiverLog log;
+        LoadLog(DataFolder(m_data), ReefFiles, log);
+        QCOMPARE(log.Locations.last().Name, QStringLiteral("?kuma ?"));
     }
 
     // Under a file-size limit (prlimit --fsize) the save fails with the system's reason instead of

@@ -128,6 +128,14 @@ private slots:
             copy.setNote(1, QStringLiteral("deep"));
             d.EndListEdit(copy);
         });
+        row("duplicate", 1, [](LogDocument &d) { QVERIFY(d.DuplicateDive(2)); });
+        row("list editor: rename", 1, [](LogDocument &d) {
+            ListWorkingCopy copy(SimpleList(d.state(), BuddySlot));
+            d.BeginListEdit(BuddySlot, copy);
+            QCOMPARE(copy.rename(0, QStringLiteral("Shark")), RenameOutcome::Renamed);
+            d.ListEntryRenamed(copy, 0);
+            d.EndListEdit(copy);
+        });
         row("profile", 1, [](LogDocument &d) {
             ProfileEditor editor(30, 10, {3840, 2445, 15, 15}, nullptr);
             editor.Texts[0] = QStringLiteral("1:00");
@@ -243,6 +251,7 @@ private slots:
         QTest::newRow("delete") << Operation([](LogDocument &d) { d.DeleteDive(2); }) << "Delete Entry" << 2 << 2;
         QTest::newRow("delete last") << Operation([](LogDocument &d) { d.DeleteDive(3); }) << "Delete Entry" << 3 << 2;
         QTest::newRow("new entry") << Operation([](LogDocument &d) { d.AppendDive(); }) << "New Entry" << 2 << 4;
+        QTest::newRow("duplicate") << Operation([](LogDocument &d) { d.DuplicateDive(1); }) << "Duplicate" << 2 << 4;
         QTest::newRow("import") << Operation([](LogDocument &d) { d.ImportUddf(twoGroups()); })
                                 << "Import of 3 Dives" << 2 << 4;
         QTest::newRow("csv import") << Operation([](LogDocument &d) {
@@ -266,6 +275,26 @@ private slots:
         QCOMPARE(history.records[0]->text(), name);
         QCOMPARE(history.records[0]->diveAfterUndo(), shownAfterUndo);
         QCOMPARE(history.records[0]->diveAfterRedo(), shownAfterRedo);
+    }
+
+    // An import the caller declines, having seen its result, changes nothing and is no step.
+    void aDeclinedImportIsNoStep()
+    {
+        AppState state = SmallLog();
+        const DiverLog before = state;
+        LogDocument document(state);
+        History history(document);
+        QSignalSpy changed(&document, &LogDocument::changed);
+        int seen = 0;
+        const UddfImport result = document.ImportUddf(twoGroups(), [&](const UddfImport &r) {
+            seen = r.added;
+            return false;
+        });
+        QCOMPARE(seen, 3);
+        QCOMPARE(result.added, 3);
+        QVERIFY(static_cast<const DiverLog &>(state) == before);
+        QVERIFY(history.records.empty());
+        QCOMPARE(changed.count(), 0);
     }
 
     void aProfileStoredUnchangedIsNoStep()

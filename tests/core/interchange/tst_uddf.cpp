@@ -6,6 +6,7 @@
 #include "core/units/units.h"
 
 #include "core/print/printfixture.h"
+#include "uddftestsupport.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -22,13 +23,8 @@ namespace {
 
 const QDateTime Generated(QDate(2026, 1, 2), QTime(3, 4, 5));
 
-std::variant<UddfFile, UddfError> readBytes(const QByteArray &bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return ReadUddf(buffer);
-}
+using test::ReadUddfBytes;
+using test::DefaultLog;
 
 UddfFile readFixture(const QString &name)
 {
@@ -41,14 +37,6 @@ UddfFile readFixture(const QString &name)
     return std::get<UddfFile>(read);
 }
 
-// A new diver's log: the default set with its one empty dive.
-AppState defaultLog(UnitSystem units)
-{
-    AppState s;
-    CreateDefaultLog(s);
-    s.Units = units;
-    return s;
-}
 
 // The texts of one element everywhere in the file, in order.
 QStringList elementTexts(const QByteArray &bytes, const QString &name)
@@ -192,9 +180,9 @@ private slots:
         QVERIFY(undated > 0);
 
         QVERIFY(!CheckWellFormed(out.bytes));
-        auto read = readBytes(out.bytes);
+        auto read = ReadUddfBytes(out.bytes);
         QVERIFY(std::holds_alternative<UddfFile>(read));
-        AppState back = defaultLog(units);
+        AppState back = DefaultLog(units);
         const UddfImport result = ImportUddf(back, units, std::get<UddfFile>(read));
         QVERIFY(!result.error);
         QCOMPARE(result.added, out.written);
@@ -301,9 +289,9 @@ private slots:
         const UddfExport out = WriteUddf(s, Generated);
         QVERIFY2(!out.error, qPrintable(out.error.value_or(QString())));
         QVERIFY(!CheckWellFormed(out.bytes));
-        auto read = readBytes(out.bytes);
+        auto read = ReadUddfBytes(out.bytes);
         QVERIFY(std::holds_alternative<UddfFile>(read));
-        AppState back = defaultLog(UnitSystem::Imperial);
+        AppState back = DefaultLog(UnitSystem::Imperial);
         QVERIFY(!ImportUddf(back, UnitSystem::Imperial, std::get<UddfFile>(read)).error);
         QCOMPARE(back.Dives[1].Comments, readBack); // the default set's empty dive gives way to the first
     }
@@ -399,20 +387,23 @@ private slots:
         const std::array<qint16, BDataCount> b{200, 50, 12, 42, 18, 6, 27, 0, 22, 15};
         QCOMPARE(d1.BData, b);
         QCOMPARE(d1.Rating, qint16(RatingGood));
-        QCOMPARE(d1.Comments, QStringLiteral("Octopus under the arch.\r\nStrong surge at the exit."));
+        // What the log has no field for follows the comments on marked lines.
+        QCOMPARE(d1.Comments, QStringLiteral("Octopus under the arch.\r\nStrong surge at the exit.\r\n"
+                                             "[Imported] Dive number: 17\r\n[Imported] Gas mix: air (O2 21 %)\r\n"
+                                             "[Imported] Tank 2: 3 l, start 190 bar"));
         QCOMPARE(log.Buddies[d1.CData[BuddySlot]].Name, QStringLiteral("Mara Olsen"));
         QCOMPARE(log.Buddies[d1.CData[BuddySlot]].Notes, QStringLiteral("Instructor"));
         QCOMPARE(log.GearList[d1.CData[GearSlot]].Name, QStringLiteral("Wet 5 mm"));
-        // One new site, added once with its notes; a dive with no site keeps the first entry.
-        QCOMPARE(log.Locations.size(), 3);
-        QCOMPARE(log.Locations[2].Notes, QStringLiteral("Moorings on the north side.\r\nMind the boats."));
-        QCOMPARE(d0.CData[LocationSlot], qint16(0));
+        // One new site, added once with its notes; a dive with no site names "Unknown site".
+        QCOMPARE(log.Locations.size(), 4);
+        QCOMPARE(log.Locations[3].Notes, QStringLiteral("Moorings on the north side.\r\nMind the boats.\r\nRed Sea"));
+        QCOMPARE(log.Locations[d0.CData[LocationSlot]].Name, QStringLiteral("Unknown site"));
         QCOMPARE(d1.ProfileIndex, qint16(0));
     }
 
     void importNoSamples()
     {
-        AppState log = defaultLog(UnitSystem::Imperial);
+        AppState log = DefaultLog(UnitSystem::Imperial);
         const UddfImport result = ImportUddf(log, UnitSystem::Imperial, readFixture("no-samples.uddf"));
         QVERIFY(!result.error);
         QCOMPARE(result.added, 1);
@@ -424,7 +415,7 @@ private slots:
         QCOMPARE(log.Dives[1].AData, (std::array<qint16, 7>{2, 28, 2021, 10, 0, 10, 0}));
         QCOMPARE(log.Dives[1].ProfileIndex, qint16(0));
         QCOMPARE(log.Dives[1].Rating, qint16(RatingPoor));
-        QCOMPARE(ImportReport(result),
+        QCOMPARE(result.report.text(),
                  QStringLiteral("1 dive was added.\nDive 2 of the file was skipped: it has no date."));
     }
 
@@ -442,7 +433,7 @@ private slots:
     {
         QFETCH(UnitSystem, units);
         QFETCH(int, deepest);
-        AppState log = defaultLog(units);
+        AppState log = DefaultLog(units);
         const UddfImport result = ImportUddf(log, units, readFixture("hour-of-samples.uddf"));
         QCOMPARE(result.added, 1);
         const DiveRecord &d = log.Dives[1];
@@ -492,17 +483,6 @@ private slots:
         QTest::newRow("other namespace") << QByteArray("<uddf xmlns=\"urn:x\"/>") << "not a UDDF file" << 1;
         QTest::newRow("mismatched tags")
             << QByteArray("<uddf>\n<profiledata>\n<repetitiongroup id=\"g\">\n</profiledata>\n</uddf>") << "not well-formed" << 4;
-        QTest::newRow("depth not a number")
-            << QByteArray("<uddf><profiledata><repetitiongroup id=\"g\"><dive id=\"d\">\n"
-                          "<informationafterdive>\n  <greatestdepth>deep</greatestdepth>"
-                          "</informationafterdive></dive></repetitiongroup></profiledata></uddf>")
-            << "<greatestdepth> holds \"deep\", which is not a number" << 3;
-        // Found by the fuzzer: a rating far past any whole number.
-        QTest::newRow("rating out of range")
-            << QByteArray("<uddf><profiledata><repetitiongroup id=\"g\"><dive id=\"d\">\n"
-                          "<informationafterdive><rating>\n<ratingvalue>1e109</ratingvalue></rating>"
-                          "</informationafterdive></dive></repetitiongroup></profiledata></uddf>")
-            << "which is not a rating from 1 to 10" << 3;
     }
     // Nothing is added and the message says what and where.
     void malformed()
@@ -510,7 +490,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, what);
         QFETCH(int, line);
-        auto read = readBytes(bytes);
+        auto read = ReadUddfBytes(bytes);
         QVERIFY(std::holds_alternative<UddfError>(read));
         const UddfError e = std::get<UddfError>(read);
         QVERIFY2(e.what.contains(what), qPrintable(e.what));

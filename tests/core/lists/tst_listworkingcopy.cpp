@@ -5,6 +5,7 @@
 using namespace pelorin;
 
 Q_DECLARE_METATYPE(AddOutcome)
+Q_DECLARE_METATYPE(RenameOutcome)
 
 namespace {
 
@@ -204,6 +205,35 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, stored);
         QCOMPARE(NoteFromEditor(typed), stored);
+    }
+
+    void rename_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<RenameOutcome>("outcome");
+        QTest::addColumn<QString>("after"); // entry 1's name afterwards
+
+        QTest::newRow("renamed") << 1 << "Shark Reef" << RenameOutcome::Renamed << "Shark Reef";
+        QTest::newRow("other case of its own name") << 1 << "reef" << RenameOutcome::Renamed << "reef";
+        QTest::newRow("another entry's name") << 1 << "Pool" << RenameOutcome::Taken << "Reef";
+        QTest::newRow("unchanged") << 1 << "Reef" << RenameOutcome::Unchanged << "Reef";
+        QTest::newRow("empty") << 1 << "" << RenameOutcome::Unchanged << "Reef";
+        QTest::newRow("nothing selected") << -1 << "Shark Reef" << RenameOutcome::Unchanged << "Reef";
+    }
+
+    void rename()
+    {
+        QFETCH(int, selected);
+        QFETCH(QString, name);
+        QFETCH(RenameOutcome, outcome);
+        QFETCH(QString, after);
+        ListWorkingCopy copy(QList<LocationRecord>{{"Pool", "", ""}, {"Reef", "coral", "reef.bmp"}});
+        QCOMPARE(copy.rename(selected, name), outcome);
+        QCOMPARE(copy.row(1).Name, after);
+        QCOMPARE(copy.row(1).Notes, QStringLiteral("coral"));
+        QCOMPARE(copy.row(1).PictureFile, QStringLiteral("reef.bmp"));
+        QCOMPARE(copy.count(), 2);
     }
 };
 

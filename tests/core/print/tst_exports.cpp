@@ -190,6 +190,32 @@ private slots:
         QVERIFY(!lines.join(QString()).contains(QStringLiteral("Turtle")));
     }
 
+    void htmlCommentLineBreaks_data()
+    {
+        QTest::addColumn<QString>("comments");
+        QTest::addColumn<QByteArray>("cell");
+        QTest::newRow("CR LF") << "one\r\ntwo" << QByteArray("<td width=450>one<br>\r\ntwo</td>\r\n");
+        QTest::newRow("lone LF") << "one\ntwo" << QByteArray("<td width=450>one<br>\r\ntwo</td>\r\n");
+        QTest::newRow("lone CR stays in its line") << "one\rtwo" << QByteArray("<td width=450>one\rtwo</td>\r\n");
+        QTest::newRow("empty lines") << "a\r\n\r\nb" << QByteArray("<td width=450>a<br>\r\n<br>\r\nb</td>\r\n");
+        QTest::newRow("one line") << "calm" << QByteArray("<td width=450>calm</td>\r\n");
+    }
+
+    // A browser shows the comment's line breaks; the page is otherwise byte for byte as before.
+    void htmlCommentLineBreaks()
+    {
+        QFETCH(QString, comments);
+        QFETCH(QByteArray, cell);
+        AppState state = test::SmallLog();
+        state.Dives[2].Comments = comments;
+        const QByteArray page = HtmlExportBytes(state, {2}, true);
+        QVERIFY2(page.contains("\r\n" + cell + "<td>\r\n"), page.constData());
+        state.Dives[2].Comments = QStringLiteral("calm");
+        QByteArray plain = HtmlExportBytes(state, {2}, true);
+        plain.replace("<td width=450>calm</td>\r\n", cell);
+        QCOMPARE(page, plain);
+    }
+
     void htmlEscapesEveryTextFromTheLog()
     {
         AppState state = test::SmallLog();
@@ -207,7 +233,7 @@ private slots:
         QVERIFY(page.contains(QStringLiteral(">&lt;script&gt;<img")));
         QVERIFY(page.contains(QStringLiteral(">Tom &amp; Jerry</td>")));
         QVERIFY(page.contains(QStringLiteral(">5&gt;3 -- Wt.: 12</td>")));
-        QVERIFY(lines.contains(QStringLiteral("<td width=450>&lt;b&gt;&amp;&quot;&lt;/b&gt;")));
+        QVERIFY(lines.contains(QStringLiteral("<td width=450>&lt;b&gt;&amp;&quot;&lt;/b&gt;<br>")));
         QVERIFY(lines.contains(QStringLiteral("second line</td>")));
         QVERIFY(!page.contains(QStringLiteral("<script>")));
         QVERIFY(!page.contains(QStringLiteral("<b>")));

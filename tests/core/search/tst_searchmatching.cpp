@@ -273,6 +273,32 @@ private slots:
             c.Ranges[BottomTimeRange] = {true, "25", "35"};
             c.Selections[LocationSlot] = {true, {true}};
             QTest::newRow("several criteria, each dive once") << c << Matches({1, 4, 6, 7, 8, 9, 10});
+            c.MatchAll = true;
+            QTest::newRow("match all: several criteria") << c << Matches({1});
+        }
+        // Match all: a buddy and "deeper than 40" give the dives with both, not either.
+        {
+            SearchCriteria c = Selection(BuddySlot, {0});
+            c.Ranges[MaxDepthRange] = {true, "40", ""};
+            QTest::newRow("buddy or deeper") << c << Matches({1, 2, 4, 5, 7, 8, 9, 10});
+            c.MatchAll = true;
+            QTest::newRow("match all: buddy and deeper") << c << Matches({1, 4});
+        }
+        {
+            SearchCriteria c;
+            c.MatchAll = true;
+            QTest::newRow("match all: nothing checked matches none") << c << Matches({});
+            c.Good = true;
+            c.Poor = true;
+            QTest::newRow("match all: one of the checked ratings") << c << Matches({1, 2, 4, 5});
+            c.Conditions[Boat] = true;
+            QTest::newRow("match all: rating and condition") << c << Matches({2});
+            c.SearchComments = true; // an empty text never holds
+            QTest::newRow("match all: empty comment text fails") << c << Matches({});
+            SearchCriteria all = AllInRange();
+            all.MatchAll = true;
+            all.Good = true;
+            QTest::newRow("match all under all within range") << all << Matches({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         }
 
         QTest::newRow("dates of 1997 alone match none") << ByDates({"1", "1", "97"}, {"12", "31", "97"}) << Matches({});

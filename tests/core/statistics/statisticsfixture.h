@@ -39,6 +39,16 @@ inline void UseLists(DiverLog &log)
     log.GearList = {{"Standard", ""}};
 }
 
+// A log of these dives with the small lists.
+inline DiverLog LogOf(const QList<StatDive> &dives)
+{
+    DiverLog log;
+    UseLists(log);
+    for (const StatDive &d : dives)
+        log.Dives.append(MakeDive(d));
+    return log;
+}
+
 // Five dives: bottom times 45, 50, 38, 0, 65 (3:18 in all), depths 60, 41, 30, 0, 100; dive 3 is
 // dated 31 February (undated); dives 2 and 4 share 1 June 1997; no dive in 1998; Reef and Pool
 // tie at two dives each, Reef reached first.

@@ -11,24 +11,15 @@ using namespace pelorin::test;
 
 namespace {
 
-DiverLog logOf(const QList<StatDive> &dives)
-{
-    DiverLog log;
-    UseLists(log);
-    for (const StatDive &d : dives)
-        log.Dives.append(MakeDive(d));
-    return log;
-}
-
 DiverLog namedLog(const QString &name)
 {
     if (name == "small")
         return SmallLog();
     if (name == "one dive")
-        return logOf({{7, 4, 2001, 42, 55, 61, 3000, 1200, 2, 1, 1, 1}});
+        return LogOf({{7, 4, 2001, 42, 55, 61, 3000, 1200, 2, 1, 1, 1}});
     if (name == "negative")
-        return logOf({{5, 5, 2005, -30, -10, -3, 0, 0, 0, 0, 0, 0}, {5, 6, 2005, 20, 40, 0, 0, 0, 0, 0, 0, 0}});
-    return logOf({}); // "empty": no dive examined
+        return LogOf({{5, 5, 2005, -30, -10, -3, 0, 0, 0, 0, 0, 0}, {5, 6, 2005, 20, 40, 0, 0, 0, 0, 0, 0, 0}});
+    return LogOf({}); // "empty": no dive examined
 }
 
 Statistics statsOf(const DiverLog &log) { return ComputeStatistics(log, AllDives(log), 10); }
@@ -171,7 +162,7 @@ private slots:
         QFETCH(int, day);
         QFETCH(int, year);
         QFETCH(bool, dated);
-        const DiverLog log = logOf({{month, day, year, 30, 40, 50, 0, 0, 0, 0, 0, 0}});
+        const DiverLog log = LogOf({{month, day, year, 30, 40, 50, 0, 0, 0, 0, 0, 0}});
         QCOMPARE(DiveDate(log.Dives[1]).has_value(), dated);
         if (dated)
             QCOMPARE(*DiveJulianDay(log.Dives[1]), QDate(year, month, day).toJulianDay());
@@ -211,7 +202,7 @@ private slots:
         QList<StatDive> dives;
         for (int v : values)
             dives.append({1, 1, 2000, v, v, 0, 0, 0, 0, 0, 0, 0});
-        const DiverLog log = logOf(dives);
+        const DiverLog log = LogOf(dives);
         const Statistics s = ComputeStatistics(log, AllDives(log), width);
         QTEST(keys(s.depthBins), "keys");
         QTEST(counts(s.depthBins), "counts");
@@ -278,7 +269,7 @@ private slots:
         QCOMPARE(s.depthOverTime, (QList<DivePoint>{{mar15, 60, 1}, {jun1, 41, 2}, {jan10, 100, 5}}));
         QCOMPARE(s.bottomTimeOverTime, (QList<DivePoint>{{mar15, 45, 1}, {jun1, 50, 2}, {jan10, 65, 5}}));
         // In date order, a day's dives in log order; the undated dive 3 is left out.
-        QCOMPARE(s.timeToDate, (QList<DivePoint>{{mar15, 45, 1}, {jun1, 95, 2}, {jun1, 95, 4}, {jan10, 160, 5}}));
+        QCOMPARE(s.timeToDate, (QList<DivePoint>{{mar15, 45, 1}, {jun1, 95, 2}, {jan10, 160, 5}}));
         QCOMPARE(s.bottomTempByMonth, (QList<DivePoint>{{3, 70, 1}, {6, 48, 4}, {1, 48, 5}}));
         QCOMPARE(s.airByDepth, (QList<DivePoint>{{60, 2500, 1}, {100, 2000, 5}}));
         QCOMPARE(s.withoutAir, 3);
@@ -293,7 +284,7 @@ private slots:
     void timeToDateRunsInDateOrder()
     {
         // Entered out of order: the curve still rises with the calendar.
-        const DiverLog log = logOf({{5, 1, 2010, 30, 10, 0, 0, 0, 0, 0, 0, 0},
+        const DiverLog log = LogOf({{5, 1, 2010, 30, 10, 0, 0, 0, 0, 0, 0, 0},
                                     {1, 1, 2009, 20, 10, 0, 0, 0, 0, 0, 0, 0},
                                     {0, 0, 0, 99, 10, 0, 0, 0, 0, 0, 0, 0},
                                     {3, 1, 2010, 10, 10, 0, 0, 0, 0, 0, 0, 0}});

@@ -25,6 +25,8 @@ private slots:
     void buildTreeCopyIsFound();
     void ownerClosingTakesViewerAlong();
     void builtInPageLinksResolve();
+    void escAndCtrlWClose_data();
+    void escAndCtrlWClose();
 
 private:
     static QString readAll(const QString &file);
@@ -165,6 +167,30 @@ void TstHelpModule::builtInPageLinksResolve()
         ++links;
     }
     QVERIFY(links >= 10);
+}
+
+void TstHelpModule::escAndCtrlWClose_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << 0;
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+}
+
+void TstHelpModule::escAndCtrlWClose()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QTemporaryDir emptyFolder;
+    HelpModule help;
+    QWidget owner;
+    help.InitHelp(&owner, emptyFolder.path());
+    help.ShowHelpContents();
+    HelpWindow *window = help.window();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window->browser(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(!window->isVisible());
 }
 
 QTEST_MAIN(TstHelpModule)

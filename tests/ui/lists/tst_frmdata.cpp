@@ -50,7 +50,11 @@ class TestFrmData : public QObject {
     };
 
 private slots:
-    void init() { m_messages.shown.clear(); }
+    void init()
+    {
+        m_messages.shown.clear();
+        m_messages.answers.clear();
+    }
 
     void opensTheListThatListKindNames_data()
     {
@@ -204,7 +208,11 @@ private slots:
         Editor e(BuddySlot, m_services);
         auto &[state, w, c] = e;
 
+        m_messages.answers.enqueue(MessageAnswer::Yes);
         QTest::mouseClick(c.cmdDelete, Qt::LeftButton); // dive 2's buddy, Ann
+        QCOMPARE(m_messages.shown.size(), 1);
+        QCOMPARE(m_messages.shown[0].text, QStringLiteral("1 dive names Ann. It will name None instead. Delete Ann?"));
+        QCOMPARE(m_messages.shown[0].title, QStringLiteral("Delete Confirmation"));
         QCOMPARE(c.cboData->count(), 2);
         QCOMPARE(c.cboData->itemText(1), QStringLiteral("Bob"));
         const QList<qint16> buddies{state.Dives[1].CData[BuddySlot], state.Dives[2].CData[BuddySlot],
@@ -213,10 +221,10 @@ private slots:
         QCOMPARE(state.Dives[2].CData[TypeSlot], 1); // other lists untouched
         QCOMPARE(state.Buddies.size(), 3);            // the list itself only on closing
 
-        // Nothing is selected now: a second Delete does nothing.
+        // Nothing is selected now: a second Delete does nothing and asks nothing.
         QTest::mouseClick(c.cmdDelete, Qt::LeftButton);
         QCOMPARE(c.cboData->count(), 2);
-        QVERIFY(m_messages.shown.isEmpty());
+        QCOMPARE(m_messages.shown.size(), 1);
 
         w.close();
         QCOMPARE(state.Buddies, (QList<ListRecord>{{"None", ""}, {"Bob", "air hog"}}));
@@ -253,10 +261,16 @@ private slots:
             const Controls c = controlsOf(w);
             ShowActive(w);
             Choose(c.cboData, 1);
+            m_messages.answers.enqueue(MessageAnswer::Yes);
             QTest::mouseClick(c.cmdDelete, Qt::LeftButton);
-            QCOMPARE(m_messages.shown.size(), deleted ? 0 : 1);
+            // The question counts Cid's dives as long as his file can be read.
+            QCOMPARE(m_messages.shown[0].text,
+                     deleted ? QStringLiteral("2 dives name Ann (1 of them in Cid's log). They will name None instead. "
+                                              "Delete Ann?")
+                             : QStringLiteral("1 dive names Ann. It will name None instead. Delete Ann?"));
+            QCOMPARE(m_messages.shown.size(), deleted ? 1 : 2);
             if (!deleted)
-                QVERIFY2(m_messages.shown[0].text.contains("log3.pel"), qPrintable(m_messages.shown[0].text));
+                QVERIFY2(m_messages.shown[1].text.contains("log3.pel"), qPrintable(m_messages.shown[1].text));
             QCOMPARE(c.cboData->count(), deleted ? 2 : 3);
             QTest::mouseClick(c.cmdClose, Qt::LeftButton);
         }
@@ -344,7 +358,8 @@ private slots:
         Editor e(BuddySlot, m_services);
         auto &[state, w, c] = e;
         c.cboData->setFocus();
-        QTest::keyClick(c.cboData, Qt::Key_Tab); // Add, Delete, Close, then the note
+        QTest::keyClick(c.cboData, Qt::Key_Tab); // Add, Delete, Rename, Close, then the note
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -75,6 +75,8 @@ private slots:
     void init()
     {
         m_files.asked.clear();
+        m_messages.shown.clear();
+        m_messages.answers.clear();
         m_files.answers.clear();
     }
 
@@ -215,7 +217,11 @@ private slots:
         log.Locations[1].PictureFile = m_smallBmp;
         log.Locations[2].PictureFile = m_largePng;
         Editor e(m_services, log);
+        m_messages.answers.enqueue(MessageAnswer::Yes);
         QTest::mouseClick(e.w.findChild<QPushButton *>("cmdDelete"), Qt::LeftButton);
+        QCOMPARE(m_messages.shown.size(), 1);
+        QCOMPARE(m_messages.shown[0].text,
+                 QStringLiteral("2 dives name Reef. They will name Pool instead. Delete Reef?"));
         QCOMPARE(e.nearCorner(), qRgb(255, 255, 255));
         QCOMPARE(e.state.Dives[2].CData[LocationSlot], 0);
         QCOMPARE(e.state.Dives[3].CData[LocationSlot], 1);

@@ -1,6 +1,7 @@
 #include "logwindowfixture.h"
 
 #include "ui/help/helpwindow.h"
+#include "ui/logwindow/loghistory.h"
 #include "ui/logwindow/profilethumbnail.h"
 #include "ui/search/frmresults.h"
 #include "ui/search/searchwindows.h"
@@ -111,6 +112,7 @@ private slots:
             del->click();
             CloseWindow(w);
         });
+        f.messages.answers.enqueue(MessageAnswer::Yes); // "1 dive names Ann. ..."
         f.form->OpenListEditor(BuddySlot);
         QCOMPARE(answerer.seen, QStringList{"pelorin::FrmData"});
 
@@ -169,6 +171,37 @@ private slots:
         f.form->Print();
         QCOMPARE(answerer.seen, QStringList{"pelorin::FrmPrint"});
         QVERIFY(!readyInside);
+    }
+
+    // Rename in the buddy editor is one undo step of the log window; its undo brings the old
+    // name back into the list box.
+    void renameIsAnUndoStep()
+    {
+        LogWindowFixture f;
+        f.useDives({DiveRecord{}});
+        f.state.Buddies = {ListRecord{"Ann", {}}, ListRecord{"Bob", {}}};
+        f.form->FillCombos();
+        f.form->ShowDive();
+        f.show();
+        ModalAnswerer answerer([&](QWidget *w) {
+            // The editor's answerer is still running while Rename is up: another timer answers it.
+            QTimer::singleShot(20, w, [] {
+                QWidget *rename = QApplication::activeModalWidget();
+                QVERIFY(rename && rename->windowTitle() == u"Rename");
+                auto *box = rename->findChild<QLineEdit *>("txtName");
+                QTest::keyClicks(box, "Anne");
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            QTest::mouseClick(w->findChild<QPushButton *>("cmdRename"), Qt::LeftButton);
+            CloseWindow(w);
+        });
+        f.form->OpenListEditor(BuddySlot);
+        QCOMPARE(f.state.Buddies[0].Name, QStringLiteral("Anne"));
+        QCOMPARE(f.ui().cboCData[BuddySlot]->currentText(), QStringLiteral("Anne"));
+        QCOMPARE(f.form->history().stack().undoText(), QStringLiteral("Rename of Ann to Anne"));
+        QVERIFY(f.form->history().Undo());
+        QCOMPARE(f.state.Buddies[0].Name, QStringLiteral("Ann"));
+        QCOMPARE(f.ui().cboCData[BuddySlot]->currentText(), QStringLiteral("Ann"));
     }
 
     void optionsClosedShowsTheNewOffset()

@@ -35,8 +35,9 @@ private slots:
         QTest::newRow("empty month copies dive 1") << int(Month) << "" << "6" << 6;
         QTest::newRow("five-digit year copies dive 1") << int(Year) << "20011" << "1999" << 1999;
         QTest::newRow("minute padded") << int(ExitMinute) << "7" << "07" << 7;
-        QTest::newRow("month 13 refused") << int(Month) << "13" << "" << 0;
-        QTest::newRow("9e9 refused") << int(Day) << "9e9" << "" << 0;
+        // A refused value leaves the box showing what the dive keeps.
+        QTest::newRow("month 13 refused") << int(Month) << "13" << "0" << 0;
+        QTest::newRow("9e9 refused") << int(Day) << "9e9" << "0" << 0;
     }
 
     void dateAndTimeBoxesStoreOnLeaving()

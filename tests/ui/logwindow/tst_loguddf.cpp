@@ -51,7 +51,8 @@ private slots:
         QCOMPARE(f.ui().txtAData[Day]->text(), QStringLiteral("1"));
         QCOMPARE(f.ui().txtAData[Month]->text(), QStringLiteral("8"));
         QCOMPARE(f.files.asked.last().filters, QStringList{"UDDF Files (*.uddf)"});
-        QCOMPARE(f.messages.shown.last().text, QStringLiteral("3 dives were added."));
+        QVERIFY2(f.messages.shown.last().text.startsWith(QStringLiteral("3 dives were added.\n")),
+                 qPrintable(f.messages.shown.last().text));
 
         DiverLog saved;
         LoadLog(f.folder, f.state.Files, saved);
@@ -107,6 +108,73 @@ private slots:
         QCOMPARE(f.state.TotalDives(), 1);
         QVERIFY2(f.messages.shown.last().text.contains("(line 4, column"), qPrintable(f.messages.shown.last().text));
         QVERIFY(f.messages.shown.last().text.endsWith("Nothing was added."));
+    }
+
+    // Texts the log files cannot hold are named before any dive is added; Cancel adds nothing,
+    // Continue adds the dives and the report counts the texts.
+    void importWarnsOfTextsTheFilesCannotHold()
+    {
+        LogWindowFixture f;
+        f.useDives({Dive(30, 10)});
+        f.show();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("kana.uddf");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<uddf xmlns=\"http://www.streit.cc/uddf/3.2/\"><profiledata><repetitiongroup><dive>"
+                   "<informationbeforedive><datetime>2024-06-30T09:05:00</datetime></informationbeforedive>"
+                   "<informationafterdive><notes><para>\xE3\x81\x82</para></notes></informationafterdive>"
+                   "</dive></repetitiongroup></profiledata></uddf>");
+        file.close();
+
+        f.files.answers.enqueue(path);
+        f.messages.answers.enqueue(MessageAnswer::Cancel);
+        f.ui().mnuImportUddf->trigger();
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.messages.shown[0].style, MessageStyle::ContinueOrCancel);
+        QVERIFY2(f.messages.shown[0].text.contains("\n\ndive 2: comments\n"), qPrintable(f.messages.shown[0].text));
+        QCOMPARE(f.state.TotalDives(), 1);
+        QVERIFY(!f.form->history().undoAction()->isEnabled());
+
+        f.files.answers.enqueue(path);
+        f.messages.answers.enqueue(MessageAnswer::Continue);
+        f.ui().mnuImportUddf->trigger();
+        QCOMPARE(f.state.TotalDives(), 2);
+        QCOMPARE(f.messages.shown.size(), 3);
+        QVERIFY2(f.messages.shown[2].text.contains("1 text was saved with \"?\""),
+                 qPrintable(f.messages.shown[2].text));
+        DiverLog saved;
+        LoadLog(f.folder, f.state.Files, saved);
+        QCOMPARE(saved.TotalDives(), 2);
+        QCOMPARE(saved.Dives[2].Comments, QStringLiteral("?"));
+    }
+
+    // The report says how to take the import back, and Entry > Undo, clicked, does.
+    void importIsOneUndoStep()
+    {
+        LogWindowFixture f;
+        DiveRecord d;
+        d.AData = {5, 1, 2020, 10, 0, 10, 40};
+        f.useDives({d});
+        f.show();
+        const DiverLog before = f.state;
+        f.files.answers.enqueue(QFINDTESTDATA("../../core/interchange/fixtures/two-groups.uddf"));
+        f.ui().mnuImportUddf->trigger();
+        QCOMPARE(f.state.TotalDives(), 4);
+        QVERIFY2(f.messages.shown.last().text.endsWith("\nEntry > Undo takes the import back."),
+                 qPrintable(f.messages.shown.last().text));
+
+        QAction *undo = f.form->history().undoAction();
+        QVERIFY(undo->isEnabled());
+        QMenuBar *bar = f.form->menuBar();
+        QMenu *menu = f.ui().mnuEntry;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        QTRY_VERIFY(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(undo).center());
+        QTRY_VERIFY(!menu->isVisible());
+        QCOMPARE(f.state.TotalDives(), 1);
+        QCOMPARE(f.state.Locations, before.Locations);
+        QCOMPARE(f.state.Dives, before.Dives);
     }
 
     void exportTellsTheDivesLeftOut()

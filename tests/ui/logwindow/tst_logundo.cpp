@@ -234,6 +234,7 @@ private slots:
             QTest::mouseClick(w->findChild<QPushButton *>("cmdDelete"), Qt::LeftButton);
             QTest::mouseClick(w->findChild<QPushButton *>("cmdClose"), Qt::LeftButton);
         });
+        f.messages.answers.enqueue(MessageAnswer::Yes); // "1 dive names Bob. ..."
         QTest::mouseClick(f.ui().cmdBuddy, Qt::LeftButton);
         QCOMPARE(answerer.seen, QStringList{"pelorin::FrmData"});
         QCOMPARE(f.state.Buddies.size(), 2);

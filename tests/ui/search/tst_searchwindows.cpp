@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -95,7 +96,9 @@ private slots:
         QCOMPARE(state.SearchMatches, (QList<qint16>{0}));
     }
 
-    void changeOpensFreshCriteria()
+    // Change starts from the criteria the results came from, for that run only; the log window's
+    // Charting (OpenSearch without criteria) starts empty again.
+    void changeStartsFromTheLastCriteria()
     {
         AppState state = SearchLog();
         QWidget log;
@@ -104,20 +107,87 @@ private slots:
         QPointer<FrmResults> first = searchAll(search);
         QVERIFY(first);
 
-        bool wasFresh = false;
+        bool keptLast = false;
         whenSearchOpens(
             [&](FrmChart &chart) {
-                wasFresh = !chart.findChild<QCheckBox *>("chkAllInRange")->isChecked() &&
-                           chart.Criteria().SelectMode == SelectAllDives;
-                checkBox(chart, "chkData(5)"); // poor dives
+                keptLast = chart.findChild<QCheckBox *>("chkAllInRange")->isChecked()
+                           && !chart.findChild<QCheckBox *>("chkMatchAll")->isChecked();
+                checkBox(chart, "chkAllInRange"); // off again
+                checkBox(chart, "chkData(5)");    // poor dives
             },
             "cmdGo");
         QTest::mouseClick(first->findChild<QPushButton *>("cmdChange"), Qt::LeftButton);
-        QVERIFY(wasFresh);
+        QVERIFY(keptLast);
         QCOMPARE(state.SearchMatches, (QList<qint16>{0, 3, 6}));
         QVERIFY(search.Results() && search.Results() != first);
         QTRY_VERIFY(!first);
         QTRY_VERIFY(search.Results()->isVisible());
+
+        bool wasFresh = false;
+        whenSearchOpens(
+            [&](FrmChart &chart) {
+                const SearchCriteria c = chart.Criteria();
+                wasFresh = !c.Poor && !c.AllInRange && !c.MatchAll && c.SelectMode == SelectAllDives;
+            },
+            "cmdClose");
+        search.OpenSearch();
+        QVERIFY(wasFresh);
+    }
+
+    void matchAllCriteria()
+    {
+        AppState state = SearchLog();
+        QWidget log;
+        ShowActive(log);
+        SearchWindows search(state, m_services, &log, {}, {});
+        QString caption;
+        whenSearchOpens(
+            [&](FrmChart &chart) {
+                caption = chart.findChild<QCheckBox *>("chkMatchAll")->text();
+                checkBox(chart, "chkData(3)"); // good dives
+                checkBox(chart, "chkData(5)"); // or poor ones
+                checkBox(chart, "chkMatchAll");
+            },
+            "cmdGo");
+        search.OpenSearch();
+        QCOMPARE(caption, QStringLiteral("Match &all criteria"));
+        QCOMPARE(state.SearchMatches, (QList<qint16>{0, 2, 3, 5, 6})); // one of the checked ratings
+    }
+
+    void ctrlWClosesTheSearchAndTheResults()
+    {
+        AppState state = SearchLog();
+        QWidget log;
+        ShowActive(log);
+        SearchWindows search(state, m_services, &log, {}, {});
+        QPointer<FrmResults> results = searchAll(search);
+        QVERIFY(results);
+        QTRY_VERIFY(results->isVisible());
+        results->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(results.data()));
+        QTRY_COMPARE(QApplication::activeWindow(), results.data());
+        QTest::keyClick(results->findChild<QPushButton *>("cmdGoTo"), Qt::Key_W, Qt::ControlModifier);
+        QTRY_VERIFY(!results);
+        QCOMPARE(state.SearchMatches, (QList<qint16>{0}));
+
+        bool closed = false;
+        QTimer::singleShot(0, qApp, [&] {
+            auto *chart = qobject_cast<FrmChart *>(QApplication::activeModalWidget());
+            QVERIFY(chart);
+            chart->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(chart));
+            // From a one-line box, which has Ctrl+W of its own on no desktop.
+            checkBox(*chart, "chkComm");
+            auto *comments = chart->findChild<QLineEdit *>("txtComm");
+            comments->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(comments, Qt::Key_W, Qt::ControlModifier);
+            closed = !chart->isVisible();
+            if (!closed)
+                chart->reject(); // no hanging test
+        });
+        search.OpenSearch();
+        QVERIFY(closed);
+        QVERIFY(!search.Results());
     }
 
     void closeResultsFromTheLogWindow()

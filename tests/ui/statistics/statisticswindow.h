@@ -4,6 +4,9 @@
 
 #include "ui/statistics/frmstatistics.h"
 
+#include "core/logbook/appstate.h"
+#include "core/statistics/statisticsfixture.h"
+
 #include <QAbstractBarSeries>
 #include <QChart>
 #include <QChartView>
@@ -13,6 +16,28 @@
 #include <QXYSeries>
 
 namespace pelorin::test {
+
+// The small log in the program's state, numbered from 101, its last dive shown.
+inline AppState SmallState()
+{
+    AppState state;
+    static_cast<DiverLog &>(state) = SmallLog();
+    state.NumberOffset = 100;
+    state.CurrentDive = 5;
+    return state;
+}
+
+// The Julian day, as the charts over time count their x.
+inline double ChartDay(int y, int m, int d) { return double(QDate(y, m, d).toJulianDay()); }
+
+inline void ShowActive(QWidget &w)
+{
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+}
+
+inline void ClickNearLeft(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
 
 // Shows the chart's tab by a click on it (the tab bar scrolls to it first when it is out of view).
 inline QChartView *ShowChartTab(FrmStatistics &w, ChartKind kind)

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QPainter>
@@ -28,17 +29,6 @@ using namespace pelorin::test;
 
 namespace {
 
-AppState smallState()
-{
-    AppState state;
-    static_cast<DiverLog &>(state) = SmallLog();
-    state.NumberOffset = 100;
-    state.CurrentDive = 5;
-    return state;
-}
-
-double day(int y, int m, int d) { return JulianDayToMSecs(double(QDate(y, m, d).toJulianDay())); }
-
 QList<double> barValues(QChartView *view)
 {
     auto *bars = qobject_cast<QAbstractBarSeries *>(view->chart()->series().first());
@@ -53,17 +43,10 @@ QStringList categories(QChartView *view)
     for (QAbstractAxis *axis : view->chart()->axes())
         if (auto *c = qobject_cast<QBarCategoryAxis *>(axis))
             return c->categories();
+        else if (auto *labels = qobject_cast<QCategoryAxis *>(axis))
+            return labels->categoriesLabels();
     return {};
 }
-
-void showActive(QWidget &w)
-{
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-}
-
-void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
 
 // Counts the pixels that are neither white nor nearly so: a chart drew something.
 int inkedPixels(const QImage &image)
@@ -89,16 +72,16 @@ private slots:
 
     void opensOnTheSummary()
     {
-        AppState state = smallState();
+        AppState state = SmallState();
         FrmStatistics w(state, m_services, {});
-        showActive(w);
+        ShowActive(w);
         QCOMPARE(w.windowTitle(), QStringLiteral("Statistics"));
         QCOMPARE(w.findChild<QRadioButton *>("optAllDives")->text(), QStringLiteral("All dives"));
         auto *results = w.findChild<QRadioButton *>("optResults");
         QCOMPARE(results->text(), QStringLiteral("Search results"));
         QVERIFY(!results->isEnabled()); // no results window
         auto *table = w.findChild<QTableWidget *>("tblSummary");
-        QTRY_COMPARE(table->rowCount(), 16);
+        QTRY_COMPARE(table->rowCount(), 18);
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("5"));
         QCOMPARE(table->item(5, 0)->text(), QStringLiteral("Greatest depth"));
         QCOMPARE(table->item(5, 2)->text(), QStringLiteral("Dive 105: 1/10/1999, Pool"));
@@ -121,12 +104,12 @@ private slots:
                                                   "Oct", "Nov", "Dec"}
                                    << QList<QPointF>{} << undated;
         QTest::newRow("depth over time") << int(ChartKind::DepthOverTime) << QList<double>{} << QStringList{}
-                                         << QList<QPointF>{{day(1997, 3, 15), 60}, {day(1997, 6, 1), 41},
-                                                           {day(1999, 1, 10), 100}}
+                                         << QList<QPointF>{{ChartDay(1997, 3, 15), 60}, {ChartDay(1997, 6, 1), 41},
+                                                           {ChartDay(1999, 1, 10), 100}}
                                          << "2 dives left out: no date or no depth";
         QTest::newRow("bottom time over time")
             << int(ChartKind::BottomTimeOverTime) << QList<double>{} << QStringList{}
-            << QList<QPointF>{{day(1997, 3, 15), 45}, {day(1997, 6, 1), 50}, {day(1999, 1, 10), 65}}
+            << QList<QPointF>{{ChartDay(1997, 3, 15), 45}, {ChartDay(1997, 6, 1), 50}, {ChartDay(1999, 1, 10), 65}}
             << "2 dives left out: no date or no bottom time";
         // Depths 60, 41, 30, 100 in bins of 10 ft.
         QTest::newRow("depth bins") << int(ChartKind::DepthBins) << QList<double>{1, 1, 0, 1, 0, 0, 0, 1}
@@ -136,13 +119,12 @@ private slots:
         QTest::newRow("bottom time bins") << int(ChartKind::BottomTimeBins) << QList<double>{1, 1, 1, 1}
                                           << QStringList{"30-39", "40-49", "50-59", "60-69"}
                                           << QList<QPointF>{} << "1 dive left out: no bottom time";
-        // In hours: 45, 95, 95 and 160 minutes.
+        // In hours: 45, 95 and 160 minutes; dive 4 has no bottom time.
         QTest::newRow("time to date") << int(ChartKind::TimeToDate) << QList<double>{} << QStringList{}
-                                      << QList<QPointF>{{day(1997, 3, 15), 0.75},
-                                                        {day(1997, 6, 1), 95 / 60.0},
-                                                        {day(1997, 6, 1), 95 / 60.0},
-                                                        {day(1999, 1, 10), 160 / 60.0}}
-                                      << undated;
+                                      << QList<QPointF>{{ChartDay(1997, 3, 15), 0.75},
+                                                        {ChartDay(1997, 6, 1), 95 / 60.0},
+                                                        {ChartDay(1999, 1, 10), 160 / 60.0}}
+                                      << "2 dives left out: no date or no bottom time";
         QTest::newRow("temperature") << int(ChartKind::BottomTempByMonth) << QList<double>{} << QStringList{}
                                      << QList<QPointF>{{1, 48}, {3, 70}, {6, 48}}
                                      << "2 dives left out: no date or no bottom temperature";
@@ -162,9 +144,9 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QList<double>, bars);
-        AppState state = smallState();
+        AppState state = SmallState();
         FrmStatistics w(state, m_services, {});
-        showActive(w);
+        ShowActive(w);
         QChartView *view = ShowChartTab(w, ChartKind(kind));
         QVERIFY(!view->chart()->title().isEmpty());
         for (QAbstractAxis *axis : view->chart()->axes())
@@ -182,14 +164,14 @@ private slots:
 
     void hoveringAPointNamesItsDives()
     {
-        AppState state = smallState();
+        AppState state = SmallState();
         // A second dive on 1 June 1997 at 41 ft coincides with dive 2.
         state.Dives[4].BData[MaxDepth] = 41;
         FrmStatistics w(state, m_services, {});
-        showActive(w);
+        ShowActive(w);
         QChartView *view = ShowChartTab(w, ChartKind::DepthOverTime);
         QCOMPARE(SeriesPoints(view).size(), 3);
-        const QPoint at = ViewportPosition(view, {day(1997, 6, 1), 41});
+        const QPoint at = ViewportPosition(view, {ChartDay(1997, 6, 1), 41});
         QTest::mouseMove(view->viewport(), at + QPoint(0, 20));
         QTest::mouseMove(view->viewport(), at);
         QTRY_VERIFY(QToolTip::isVisible());
@@ -200,17 +182,17 @@ private slots:
 
     void chosenResultsOnly()
     {
-        AppState state = smallState();
+        AppState state = SmallState();
         bool resultsOpen = true;
         StatisticsHooks hooks;
         hooks.hasResults = [&] { return resultsOpen; };
         state.SearchMatches = {0, 2, 5};
         FrmStatistics w(state, m_services, hooks);
-        showActive(w);
+        ShowActive(w);
         auto *results = w.findChild<QRadioButton *>("optResults");
         QTRY_VERIFY(results->isEnabled());
         QCOMPARE(w.statistics().dives, 5);
-        click(results);
+        ClickNearLeft(results);
         QTRY_COMPARE(w.statistics().dives, 2);
         QCOMPARE(w.statistics().totals.timeToDate, QStringLiteral("1:55"));
 
@@ -223,37 +205,71 @@ private slots:
         QVERIFY(w.findChild<QRadioButton *>("optAllDives")->isChecked());
     }
 
+    void anEditIsComputedOnceTypingPausesAndOnlyForShownDives()
+    {
+        AppState state = SmallState();
+        StatisticsHooks hooks;
+        hooks.hasResults = [] { return true; };
+        state.SearchMatches = {0, 2, 5};
+        FrmStatistics w(state, m_services, hooks);
+        ShowActive(w);
+        QTRY_COMPARE(w.statistics().dives, 5);
+        QTest::qWait(20);
+        int before = w.refreshes();
+        // Three keystrokes into dive 1's depth: one computation after the pause.
+        for (const qint16 depth : {1, 13, 130}) {
+            state.Dives[1].BData[MaxDepth] = depth;
+            w.DivesChanged({1});
+            QTest::qWait(50);
+        }
+        QCOMPARE(w.refreshes(), before);
+        QTRY_COMPARE(w.statistics().greatestDepth.value, 130);
+        QCOMPARE(w.refreshes(), before + 1);
+
+        // Showing the results (dives 2 and 5): dive 1 changes none of their figures.
+        ClickNearLeft(w.findChild<QRadioButton *>("optResults"));
+        QTRY_COMPARE(w.statistics().dives, 2);
+        before = w.refreshes();
+        state.Dives[1].BData[MaxDepth] = 140;
+        w.DivesChanged({1});
+        QTest::qWait(500);
+        QCOMPARE(w.refreshes(), before);
+        state.Dives[2].BData[MaxDepth] = 120;
+        w.DivesChanged({2});
+        QTRY_COMPARE(w.statistics().greatestDepth.value, 120);
+    }
+
     void chartsSaveAsPicturesThatLoadBack()
     {
-        AppState state = smallState();
+        AppState state = SmallState();
         FrmStatistics w(state, m_services, {});
-        showActive(w);
+        ShowActive(w);
         QChartView *view = ShowChartTab(w, ChartKind::DepthOverTime);
         QTemporaryDir dir;
         auto *save = w.findChild<QPushButton *>("cmdSave");
 
         // At the size shown.
         m_files.answers.enqueue(dir.filePath("shown.png"));
-        click(save);
+        ClickNearLeft(save);
         QImage shown(dir.filePath("shown.png"));
         QVERIFY(!shown.isNull());
         QCOMPARE(shown.size(), view->size());
         QVERIFY(inkedPixels(shown) > 500);
 
         // At a chosen size, as PNG and as SVG.
-        click(w.findChild<QCheckBox *>("chkShownSize"));
+        ClickNearLeft(w.findChild<QCheckBox *>("chkShownSize"));
         auto *width = w.findChild<QSpinBox *>("txtWidth");
         auto *height = w.findChild<QSpinBox *>("txtHeight");
         QVERIFY(width->isEnabled() && height->isEnabled());
         width->setValue(640);
         height->setValue(480);
         m_files.answers.enqueue(dir.filePath("chosen.png"));
-        click(save);
+        ClickNearLeft(save);
         const QImage chosen(dir.filePath("chosen.png"));
         QCOMPARE(chosen.size(), QSize(640, 480));
         QVERIFY(inkedPixels(chosen) > 300);
         m_files.answers.enqueue(dir.filePath("chosen.SVG"));
-        click(save);
+        ClickNearLeft(save);
         QSvgRenderer svg(dir.filePath("chosen.SVG"));
         QVERIFY(svg.isValid());
         QCOMPARE(svg.viewBoxF(), QRectF(0, 0, 640, 480));
@@ -270,23 +286,23 @@ private slots:
 
         // A folder that is not there: the user hears why.
         m_files.answers.enqueue(dir.filePath("missing/chart.png"));
-        click(save);
+        ClickNearLeft(save);
         QCOMPARE(m_messages.shown.size(), 1);
         QVERIFY(m_messages.shown[0].text.startsWith("The chart could not be saved as "));
         m_messages.shown.clear();
         // Cancelled: nothing happens.
-        click(save);
+        ClickNearLeft(save);
         QVERIFY(m_messages.shown.isEmpty());
     }
 
     void summaryCopiesAsTabSeparatedText()
     {
-        AppState state = smallState();
+        AppState state = SmallState();
         FrmStatistics w(state, m_services, {});
-        showActive(w);
+        ShowActive(w);
         QTRY_COMPARE(w.statistics().dives, 5);
         QGuiApplication::clipboard()->clear();
-        click(w.findChild<QPushButton *>("cmdCopy"));
+        ClickNearLeft(w.findChild<QPushButton *>("cmdCopy"));
         const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
         QCOMPARE(lines.value(0), QStringLiteral("Figure\tValue\tDive\tLeft out"));
         QVERIFY(lines.contains(QStringLiteral("Total bottom time\t3:18\t\t")));

@@ -41,6 +41,19 @@ FrmStatistics *openWithF5(LogWindowFixture &f)
     return w;
 }
 
+// Opened with F5, then the log window active again and the window's first refresh over.
+FrmStatistics *openThenBackToTheLog(LogWindowFixture &f)
+{
+    FrmStatistics *w = openWithF5(f);
+    if (!w)
+        return nullptr;
+    f.form->activateWindow();
+    if (!QTest::qWaitForWindowActive(f.form.get()))
+        return nullptr;
+    QTest::qWait(50);
+    return w;
+}
+
 QStringList listed(FrmResults *results)
 {
     auto *list = results->findChild<QListWidget *>("lstFlaggedDives");
@@ -99,7 +112,7 @@ private slots:
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         QChartView *view = ShowChartTab(*w, ChartKind::DepthOverTime);
-        const double june = JulianDayToMSecs(double(QDate(1997, 6, 1).toJulianDay()));
+        const double june = double(QDate(1997, 6, 1).toJulianDay());
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, ViewportPosition(view, {june, 41}));
         QTRY_COMPARE(f.state.CurrentDive, 2);
         QCOMPARE(f.ui().txtDNum->text(), QStringLiteral("102"));
@@ -181,11 +194,8 @@ private slots:
     {
         LogWindowFixture f;
         useSmallLog(f);
-        FrmStatistics *w = openWithF5(f);
+        FrmStatistics *w = openThenBackToTheLog(f);
         QVERIFY(w);
-        f.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
-        QTest::qWait(50);
         const int before = w->refreshes();
         // New Entry, Clear and two steps back, as fast as the keyboard gives them.
         QTest::keyClick(f.form.get(), Qt::Key_F2);
@@ -198,15 +208,69 @@ private slots:
         QCOMPARE(w->refreshes(), before + 1);
     }
 
-    void typedValuesShowWhenTheWindowIsNextActive()
+    void aStepThroughTheLogRecomputesNothing()
+    {
+        LogWindowFixture f;
+        useSmallLog(f);
+        FrmStatistics *w = openThenBackToTheLog(f);
+        QVERIFY(w);
+        const int before = w->refreshes();
+        // Page Up and Down on the dive number's scroll bar, as the keyboard steps.
+        f.ui().vsbDNum->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.ui().vsbDNum, Qt::Key_Up);
+        QTest::keyClick(f.ui().vsbDNum, Qt::Key_Up);
+        QTest::keyClick(f.ui().vsbDNum, Qt::Key_Down);
+        QCOMPARE(f.state.CurrentDive, 4);
+        QTest::qWait(50);
+        QCOMPARE(w->refreshes(), before);
+        // A new entry changes the count: that is computed.
+        f.ui().mnuNew->trigger();
+        QTRY_COMPARE(w->statistics().dives, 6);
+        QCOMPARE(w->refreshes(), before + 1);
+    }
+
+    void aMinimisedWindowCatchesUpWhenShown()
     {
         LogWindowFixture f;
         useSmallLog(f);
         FrmStatistics *w = openWithF5(f);
         QVERIFY(w);
-        f.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        w->hide();
+        const int before = w->refreshes();
+        f.ui().mnuNew->trigger();
         QTest::qWait(50);
+        QCOMPARE(w->refreshes(), before);
+        w->show();
+        QTRY_COMPARE(w->statistics().dives, 6);
+    }
+
+    void aTypedDepthIsComputedOnceTheTypingPausesAndACommentNever()
+    {
+        LogWindowFixture f;
+        useSmallLog(f);
+        FrmStatistics *w = openThenBackToTheLog(f);
+        QVERIFY(w);
+        int before = w->refreshes();
+        // A comment is no figure.
+        f.ui().txtDData->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(f.ui().txtDData, "Calm");
+        QTest::qWait(500);
+        QCOMPARE(w->refreshes(), before);
+        // A deeper dive, typed key by key while the log window stays active: one computation.
+        LogWindowFixture::retype(f.ui().txtBData[MaxDepth], "130");
+        QCOMPARE(f.state.Dives[5].BData[MaxDepth], 130);
+        QTRY_COMPARE(w->statistics().greatestDepth.value, 130);
+        QTest::qWait(400);
+        QCOMPARE(w->refreshes(), before + 1);
+        QVERIFY(f.form->isActiveWindow());
+    }
+
+    void typedValuesShowWhenTheWindowIsNextActive()
+    {
+        LogWindowFixture f;
+        useSmallLog(f);
+        FrmStatistics *w = openThenBackToTheLog(f);
+        QVERIFY(w);
         QCOMPARE(w->statistics().greatestDepth.value, 100);
         // Dive 5 is shown; a deeper dive is typed in.
         LogWindowFixture::retype(f.ui().txtBData[MaxDepth], "130");

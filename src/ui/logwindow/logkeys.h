@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+
+namespace pelorin {
+
+class FormLog;
+struct LogPage;
+
+// The log window's keys that act before its boxes see them: Page Up and Page Down step through
+// the log (the comment box keeps them for its text), Ctrl+Page Up and Ctrl+Page Down from every
+// control, Ctrl+Home and Ctrl+End the first and last dive, Ctrl+G the dive-number box; and the
+// rating faces, which Tab enters at the checked face and the arrow keys change.
+class LogKeys : public QObject {
+    Q_OBJECT
+public:
+    LogKeys(FormLog &window, const LogPage &page);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool Navigate(QObject *watched, int key, Qt::KeyboardModifiers modifiers);
+    bool RatingKey(int face, int key);
+    int CheckedFace() const;
+
+    FormLog &m_window;
+    const LogPage &m_page;
+};
+
+} // namespace pelorin
