@@ -70,4 +70,12 @@ QString ScreenSetupKey()
 
 void RememberPlace(QWidget *window, const QString &name) { new PlaceMemory(window, name); }
 
+QSize RememberedSize(const QString &name) { return settings().value(keyFor(name)).toSize(); }
+
+void RememberSize(const QString &name, QSize size)
+{
+    QSettings stored = settings();
+    stored.setValue(keyFor(name), size);
+}
+
 } // namespace pelorin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -14,5 +15,10 @@ QString ScreenSetupKey();
 // key NAME/SETUP. On its first show a stored geometry replaces the window's own placing (kept
 // inside the screen); each hide stores it again.
 void RememberPlace(QWidget *window, const QString &name);
+
+// For a window that places itself and keeps only a size: the size stored under NAME/SETUP in
+// section "Windows" (invalid when there is none), and storing it.
+QSize RememberedSize(const QString &name);
+void RememberSize(const QString &name, QSize size);
 
 } // namespace pelorin

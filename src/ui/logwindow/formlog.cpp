@@ -53,11 +53,14 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+
+#include <functional>
 
 namespace pelorin {
 
@@ -74,6 +77,25 @@ template <typename T> bool refillNeeded(QList<T> &shown, const QList<T> &current
     shown = current;
     return true;
 }
+
+// The page grew or shrank (a caption, a larger font): the window follows it.
+class PageSizeWatcher final : public QObject {
+public:
+    PageSizeWatcher(QWidget *page, std::function<void()> changed) : QObject(page), m_changed(std::move(changed))
+    {
+        page->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            m_changed();
+        return false;
+    }
+
+private:
+    std::function<void()> m_changed;
+};
 
 } // namespace
 
@@ -101,7 +123,13 @@ FormLog::FormLog(AppState &state, SettingsStore &settings, const DataFolder &fol
     new LogStatistics(*this, *m_document, m_services, *m_search); // a child of the window
     new LogDiveList(*this, *m_document, *m_search);                // a child of the window
 
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    new PageSizeWatcher(static_cast<QScrollArea *>(centralWidget())->widget(), [this] {
+        centralWidget()->updateGeometry();
+        // Only a change of the page's size: a diver who sized the window on a small screen keeps it.
+        if (sizeHint() != m_pageSize)
+            FitToPage();
+    });
+    FitToPage();
 }
 
 FormLog::~FormLog() = default;
@@ -300,13 +328,28 @@ void FormLog::PlaceWindow()
     QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s)
         return;
-    adjustSize();
     const QRect area = s->availableGeometry();
+    FitToPage();
     const QSize frame = isVisible() ? frameGeometry().size() : size();
     // Flush right and centred, but never with its menus above or left of the screen.
     MoveInsideScreen(this, {area.x() + area.width() - frame.width(), area.y() + (area.height() - frame.height()) / 2});
     if (!isVisible())
         new KeepInsideWhenShown(this);
+}
+
+void FormLog::FitToPage()
+{
+    // The page's size, as the window always had; where the screen has less room the window takes
+    // what there is and its page scrolls under the menus.
+    const QSize natural = sizeHint();
+    m_pageSize = natural;
+    const QRect area = AvailableArea(this);
+    const QSize border = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    const QSize room = area.isEmpty() ? natural : area.size() - border;
+    const bool fits = natural.width() <= room.width() && natural.height() <= room.height();
+    setMaximumSize(natural);
+    setMinimumSize(fits ? natural : minimumSizeHint().boundedTo(room));
+    resize(natural.boundedTo(room));
 }
 
 void FormLog::ShowSplashOnce()

@@ -147,6 +147,8 @@ private:
     // Ctrl+Z and the redo keys belong to a box only while it holds typing it can take back.
     bool FilterHistoryKeys(QObject *watched, QEvent *event);
     void PlaceWindow();
+    void FitToPage();
+    QSize m_pageSize; // the window's size with its whole page, as last fitted
     void ShowSplashOnce();
     void ChooseSingleDiver();
     void ChooseMultiDiver();

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -68,6 +69,17 @@ QAction *entry(QMenu *menu, const char *objectName, const QString &caption, cons
         a->setShortcut(key);
     return a;
 }
+
+// The page's own size is the window's natural size; QScrollArea's hint would cap it at a few
+// dozen characters. Below that size (a small screen, a large font) the page scrolls.
+class PageScroller final : public QScrollArea {
+public:
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+    }
+};
 
 } // namespace
 
@@ -313,7 +325,14 @@ void LogPage::build(QMainWindow *window)
     commands->addWidget(cmdClose);
     page->addLayout(commands);
 
-    window->setCentralWidget(central);
+    auto *scroller = new PageScroller;
+    scroller->setObjectName(QStringLiteral("logScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    // A click on a control that takes no focus (the dive bar) must not hand it to the scroll area.
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidget(central);
+    window->setCentralWidget(scroller);
 
     // Menus.
     QMenuBar *bar = window->menuBar();

@@ -11,6 +11,7 @@
 #include "ui/app/artwork.h"
 #include "ui/app/dialogstyle.h"
 #include "ui/app/twips.h"
+#include "ui/app/windowmemory.h"
 #include "ui/app/windowcolours.h"
 #include "ui/print/diveexport.h"
 #include "ui/print/exportpictures.h"
@@ -40,6 +41,10 @@ const QString PrintCaption = QStringLiteral("Print");
 const QString CreateCaption = QStringLiteral("Create");
 const QString OpenPreviewCaption = QStringLiteral("Print Preview");
 const QString ClosePreviewCaption = QStringLiteral("Close Preview");
+const QString WindowName = QStringLiteral("Print");
+
+// The previewing window may be resized; the narrow one keeps its size, so no fixed-size hint.
+constexpr Qt::WindowFlags PrintWindowFlags = FixedDialogFlags & ~Qt::MSWindowsFixedSizeDialogHint;
 
 // The folder of the last export of this run; the user's documents folder before the first.
 QString &lastExportFolder()
@@ -78,7 +83,7 @@ FrmPrint::FrmPrint(AppState &state, UiServices &services, QWidget *parent)
 }
 
 FrmPrint::FrmPrint(AppState &state, UiServices &services, PrintDialogs &dialogs, QWidget *parent)
-    : QDialog(parent, FixedDialogFlags), m_state(state), m_services(services), m_dialogs(dialogs)
+    : QDialog(parent, PrintWindowFlags), m_state(state), m_services(services), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmPrint"));
     setWindowTitle(PrintCaption);
@@ -93,9 +98,14 @@ FrmPrint::FrmPrint(AppState &state, UiServices &services, PrintDialogs &dialogs,
     createControls();
     placeControls();
 
-    // Centred as the wide window would stand, then narrow.
-    setFixedSize(TwipsToPixelsX(this, WideWidth), TwipsToPixelsY(this, WindowHeight));
-    CentreOnScreen(this);
+    // Centred as the wide window would stand, at the size the diver last gave it, then narrow.
+    m_wideSize = RememberedSize(WindowName);
+    if (!m_wideSize.isValid())
+        m_wideSize = QSize(TwipsToPixelsX(this, DefaultWideWidth), TwipsToPixelsY(this, DefaultWideHeight));
+    setMinimumSize(TwipsToPixelsX(this, WideWidth), TwipsToPixelsY(this, WindowHeight));
+    resize(m_wideSize.expandedTo(minimumSize()));
+    CentreOnScreen(this); // shrinks it to the screen where it must
+    m_wideSize = size();
     setWide(false);
 
     optSelected->setEnabled(m_state.PrintSelectionReady);
@@ -275,18 +285,60 @@ void FrmPrint::placeControls()
     place(cmdZoomIn, 4335, 540, 1005, 360);
     place(cmdZoomOut, 4335, 975, 1005, 360);
     place(cmdNextPage, 4335, 1410, 1005, 360);
-    place(vsp, 5430, 60, 2970, 3285);
+    placePreview();
+}
+
+void FrmPrint::keepWideSize()
+{
+    if (!m_wide)
+        return;
+    m_wideSize = size();
+    RememberSize(WindowName, m_wideSize);
 }
 
 void FrmPrint::setWide(bool wide)
 {
-    setFixedSize(TwipsToPixelsX(this, wide ? WideWidth : NarrowWidth), TwipsToPixelsY(this, WindowHeight));
+    keepWideSize();
+    m_wide = wide;
+    const QSize narrow(TwipsToPixelsX(this, NarrowWidth), TwipsToPixelsY(this, WindowHeight));
+    if (wide) {
+        // Widened from where the narrow window stands, kept inside the screen.
+        const QPoint at = frameGeometry().topLeft();
+        setMinimumSize(TwipsToPixelsX(this, WideWidth), TwipsToPixelsY(this, WindowHeight));
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(m_wideSize.expandedTo(minimumSize()));
+        if (isVisible())
+            MoveInsideScreen(this, at);
+    } else {
+        setFixedSize(narrow);
+    }
     // The preview's side stands beyond the narrow window's edge: hidden, so that Tab and a screen
     // reader do not reach controls nobody can see.
     for (QWidget *w : {static_cast<QWidget *>(cmdPrevPage), static_cast<QWidget *>(cmdZoomIn),
                        static_cast<QWidget *>(cmdZoomOut), static_cast<QWidget *>(cmdNextPage),
                        static_cast<QWidget *>(vsp)})
         w->setVisible(wide);
+}
+
+void FrmPrint::placePreview()
+{
+    // The preview area takes the room right of its column, whatever size the window is given.
+    const int left = TwipsToPixelsX(this, 5430);
+    const int top = TwipsToPixelsY(this, 60);
+    vsp->setGeometry(left, top, std::max(1, width() - left - TwipsToPixelsX(this, 60)),
+                     std::max(1, height() - top - TwipsToPixelsY(this, 60)));
+}
+
+void FrmPrint::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    placePreview();
+}
+
+void FrmPrint::hideEvent(QHideEvent *event)
+{
+    keepWideSize();
+    QDialog::hideEvent(event);
 }
 
 void FrmPrint::choiceChanged()

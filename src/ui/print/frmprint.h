@@ -36,6 +36,10 @@ public:
     static constexpr int NarrowWidth = 4245;
     static constexpr int WideWidth = 8460;
     static constexpr int WindowHeight = 3405;
+    // The previewing window until the diver sizes it: a page at a zoom that reads (12-point
+    // table text of 8 pixels or more at 96 DPI). The least is the two widths' height and width.
+    static constexpr int DefaultWideWidth = 14400;
+    static constexpr int DefaultWideHeight = 9000;
 
     FrmPrint(AppState &state, UiServices &services, QWidget *parent = nullptr);
     // With the printer and export-file questions answered through `dialogs` (tests).
@@ -59,6 +63,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void createControls();
@@ -67,6 +73,8 @@ private:
     void targetChanged();
     void togglePreview();
     void setWide(bool wide);
+    void keepWideSize();
+    void placePreview();
     void showPageNumber();
     void go();
     bool print();
@@ -83,6 +91,8 @@ private:
     bool m_documentReady = false;
     QString m_exportName;
     int m_progressDelay = 1000;
+    bool m_wide = false;
+    QSize m_wideSize; // the previewing size, kept while the window is narrow
 
     QGroupBox *fraSelectDive = nullptr;
     QRadioButton *optAll = nullptr;

@@ -130,6 +130,7 @@ void PrintPreviewEngine::setShownPage(int page)
 
 void PrintPreviewEngine::setZoomPercent(int percent)
 {
+    m_fitsWidth = false;
     m_zoom = std::clamp(percent, MinZoom, MaxZoom);
     updateScrollBars();
     viewport()->update();
@@ -152,9 +153,21 @@ void PrintPreviewEngine::updateScrollBars()
     verticalScrollBar()->setPageStep(view.height());
 }
 
+void PrintPreviewEngine::fitToWidth()
+{
+    // Reckoned with the vertical scroll bar standing, as it does once the page is wider than
+    // tall: the zoom then does not flip as the bar comes and goes.
+    const int room = width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width() - 2 * PreviewGap;
+    const double fullWidth = PagedDocument::PageWidth / 1440.0 * logicalDpiX();
+    const int percent = int(room * 100 / fullWidth) / FitStep * FitStep;
+    m_zoom = std::clamp(percent, FitStep, MaxFitZoom);
+}
+
 void PrintPreviewEngine::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    if (m_fitsWidth)
+        fitToWidth();
     updateScrollBars();
 }
 

@@ -32,6 +32,9 @@ public:
     static constexpr int DefaultZoom = 20;
     static constexpr int MinZoom = 1;
     static constexpr int MaxZoom = 500;
+    // The fitted scale keeps to the steps and bounds the print window's zoom buttons use.
+    static constexpr int FitStep = 5;
+    static constexpr int MaxFitZoom = 200;
 
     explicit PrintPreviewEngine(QWidget *parent = nullptr);
     ~PrintPreviewEngine() override;
@@ -63,9 +66,11 @@ public:
     // Counted from 1; set beyond the document, it stays on the first or last page.
     int ShownPage() const { return m_shownPage; }
     void setShownPage(int page);
-    // The preview scale in whole percent; kept within MinZoom..MaxZoom.
+    // The preview scale in whole percent; kept within MinZoom..MaxZoom. Until it is set, the
+    // scale follows the area: the largest step of FitStep at which the page fills its width.
     int ZoomPercent() const { return m_zoom; }
     void setZoomPercent(int percent);
+    bool fitsWidth() const { return m_fitsWidth; }
 
     // Paints every page onto the printer (or its PDF file), a page of paper each, laying out
     // what is not laid out yet. Failed when the printer could not be started or the document has
@@ -92,6 +97,7 @@ protected:
 private:
     QSize pageSizeInPixels() const;
     void updateScrollBars();
+    void fitToWidth();
     void showFirstPage();
     void layOutSlice();
 
@@ -103,6 +109,7 @@ private:
     PagePictures m_pictures;
     int m_shownPage = 1;
     int m_zoom = DefaultZoom;
+    bool m_fitsWidth = true;
 };
 
 } // namespace pelorin

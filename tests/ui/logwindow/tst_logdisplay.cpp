@@ -3,6 +3,8 @@
 #include "ui/logwindow/profilethumbnail.h"
 
 #include <QAction>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 using namespace pelorin;
@@ -83,6 +85,22 @@ private slots:
         }
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
         QCOMPARE(owners.size(), 2 + ADataCount + BDataCount + CDataCount + 1 + EDataCount + 3 + 1);
+    }
+
+    // Where the screen has room, the window is its page's size, neither larger nor smaller, and
+    // nothing scrolls.
+    void windowIsItsPageWhereThereIsRoom()
+    {
+        LogWindowFixture f;
+        f.form->Load();
+        f.show();
+        auto *scroller = f.form->findChild<QScrollArea *>(QStringLiteral("logScroller"));
+        QVERIFY(scroller);
+        QCOMPARE(f.form->size(), f.form->sizeHint());
+        QCOMPARE(f.form->minimumSize(), f.form->maximumSize());
+        QCOMPARE(scroller->widget()->size(), scroller->viewport()->size());
+        QVERIFY(!scroller->verticalScrollBar()->isVisible());
+        QVERIFY(!scroller->horizontalScrollBar()->isVisible());
     }
 
     void initialState()

@@ -20,6 +20,10 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QWindow>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,6 +87,8 @@ private slots:
     void init()
     {
         m_state = fiveDives();
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pelorin"), QStringLiteral("Pelorin"))
+            .remove(QStringLiteral("Windows"));
         m_messages.shown.clear();
         m_dialogs = test::StubPrintDialogs{};
         m_dir = std::make_unique<QTemporaryDir>();
@@ -226,8 +232,8 @@ private slots:
         QPushButton *preview = get<QPushButton>("cmdPreview");
         preview->click();
         QCOMPARE(preview->text(), QStringLiteral("Close Preview"));
-        QCOMPARE(m_window->width(), TwipsToPixelsX(m_window.get(), FrmPrint::WideWidth));
-        QCOMPARE(m_window->height(), TwipsToPixelsY(m_window.get(), FrmPrint::WindowHeight));
+        QVERIFY(m_window->width() >= TwipsToPixelsX(m_window.get(), FrmPrint::WideWidth));
+        QVERIFY(m_window->height() >= TwipsToPixelsY(m_window.get(), FrmPrint::WindowHeight));
         QVERIFY(m_window->documentReady());
         QVERIFY(m_window->engine()->isLayoutComplete()); // a short log is laid out at once
         QCOMPARE(m_window->engine()->pageCount(), 3);
@@ -244,6 +250,82 @@ private slots:
         QCOMPARE(preview->text(), QStringLiteral("Print Preview"));
         QCOMPARE(m_window->width(), TwipsToPixelsX(m_window.get(), FrmPrint::NarrowWidth));
         QVERIFY(m_window->documentReady()); // closing the preview keeps the document
+    }
+
+    // Shown as the diver sees it, the preview opened with a real click.
+    void showPreview()
+    {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QTest::mouseClick(get<QPushButton>("cmdPreview"), Qt::LeftButton);
+        QTest::qWait(20);
+    }
+    // As the window manager does it: through the window system, not QWidget::resize.
+    void resizeAsTheDesktop(QSize size)
+    {
+        m_window->windowHandle()->resize(size);
+        QTRY_COMPARE(m_window->size(), size);
+    }
+
+    void defaultPreviewReads()
+    {
+        showPreview();
+        PrintPreviewEngine *engine = m_window->engine();
+        QVERIFY(engine->isVisible());
+        // The printed table text is 12-point.
+        const double textPixels = 12.0 / 72 * engine->logicalDpiY() * engine->ZoomPercent() / 100;
+        QVERIFY2(textPixels >= 8, qPrintable(QStringLiteral("%1 px at %2%").arg(textPixels).arg(engine->ZoomPercent())));
+        QVERIFY(QRect(QPoint(), m_window->size()).contains(engine->geometry()));
+    }
+
+    void previewFillsTheRoomItGets()
+    {
+        showPreview();
+        PrintPreviewEngine *engine = m_window->engine();
+        const int before = engine->ZoomPercent();
+        const int room = engine->width();
+        const QSize least(TwipsToPixelsX(m_window.get(), FrmPrint::WideWidth),
+                          TwipsToPixelsY(m_window.get(), FrmPrint::WindowHeight));
+        resizeAsTheDesktop(least);
+        QVERIFY(engine->width() < room);
+        QVERIFY(engine->ZoomPercent() < before);
+        QCOMPARE(engine->geometry().right(), m_window->width() - 1 - TwipsToPixelsX(m_window.get(), 60));
+        QCOMPARE(engine->geometry().bottom(), m_window->height() - 1 - TwipsToPixelsY(m_window.get(), 60));
+        resizeAsTheDesktop(least + QSize(300, 200));
+        QCOMPARE(engine->ZoomPercent() % 5, 0);
+        QVERIFY(engine->ZoomPercent() > 20);
+        // The fitted page stands whole in the area's width.
+        QCOMPARE(engine->horizontalScrollBar()->maximum(), 0);
+
+        // Once the diver zooms, the zoom steps by 5 and a resize keeps it.
+        const int fitted = engine->ZoomPercent();
+        QTest::mouseClick(get<QPushButton>("cmdZoomIn"), Qt::LeftButton);
+        QCOMPARE(engine->ZoomPercent(), fitted + 5);
+        resizeAsTheDesktop(least);
+        QCOMPARE(engine->ZoomPercent(), fitted + 5);
+    }
+
+    void rememberedWideSizeComesBackCentred()
+    {
+        showPreview();
+        const QSize wide = QSize(TwipsToPixelsX(m_window.get(), FrmPrint::WideWidth),
+                                 TwipsToPixelsY(m_window.get(), FrmPrint::WindowHeight))
+                           + QSize(120, 80);
+        resizeAsTheDesktop(wide);
+        QTest::mouseClick(get<QPushButton>("cmdPreview"), Qt::LeftButton); // Close Preview
+        QCOMPARE(m_window->width(), TwipsToPixelsX(m_window.get(), FrmPrint::NarrowWidth));
+        QCOMPARE(m_window->height(), TwipsToPixelsY(m_window.get(), FrmPrint::WindowHeight));
+        QTest::mouseClick(get<QPushButton>("cmdPreview"), Qt::LeftButton); // Print Preview again
+        QCOMPARE(m_window->size(), wide);
+        m_window->close();
+
+        open(); // a new opening: narrow, centred as the remembered wide window would stand
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        const QRect area = m_window->screen()->availableGeometry();
+        QVERIFY(qAbs(m_window->x() - (area.x() + (area.width() - wide.width()) / 2)) <= 10);
+        QTest::mouseClick(get<QPushButton>("cmdPreview"), Qt::LeftButton);
+        QCOMPARE(m_window->size(), wide);
     }
 
     void choiceChangesClosePreview_data()
