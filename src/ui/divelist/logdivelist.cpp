@@ -98,9 +98,13 @@ void LogDiveList::PrintDives(const QList<int> &dives)
 bool LogDiveList::eventFilter(QObject *watched, QEvent *event)
 {
     // Exit, the close button and every other ending close the log window: the list goes with it.
-    if (watched == &m_form && event->type() == QEvent::Close && m_window)
+    // The event's type first: the list's own events reach here while it is being destroyed too, and
+    // comparing it with m_window then would cast an object that is no longer a FrmDiveList.
+    if (event->type() != QEvent::Close)
+        return QObject::eventFilter(watched, event);
+    if (watched == &m_form && m_window)
         m_window->close();
-    else if (watched == m_window && event->type() == QEvent::Close)
+    else if (m_window && watched == m_window)
         m_geometry = m_window->geometry();
     return QObject::eventFilter(watched, event);
 }

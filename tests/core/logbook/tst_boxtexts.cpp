@@ -93,6 +93,7 @@ private slots:
         first.Comments = QStringLiteral("Morning dive");
         first.ProfileIndex = 1;
 
+        const DiveRecord original = first; // the append below may move the dives
         QVERIFY(DuplicateDive(state, 1));
         QCOMPARE(state.TotalDives(), 2);
         QCOMPARE(state.CurrentDive, qint16(2));
@@ -101,8 +102,8 @@ private slots:
         QCOMPARE(d.AData, date);
         const std::array<qint16, BDataCount> kept{0, 0, 80, 0, 0, 12, 0, 0, 0, 0};
         QCOMPARE(d.BData, kept);
-        QCOMPARE(d.CData, first.CData);
-        QCOMPARE(d.EData, first.EData);
+        QCOMPARE(d.CData, original.CData);
+        QCOMPARE(d.EData, original.EData);
         QCOMPARE(d.Rating, qint16(RatingPoor));
         QCOMPARE(d.Comments, QString());
         QCOMPARE(d.ProfileIndex, qint16(0));
