@@ -62,7 +62,7 @@ QString withUnit(const QString &name, const QString &unit) { return name + QStri
 QString divesText(qsizetype n) { return n == 1 ? QStringLiteral("1 dive") : Decimal(n) + QStringLiteral(" dives"); }
 
 // What a bar chart counts: its bars, their names and the axis title.
-struct BarSpec {
+struct BarPlan {
     QList<DiveGroup> groups;
     QStringList names;
     QStringList edges; // shorter names for a crowded axis (a bin's lower edge), or empty
@@ -71,9 +71,9 @@ struct BarSpec {
     QString leftOut;
 };
 
-std::optional<BarSpec> barSpec(ChartKind kind, const Statistics &s, const UnitLabels &units)
+std::optional<BarPlan> barPlan(ChartKind kind, const Statistics &s, const UnitLabels &units)
 {
-    BarSpec b;
+    BarPlan b;
     const auto bins = [&](const QList<DiveGroup> &groups, int width, const QString &title, const QString &leftOut) {
         b.groups = groups;
         for (const DiveGroup &g : groups) {
@@ -131,7 +131,7 @@ std::optional<BarSpec> barSpec(ChartKind kind, const Statistics &s, const UnitLa
 enum class XAxis { Date, Value, Month };
 
 // What a point chart plots.
-struct PointSpec {
+struct PointPlan {
     const QList<DivePoint> *points = nullptr;
     XAxis x = XAxis::Date;
     QString xTitle;
@@ -142,7 +142,7 @@ struct PointSpec {
     QString leftOut;
 };
 
-PointSpec pointSpec(ChartKind kind, const Statistics &s, const UnitLabels &units)
+PointPlan pointPlan(ChartKind kind, const Statistics &s, const UnitLabels &units)
 {
     const QString depthTitle = withUnit(QStringLiteral("Maximum depth"), units.depth);
     const QString date = QStringLiteral("Date");
@@ -299,7 +299,7 @@ int widestLabel(const QStringList &labels, const QFont &font)
     return widest;
 }
 
-QString barsDescription(ChartKind kind, const BarSpec &b)
+QString barsDescription(ChartKind kind, const BarPlan &b)
 {
     QStringList parts;
     for (qsizetype i = 0; i < b.groups.size(); ++i)
@@ -309,7 +309,7 @@ QString barsDescription(ChartKind kind, const BarSpec &b)
 }
 
 // Bars of dive counts; the top-ten charts lie on their side, the first group on top.
-BuiltChart barChart(ChartKind kind, const BarSpec &b, const ChartLook &look)
+BuiltChart barChart(ChartKind kind, const BarPlan &b, const ChartLook &look)
 {
     BuiltChart built;
     built.chart = newChart(kind, look);
@@ -408,17 +408,17 @@ QString xText(XAxis x, double value)
     }
 }
 
-QString yText(const PointSpec &spec, double value) { return QString::number(value * spec.yScale, 'f', spec.yDecimals); }
+QString yText(const PointPlan &plan, double value) { return QString::number(value * plan.yScale, 'f', plan.yDecimals); }
 
 // A scatter chart (or a curve) of the points as drawn after thinning.
-BuiltChart pointChart(ChartKind kind, const PointSpec &spec, QList<ShownPoint> shown, const ChartLook &look)
+BuiltChart pointChart(ChartKind kind, const PointPlan &plan, QList<ShownPoint> shown, const ChartLook &look)
 {
     BuiltChart built;
     built.chart = newChart(kind, look);
-    built.leftOut = spec.leftOut;
+    built.leftOut = plan.leftOut;
     built.empty = shown.isEmpty();
     QXYSeries *series = nullptr;
-    if (spec.line) {
+    if (plan.line) {
         series = new QLineSeries;
         // A curve of one dive has no line to draw: its point shows instead.
         series->setPointsVisible(shown.size() < 2);
@@ -436,7 +436,7 @@ BuiltChart pointChart(ChartKind kind, const PointSpec &spec, QList<ShownPoint> s
     double lo = 0;
     double hi = 0;
     for (ShownPoint &p : shown) {
-        p.y *= spec.yScale;
+        p.y *= plan.yScale;
         points.append({p.x, p.y});
         lo = points.size() == 1 ? p.y : std::min(lo, p.y);
         hi = points.size() == 1 ? p.y : std::max(hi, p.y);
@@ -445,7 +445,7 @@ BuiltChart pointChart(ChartKind kind, const PointSpec &spec, QList<ShownPoint> s
     built.chart->addSeries(series);
     // One picture stamped per point paints faster than a shape per point; hover and click still
     // find the points. A saved picture draws shapes, so that an SVG holds vector markers.
-    if (!spec.line && look.use == ChartUse::Window)
+    if (!plan.line && look.use == ChartUse::Window)
         series->setLightMarker(markerPicture(look.colours.data));
 
     QAbstractAxis *xAxis = nullptr;
@@ -458,9 +458,9 @@ BuiltChart pointChart(ChartKind kind, const PointSpec &spec, QList<ShownPoint> s
         xHi = last->x;
     }
     const QFont font = QValueAxis().labelsFont();
-    if (spec.x == XAxis::Date && !shown.isEmpty()) {
+    if (plan.x == XAxis::Date && !shown.isEmpty()) {
         xAxis = dateAxis(qint64(xLo), qint64(xHi), look, font);
-    } else if (spec.x == XAxis::Month) {
+    } else if (plan.x == XAxis::Month) {
         auto *axis = new QCategoryAxis;
         axis->setStartValue(0.5);
         for (int m = 0; m < 12; ++m)
@@ -473,12 +473,12 @@ BuiltChart pointChart(ChartKind kind, const PointSpec &spec, QList<ShownPoint> s
         wholeTicks(axis, std::min(0.0, xLo), std::max(xHi, xLo + 1));
         xAxis = axis;
     }
-    styleAxis(xAxis, spec.xTitle, look);
+    styleAxis(xAxis, plan.xTitle, look);
     auto *yAxis = new QValueAxis;
-    styleAxis(yAxis, spec.yTitle, look);
+    styleAxis(yAxis, plan.yTitle, look);
     if (shown.isEmpty()) {
         wholeTicks(yAxis, 0, 1);
-    } else if (spec.yDecimals > 0) {
+    } else if (plan.yDecimals > 0) {
         yAxis->setLabelFormat(QStringLiteral("%.1f"));
         yAxis->setRange(std::min(0.0, lo), hi + std::max((hi - lo) * 0.05, 0.1));
         yAxis->applyNiceNumbers();
@@ -499,11 +499,11 @@ BuiltChart pointChart(ChartKind kind, const PointSpec &spec, QList<ShownPoint> s
     if (built.empty)
         built.description = titleOf(kind) + QStringLiteral(". No dives to show.");
     else
-        built.description = titleOf(kind) + QStringLiteral(". ") + divesText(dives) + QStringLiteral(", ") + spec.xTitle
-                            + QStringLiteral(" from ") + xText(spec.x, xLo) + QStringLiteral(" to ")
-                            + xText(spec.x, xHi) + QStringLiteral(", ") + spec.yTitle + QStringLiteral(" from ")
-                            + QString::number(lo, 'f', spec.yDecimals) + QStringLiteral(" to ")
-                            + QString::number(hi, 'f', spec.yDecimals) + u'.';
+        built.description = titleOf(kind) + QStringLiteral(". ") + divesText(dives) + QStringLiteral(", ") + plan.xTitle
+                            + QStringLiteral(" from ") + xText(plan.x, xLo) + QStringLiteral(" to ")
+                            + xText(plan.x, xHi) + QStringLiteral(", ") + plan.yTitle + QStringLiteral(" from ")
+                            + QString::number(lo, 'f', plan.yDecimals) + QStringLiteral(" to ")
+                            + QString::number(hi, 'f', plan.yDecimals) + u'.';
     built.shown = std::move(shown);
     return built;
 }
@@ -524,23 +524,23 @@ int LabelStep(int count, int widest, int width)
 BuiltChart BuildChart(ChartKind kind, const Statistics &s, const DiverLog &log, const UnitLabels &units,
                       const ChartLook &look)
 {
-    if (const std::optional<BarSpec> bars = barSpec(kind, s, units))
+    if (const std::optional<BarPlan> bars = barPlan(kind, s, units))
         return barChart(kind, *bars, look);
 
-    const PointSpec spec = pointSpec(kind, s, units);
+    const PointPlan plan = pointPlan(kind, s, units);
     const auto field = [&log](int slot, const QString &unit) {
         return [&log, slot, unit](int dive) -> QString { return Decimal(log.Dives[dive].BData[slot]) + u' ' + unit; };
     };
     BuiltChart built;
-    if (spec.line) {
+    if (plan.line) {
         QList<ShownPoint> shown;
-        const QList<DivePoint> curve = ThinLine(*spec.points);
+        const QList<DivePoint> curve = ThinLine(*plan.points);
         shown.reserve(curve.size());
         for (const DivePoint &p : curve)
             shown.append({double(p.x), double(p.y), {p.dive}, p.dive});
-        built = pointChart(kind, spec, shown, look);
+        built = pointChart(kind, plan, shown, look);
     } else {
-        built = pointChart(kind, spec, ThinScatter(*spec.points), look);
+        built = pointChart(kind, plan, ThinScatter(*plan.points), look);
     }
     switch (kind) {
     case ChartKind::DepthOverTime:
@@ -587,20 +587,20 @@ BuiltChart BuildChart(ChartKind kind, const Statistics &s, const DiverLog &log, 
 QString ChartDataText(ChartKind kind, const Statistics &s, const UnitLabels &units, int numberOffset)
 {
     QList<QStringList> rows;
-    if (const std::optional<BarSpec> bars = barSpec(kind, s, units)) {
+    if (const std::optional<BarPlan> bars = barPlan(kind, s, units)) {
         for (qsizetype i = 0; i < bars->groups.size(); ++i)
             rows << QStringList{bars->names[i], Decimal(bars->groups[i].dives.size())};
         return TableText({bars->title, QStringLiteral("Dives")}, rows);
     }
-    const PointSpec spec = pointSpec(kind, s, units);
-    const QString xTitle = spec.x == XAxis::Value   ? spec.xTitle
-                           : spec.x == XAxis::Month ? QStringLiteral("Month")
+    const PointPlan plan = pointPlan(kind, s, units);
+    const QString xTitle = plan.x == XAxis::Value   ? plan.xTitle
+                           : plan.x == XAxis::Month ? QStringLiteral("Month")
                                                     : QStringLiteral("Date");
-    for (const DivePoint &p : *spec.points) {
-        const QString value = kind == ChartKind::TimeToDate ? TimeToDateText(p.y) : yText(spec, p.y);
-        rows << QStringList{Decimal(qint64(p.dive) + numberOffset), xText(spec.x, p.x), value};
+    for (const DivePoint &p : *plan.points) {
+        const QString value = kind == ChartKind::TimeToDate ? TimeToDateText(p.y) : yText(plan, p.y);
+        rows << QStringList{Decimal(qint64(p.dive) + numberOffset), xText(plan.x, p.x), value};
     }
-    const QString yTitle = kind == ChartKind::TimeToDate ? QStringLiteral("Bottom time to date") : spec.yTitle;
+    const QString yTitle = kind == ChartKind::TimeToDate ? QStringLiteral("Bottom time to date") : plan.yTitle;
     return TableText({QStringLiteral("Dive"), xTitle, yTitle}, rows);
 }
 
