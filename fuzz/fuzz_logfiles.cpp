@@ -4,8 +4,8 @@
 // and a second writing gives the same bytes.
 
 #include "fuzzsupport.h"
-#include "loginvariants.h"
 #include "logfilesinput.h"
+#include "loginvariants.h"
 
 #include "core/storage/logfiles.h"
 #include "core/storage/recordcodec.h"

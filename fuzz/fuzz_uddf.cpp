@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     DiverLog saved = state;
     const LogFileBytes written = EncodeLog(saved);
     DiverLog loaded;
-    const LoadReport report = DecodeLog(written, {"log1.pel", "loc1.pel", "type1.pel", "bud1.pel", "gear1.pel", "prof1.pel"}, loaded);
+    const LoadReport report = DecodeLog(
+        written, {"log1.pel", "loc1.pel", "type1.pel", "bud1.pel", "gear1.pel", "prof1.pel"}, loaded);
     Require(report.damagedFiles.isEmpty(), "an imported log reads back as damaged", report.damageNotes.join(u'\n'));
 
     QByteArray exported = WriteUddf(state, QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC)).bytes;

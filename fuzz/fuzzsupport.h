@@ -37,8 +37,8 @@ public:
     InputReader(const uint8_t *data, std::size_t size) : m_data(data), m_size(size) {}
 
     bool atEnd() const { return m_pos >= m_size; }
-    uint8_t byte();      // 0 past the end
-    int16_t int16();     // little-endian, 0 past the end
+    uint8_t byte();  // 0 past the end
+    int16_t int16(); // little-endian, 0 past the end
     // A text of up to `maxBytes` bytes of UTF-8 (bad sequences become U+FFFD), ended early by a 0 byte.
     QString text(std::size_t maxBytes = 64);
     QByteArray rest();

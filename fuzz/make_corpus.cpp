@@ -38,8 +38,9 @@ QByteArray le16(int value) { return QByteArray(1, char(value & 0xFF)) + QByteArr
 DiverRecord diver(const QString &name, int number)
 {
     const QString n = QString::number(number);
-    return {name, {"log" + n + ".pel", "loc" + n + ".pel", "type" + n + ".pel", "bud" + n + ".pel",
-                   "gear" + n + ".pel", "prof" + n + ".pel"}};
+    return {name,
+            {"log" + n + ".pel", "loc" + n + ".pel", "type" + n + ".pel", "bud" + n + ".pel", "gear" + n + ".pel",
+             "prof" + n + ".pel"}};
 }
 
 void diversSeeds(const QString &root)
@@ -148,12 +149,13 @@ void uddfSeeds(const QString &root)
                   + QByteArray("</b>").repeated(100000) + "</para></notes></informationafterdive>" + tail);
     QByteArray wide = head + "<samples>";
     for (int s = 0; s < 10000; ++s)
-        wide += "<waypoint><divetime>" + QByteArray::number(s * 2) + "</divetime><depth>" + QByteArray::number(s % 400 / 10.0)
-                + "</depth><temperature>29" + QByteArray::number(s % 10) + "</temperature></waypoint>";
+        wide += "<waypoint><divetime>" + QByteArray::number(s * 2) + "</divetime><depth>"
+                + QByteArray::number(s % 400 / 10.0) + "</depth><temperature>29" + QByteArray::number(s % 10)
+                + "</temperature></waypoint>";
     writeSeed(root, t, "wide-samples", QByteArray(1, '\0') + wide + "</samples>" + tail);
     writeSeed(root, t, "entity-expansion",
-              QByteArray(1, '\1') + "<?xml version=\"1.0\"?><!DOCTYPE uddf [<!ENTITY e \"" + QByteArray(4000, 'a') + "\">]>"
-                  + head + "<informationafterdive><notes><para>" + QByteArray("&e;").repeated(1000)
+              QByteArray(1, '\1') + "<?xml version=\"1.0\"?><!DOCTYPE uddf [<!ENTITY e \"" + QByteArray(4000, 'a')
+                  + "\">]>" + head + "<informationafterdive><notes><para>" + QByteArray("&e;").repeated(1000)
                   + "</para></notes></informationafterdive>" + tail);
     writeSeed(root, t, "huge-waypoint-time",
               QByteArray(1, '\0') + head + "<samples><waypoint><divetime>1e308</divetime><depth>10</depth></waypoint>"
@@ -164,8 +166,8 @@ void uddfSeeds(const QString &root)
 void settingsSeeds(const QString &root)
 {
     const char *t = "fuzz_settings";
-    const char *const texts[] = {"0", "30000", "30001", " 12 ", "-1", "2", "1", "&H7FFF", "&O777", "1.5E3",
-                                 "2.5", "-32768.5", "1 2 3", "12abc", "1D-400", "9e999"};
+    const char *const texts[] = {"0",     "30000", "30001", " 12 ",     "-1",    "2",     "1",      "&H7FFF",
+                                 "&O777", "1.5E3", "2.5",   "-32768.5", "1 2 3", "12abc", "1D-400", "9e999"};
     int i = 0;
     for (const char *text : texts) {
         const QByteArray name = "text-" + QByteArray::number(i);
@@ -187,14 +189,15 @@ void textBoxSeeds(const QString &root)
     writeSeed(root, t, "comment-lines", QByteArray("\x01", 1) + "line\r\nline\nend\r");
     writeSeed(root, t, "dive-number", QByteArray("\x02", 1) + le16(40) + le16(100) + le16(3) + "105");
     const QByteArray dives = QByteArray("\x03\x03", 2) + le16(6) + le16(15) + le16(1997) + le16(80) + "\x02\x01"
-                             + le16(1) + le16(1) + le16(2003) + le16(45) + "\x00\x00"
-                             + le16(12) + le16(31) + le16(2099) + le16(30) + "\x01\x02";
-    QByteArray byDates = dives + "\x01" + "1" + '\0' + "12" + '\0' + "1" + '\0' + "31" + '\0' + "97" + '\0'
-                         + "3" + '\0';
-    byDates += QByteArray("1\0\x003\0\x3f", 5) + "50" + '\0' + "0" + '\0' + "40" + '\0' + "60" + '\0' + "100"
-               + '\0' + "&H10" + '\0' + "reef";
+                             + le16(1) + le16(1) + le16(2003) + le16(45) + "\x00\x00" + le16(12) + le16(31) + le16(2099)
+                             + le16(30) + "\x01\x02";
+    QByteArray byDates = dives + "\x01" + "1" + '\0' + "12" + '\0' + "1" + '\0' + "31" + '\0' + "97" + '\0' + "3"
+                         + '\0';
+    byDates += QByteArray("1\0\x003\0\x3f", 5) + "50" + '\0' + "0" + '\0' + "40" + '\0' + "60" + '\0' + "100" + '\0'
+               + "&H10" + '\0' + "reef";
     writeSeed(root, t, "search-by-dates", byDates);
-    writeSeed(root, t, "search-by-numbers", dives + "\x02" + QByteArray(6, '\0') + "2" + '\0' + "-1E77" + '\0' + "\x09");
+    writeSeed(root, t, "search-by-numbers",
+              dives + "\x02" + QByteArray(6, '\0') + "2" + '\0' + "-1E77" + '\0' + "\x09");
 }
 
 } // namespace

@@ -27,8 +27,8 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 
 using namespace pelorin;
 

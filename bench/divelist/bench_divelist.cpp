@@ -240,7 +240,9 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     for (int dives : {1000, 32000}) {
         const std::string n = std::to_string(dives);
-        benchmark::RegisterBenchmark(("Open/" + n).c_str(), Open, dives)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Open/" + n).c_str(), Open, dives)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("OpenAndType/" + n).c_str(), OpenAndType, dives)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
@@ -250,7 +252,9 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark(("SortByDepth/" + n).c_str(), SortByDepth, dives)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("Memory/" + n).c_str(), Memory, dives)->Iterations(1)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Memory/" + n).c_str(), Memory, dives)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     }
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

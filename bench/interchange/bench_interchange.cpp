@@ -41,10 +41,11 @@ AppState generatedLog()
     log.GearList = {{QStringLiteral("Wet"), {}}, {QStringLiteral("Dry"), {}}};
     for (int i = 1; i <= 32000; ++i) {
         DiveRecord d;
-        d.AData = {qint16(1 + i % 12), qint16(1 + i % 28), qint16(1960 + i % 60), qint16(i % 24), qint16(i % 60),
-                   qint16((i + 1) % 24), qint16(i % 60)};
-        d.BData = {qint16(2500 + i % 900), qint16(i % 900), qint16(60 + i % 50), qint16(i % 90), qint16(i % 130),
-                   qint16(i % 30), qint16(40 + i % 50), qint16(40 + i % 40), qint16(38 + i % 40), qint16(i % 200)};
+        d.AData = {qint16(1 + i % 12), qint16(1 + i % 28),   qint16(1960 + i % 60), qint16(i % 24),
+                   qint16(i % 60),     qint16((i + 1) % 24), qint16(i % 60)};
+        d.BData = {qint16(2500 + i % 900), qint16(i % 900), qint16(60 + i % 50), qint16(i % 90),
+                   qint16(i % 130),        qint16(i % 30),  qint16(40 + i % 50), qint16(40 + i % 40),
+                   qint16(38 + i % 40),    qint16(i % 200)};
         d.CData = {qint16(i % 1000), qint16(i % 2), qint16(i % 1000), qint16(i % 2)};
         d.EData[i % EDataCount] = 1;
         d.Rating = qint16(i % 3);

@@ -75,8 +75,14 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     for (int dives : {10, 32000})
         benchmark::RegisterBenchmark(("Step/" + std::to_string(dives)).c_str(), Step, dives)->MinTime(1.0);
-    benchmark::RegisterBenchmark("ExitWithSave/32000", ExitWithSave)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("SaveAlone/32000", SaveAlone)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ExitWithSave/32000", ExitWithSave)
+        ->UseManualTime()
+        ->Iterations(8)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SaveAlone/32000", SaveAlone)
+        ->UseManualTime()
+        ->Iterations(8)
+        ->Unit(benchmark::kMillisecond);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (const double r = reporter.ratio("Step/32000", "Step/10"); r > 0)

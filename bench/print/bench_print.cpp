@@ -16,8 +16,8 @@
 #include "core/storage/logfiles.h"
 #include "support/largelog.h"
 #include "support/previewmemory.h"
-#include "support/silentmessages.h"
 #include "support/ratioreporter.h"
+#include "support/silentmessages.h"
 #include "ui/app/filedialogs.h"
 #include "ui/app/uiservices.h"
 #include "ui/print/frmprint.h"
@@ -30,11 +30,11 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QTimer>
-#include <QWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -125,7 +125,8 @@ void Export(benchmark::State &state, int dives, bool html)
 void SameWrite(benchmark::State &state, int dives, bool html)
 {
     const AppState &log = logOf(dives);
-    const QByteArray bytes = html ? HtmlExportBytes(log, allDives(log), true) : TextExportBytes(log, allDives(log), true);
+    const QByteArray bytes = html ? HtmlExportBytes(log, allDives(log), true)
+                                  : TextExportBytes(log, allDives(log), true);
     const QString path = exportPath(html ? "write.htm" : "write.txt");
     for (auto _ : state) {
         if (WriteExportFile(path, bytes))

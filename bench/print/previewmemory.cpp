@@ -1,8 +1,8 @@
 // The memory of a preview, measured in a process of its own (bench_print --preview-memory=N).
 
+#include "support/previewmemory.h"
 #include "support/largelog.h"
 #include "support/logwindow.h"
-#include "support/previewmemory.h"
 #include "ui/print/frmprint.h"
 #include "ui/print/printpreviewengine.h"
 

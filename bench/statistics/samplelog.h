@@ -18,10 +18,10 @@ namespace pelorin::sample {
 inline DiverLog SampleLog(int dives, int firstYear, int years, quint32 seed = 42)
 {
     DiverLog log;
-    const QStringList sites{"Blue Hole",       "Coral Garden",  "The Wall",     "Harbour Wreck",  "Quarry",
-                            "Lighthouse Reef", "Shark Point",   "Kelp Forest",  "Twin Arches",    "Manta Ridge",
-                            "Sandy Bay",       "Old Pier",      "Cathedral",    "Eel Garden",     "North Rocks",
-                            "Drift Channel",   "Turtle Cove",   "Anchor Point", "Seal Island",    "Deep Pinnacle"};
+    const QStringList sites{"Blue Hole",       "Coral Garden", "The Wall",     "Harbour Wreck", "Quarry",
+                            "Lighthouse Reef", "Shark Point",  "Kelp Forest",  "Twin Arches",   "Manta Ridge",
+                            "Sandy Bay",       "Old Pier",     "Cathedral",    "Eel Garden",    "North Rocks",
+                            "Drift Channel",   "Turtle Cove",  "Anchor Point", "Seal Island",   "Deep Pinnacle"};
     const QStringList buddies{"Anna", "Ben", "Carla", "Dmitri", "Eva", "Farid", "Greta", "Hugo", "Ines", "Jonas"};
     const QStringList types{"Pleasure", "Training", "Night", "Deep", "Wreck", "Drift", "Photo"};
     for (const QString &s : sites)
@@ -64,8 +64,8 @@ inline DiverLog SampleLog(int dives, int firstYear, int years, quint32 seed = 42
         d.BData[MaxDepth] = qint16(std::lround(depth));
         d.BData[BottomTime] = qint16(std::lround(time));
         d.BData[PressureIn] = qint16(3000 - 100 * random.bounded(3));
-        d.BData[PressureOut] = qint16(std::clamp(3000 - std::lround(time * (1 + depth / 33) * 11 + uniform(-150, 150)),
-                                                 300L, 2200L));
+        d.BData[PressureOut] = qint16(
+            std::clamp(3000 - std::lround(time * (1 + depth / 33) * 11 + uniform(-150, 150)), 300L, 2200L));
         d.BData[TankSize] = 80;
         d.BData[Weight] = qint16(8 + random.bounded(12));
         const double season = std::cos((month - 8) / 12.0 * 2 * M_PI); // warmest in August
@@ -78,7 +78,9 @@ inline DiverLog SampleLog(int dives, int firstYear, int years, quint32 seed = 42
         d.CData[BuddySlot] = qint16(favourite(int(buddies.size())));
         d.CData[TypeSlot] = qint16(depth > 90 ? 3 : favourite(int(types.size())));
         d.CData[GearSlot] = qint16(month < 5 || month > 10 ? 1 : 0);
-        d.Rating = qint16(random.bounded(100) < 55 ? RatingGood : random.bounded(100) < 70 ? RatingAverage : RatingPoor);
+        d.Rating = qint16(random.bounded(100) < 55   ? RatingGood
+                          : random.bounded(100) < 70 ? RatingAverage
+                                                     : RatingPoor);
         d.Comments = QStringLiteral("Dive %1 at %2.").arg(i + 1).arg(sites[site]);
         log.Dives.append(d);
     }

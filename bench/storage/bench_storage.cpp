@@ -28,7 +28,10 @@ namespace {
 
 const DiverFiles Files{"log1.pel", "loc1.pel", "type1.pel", "bud1.pel", "gear1.pel", "prof1.pel"};
 
-QStringList names() { return {Files.LogFile, Files.LocationFile, Files.TypeFile, Files.BuddyFile, Files.GearFile, Files.ProfileFile}; }
+QStringList names()
+{
+    return {Files.LogFile, Files.LocationFile, Files.TypeFile, Files.BuddyFile, Files.GearFile, Files.ProfileFile};
+}
 
 // The same log with a text typed into in each of its six files, so that a save alternating
 // between the two writes all six every time.
@@ -201,8 +204,10 @@ int main(int argc, char **argv)
     const std::pair<const char *, QString> places[] = {{"disk", QDir::tempPath()},
                                                        {"tmpfs", QStringLiteral("/dev/shm")}};
     using Bench = void (*)(benchmark::State &, const QString &);
-    const std::pair<const char *, Bench> kinds[] = {
-        {"LoadLog", LoadLogBench}, {"SaveLog", SaveLogBench}, {"PlainRead", PlainReadBench}, {"SameWrite", SameWriteBench}};
+    const std::pair<const char *, Bench> kinds[] = {{"LoadLog", LoadLogBench},
+                                                    {"SaveLog", SaveLogBench},
+                                                    {"PlainRead", PlainReadBench},
+                                                    {"SameWrite", SameWriteBench}};
     for (const auto &[label, path] : places) {
         if (!QFileInfo(path).isDir())
             continue;

@@ -16,12 +16,14 @@ using namespace pelorin::test;
 int main(int argc, char **argv)
 {
     const int kills = argc > 1 ? std::atoi(argv[1]) : 200;
-    const quint32 seed = argc > 2 ? quint32(std::strtoul(argv[2], nullptr, 10)) : QRandomGenerator::global()->generate();
+    const quint32 seed = argc > 2 ? quint32(std::strtoul(argv[2], nullptr, 10))
+                                  : QRandomGenerator::global()->generate();
     QRandomGenerator random(seed);
     SaveCrasher crasher(3000);
     const QStringList steps = crasher.steps();
     const qint64 span = crasher.saveMicroseconds() * 5 / 4 + 100;
-    std::printf("%lld steps, a save of %lld us; %d kills, seed %u\n", qlonglong(steps.size()), qlonglong(span), kills, seed);
+    std::printf("%lld steps, a save of %lld us; %d kills, seed %u\n", qlonglong(steps.size()), qlonglong(span), kills,
+                seed);
 
     QMap<QString, int> hits;
     int finished = 0;

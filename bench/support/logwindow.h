@@ -6,9 +6,9 @@
 #include "core/logbook/appstate.h"
 #include "core/storage/datafolder.h"
 #include "core/storage/settingsstore.h"
+#include "support/silentmessages.h"
 #include "ui/app/filedialogs.h"
 #include "ui/app/uiservices.h"
-#include "support/silentmessages.h"
 #include "ui/logwindow/formlog.h"
 
 #include <QSettings>

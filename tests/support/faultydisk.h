@@ -27,9 +27,9 @@ public:
     qint64 budget = 0;
     QString reason = QStringLiteral("No space left on device");
 
-    int steps = 0;       // steps taken so far (every call counts, also the failed ones)
-    qint64 written = 0;  // bytes that reached the real disk
-    QStringList trace;   // "create .pelorin-save-1.tmp", ... for a failing test's message
+    int steps = 0;      // steps taken so far (every call counts, also the failed ones)
+    qint64 written = 0; // bytes that reached the real disk
+    QStringList trace;  // "create .pelorin-save-1.tmp", ... for a failing test's message
 
     // True when the step being taken now must fail.
     bool failNow(const QString &what)
@@ -37,9 +37,12 @@ public:
         trace.append(what);
         const int step = steps++;
         switch (fault) {
-        case Fault::FailStep: return step == at;
-        case Fault::StopAtStep: return step >= at;
-        default: return false;
+        case Fault::FailStep:
+            return step == at;
+        case Fault::StopAtStep:
+            return step >= at;
+        default:
+            return false;
         }
     }
 
@@ -76,8 +79,7 @@ class FaultyFile final : public OutputFile {
 public:
     FaultyFile(FaultyDisk &disk, std::unique_ptr<OutputFile> real, QString name)
         : m_disk(disk), m_real(std::move(real)), m_name(std::move(name))
-    {
-    }
+    {}
 
     qint64 write(QByteArrayView bytes) override
     {

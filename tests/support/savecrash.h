@@ -75,14 +75,15 @@ inline QList<QByteArray> SetBytes(const LogFileBytes &files)
     return out;
 }
 
-inline const DiverFiles TwoSavesFiles{QStringLiteral("log1.pel"), QStringLiteral("loc1.pel"), QStringLiteral("type1.pel"),
-                                      QStringLiteral("bud1.pel"), QStringLiteral("gear1.pel"), QStringLiteral("prof1.pel")};
+inline const DiverFiles TwoSavesFiles{QStringLiteral("log1.pel"),  QStringLiteral("loc1.pel"),
+                                      QStringLiteral("type1.pel"), QStringLiteral("bud1.pel"),
+                                      QStringLiteral("gear1.pel"), QStringLiteral("prof1.pel")};
 
 // The next start as the program makes it, recovery then the load, on the files of a save of
 // `oldSet` by `newSet`: an empty text when it finds one set whole (`newSet` when `mustBeNew`),
 // nothing else in the folder and every dive with its own profile, else what is wrong.
 inline QString CheckFreshStart(const QString &path, const QList<QByteArray> &oldSet, const QList<QByteArray> &newSet,
-                           bool mustBeNew)
+                               bool mustBeNew)
 {
     const DataFolder folder(path);
     const RecoveryReport recovered = RecoverInterruptedSave(folder);
@@ -157,9 +158,9 @@ public:
     }
 
     struct Outcome {
-        QString hit;     // the last step the child began before it died, or "before the first step"
-        bool finished = false; // the save was complete before the kill
-        QString problem; // empty when the fresh start found a sound log
+        QString hit;             // the last step the child began before it died, or "before the first step"
+        bool finished = false;   // the save was complete before the kill
+        QString problem;         // empty when the fresh start found a sound log
         qint64 microseconds = 0; // from the first step to the kill (or the end)
     };
 
@@ -222,22 +223,19 @@ private:
             return n > 0;
         };
         const QByteArray waitFor = QByteArray::number(stopAt >= 0 ? stopAt : 0) + '\n';
-        while (!(reported.startsWith(waitFor) || reported.contains('\n' + waitFor)) && readSome()) {
-        }
+        while (!(reported.startsWith(waitFor) || reported.contains('\n' + waitFor)) && readSome()) {}
         QElapsedTimer sinceFirstStep;
         sinceFirstStep.start();
         if (stopAt < 0 && microseconds >= 0)
             usleep(useconds_t(microseconds));
         if (stopAt < 0 && microseconds < 0) {
-            while (readSome()) {
-            }
+            while (readSome()) {}
         }
         outcome.microseconds = sinceFirstStep.nsecsElapsed() / 1000;
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        while (readSome()) {
-        }
+        while (readSome()) {}
         ::close(pipeFds[0]);
 
         const QList<QByteArray> lines = reported.split('\n');

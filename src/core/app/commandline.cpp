@@ -12,8 +12,10 @@ namespace {
 
 // Options that QGuiApplication and QApplication take from the command line themselves.
 const char *const ToolkitValueOptions[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-    "qwindowtitle", "session", "style", "stylesheet", "display", "name", "title",
+    "platform",        "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+    "style",           "stylesheet",         "display",       "name",
+    "title",
 };
 const char *const ToolkitFlagOptions[] = {"reverse", "nograb", "dograb", "sync"};
 
@@ -66,9 +68,10 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
                                      QStringLiteral("Keep the logs in DIR instead of the per-user data folder."),
                                      QStringLiteral("DIR"));
-    const QCommandLineOption diver(QStringLiteral("diver"),
-                                   QStringLiteral("With an export or import: the log of diver NAME (several-diver mode)."),
-                                   QStringLiteral("NAME"));
+    const QCommandLineOption diver(
+        QStringLiteral("diver"),
+        QStringLiteral("With an export or import: the log of diver NAME (several-diver mode)."),
+        QStringLiteral("NAME"));
     struct FileOption {
         QCommandLineOption option;
         CommandLine::Action action;

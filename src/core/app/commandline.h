@@ -9,10 +9,10 @@ namespace pelorin {
 
 // The program's exit statuses, one table for every way it can end (README and man page).
 enum ExitStatus : int {
-    ExitDone = 0,         // done
-    ExitFailure = 1,      // a usage error or a failure
-    ExitFolderInUse = 2,  // the data folder is in use by another copy
-    ExitDamaged = 3,      // an export of a damaged log: written from what could be read
+    ExitDone = 0,        // done
+    ExitFailure = 1,     // a usage error or a failure
+    ExitFolderInUse = 2, // the data folder is in use by another copy
+    ExitDamaged = 3,     // an export of a damaged log: written from what could be read
 };
 
 // What the command line asks for. Parsed before any window exists, so that the actions that
@@ -32,11 +32,11 @@ struct CommandLine {
     };
 
     Action action = Action::OpenWindow;
-    QString output;  // what to print for PrintHelp, PrintVersion and UsageError, ending in a line feed
-    QString dataDir; // --data-dir DIR; empty means the per-user data folder
-    QString file;    // the file an export writes or an import reads
-    QString platform; // the toolkit's -platform NAME, if given
-    QString diver;   // --diver NAME: whose log, in several-diver mode; empty means the default diver
+    QString output;            // what to print for PrintHelp, PrintVersion and UsageError, ending in a line feed
+    QString dataDir;           // --data-dir DIR; empty means the per-user data folder
+    QString file;              // the file an export writes or an import reads
+    QString platform;          // the toolkit's -platform NAME, if given
+    QString diver;             // --diver NAME: whose log, in several-diver mode; empty means the default diver
     bool acceptDamage = false; // --accept-damage: an import goes on into a log read with damage
 
     // True when the action shows a window, so that a QApplication (and a display) is needed.

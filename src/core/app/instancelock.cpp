@@ -112,10 +112,7 @@ QString InstanceLock::refusalText() const
     return {};
 }
 
-int InstanceLock::refusalStatus() const
-{
-    return m_failure == Failure::HeldElsewhere ? ExitFolderInUse : ExitFailure;
-}
+int InstanceLock::refusalStatus() const { return m_failure == Failure::HeldElsewhere ? ExitFolderInUse : ExitFailure; }
 
 QString InstanceLock::RaiseSocketPath(const QString &dataFolder, const QString &runtimeDir)
 {

@@ -92,7 +92,8 @@ QString clashText(const QString &oldFolder, const QString &newFolder, const QStr
                           "  %1  (used from now on)\n  %2  (left as it is)\n\n"
                           "Both hold %3.  To keep the older log instead, close Pelorin and move its files "
                           "from the second folder to the first.")
-        .arg(QDir::toNativeSeparators(newFolder), QDir::toNativeSeparators(oldFolder), clashes.join(QStringLiteral(", ")));
+        .arg(QDir::toNativeSeparators(newFolder), QDir::toNativeSeparators(oldFolder),
+             clashes.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -143,7 +144,8 @@ LogMove MoveOldLog(const QString &oldPath, const DataFolder &newFolder, const Di
         if (!writeMoveList(listPath, names, &error)) {
             result.outcome = LogMove::Outcome::Failed;
             result.message = QStringLiteral("Pelorin could not move your log from %1 to %2: %3.")
-                                 .arg(QDir::toNativeSeparators(old.path()), QDir::toNativeSeparators(newFolder.path()), error);
+                                 .arg(QDir::toNativeSeparators(old.path()), QDir::toNativeSeparators(newFolder.path()),
+                                      error);
             return result;
         }
     }
@@ -158,7 +160,8 @@ LogMove MoveOldLog(const QString &oldPath, const DataFolder &newFolder, const Di
             result.outcome = LogMove::Outcome::Failed;
             result.message = QStringLiteral("Pelorin was moving your log from %1 to %2 and found %3 in both.  "
                                             "Nothing more is moved; remove one of the two and start Pelorin again.")
-                                 .arg(QDir::toNativeSeparators(old.path()), QDir::toNativeSeparators(newFolder.path()), n);
+                                 .arg(QDir::toNativeSeparators(old.path()), QDir::toNativeSeparators(newFolder.path()),
+                                      n);
             return result;
         }
         QFile file(from);
@@ -166,8 +169,8 @@ LogMove MoveOldLog(const QString &oldPath, const DataFolder &newFolder, const Di
             result.outcome = LogMove::Outcome::Failed;
             result.message = QStringLiteral("Pelorin could not move %1 from %2 to %3: %4.  "
                                             "The next start tries again.")
-                                 .arg(n, QDir::toNativeSeparators(old.path()), QDir::toNativeSeparators(newFolder.path()),
-                                      file.errorString());
+                                 .arg(n, QDir::toNativeSeparators(old.path()),
+                                      QDir::toNativeSeparators(newFolder.path()), file.errorString());
             return result;
         }
         result.moved.append(n);

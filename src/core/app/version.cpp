@@ -10,10 +10,7 @@ QString VersionNumber() { return ShortVersion() + u'.' + QString::number(build::
 
 QString VersionLine() { return QStringLiteral("Version ") + VersionNumber(); }
 
-QString CopyrightLine()
-{
-    return QStringLiteral("Copyright (C) %1 the Pelorin developers").arg(build::CopyrightYear);
-}
+QString CopyrightLine() { return QStringLiteral("Copyright (C) %1 the Pelorin developers").arg(build::CopyrightYear); }
 
 QString LicenceId() { return QStringLiteral("GPL-3.0-or-later"); }
 

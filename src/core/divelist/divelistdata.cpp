@@ -141,14 +141,14 @@ QString DiveListDate(const DiveRecord &d)
     if (isCalendarDate(d))
         return QDate(d.AData[Year], d.AData[Month], d.AData[Day]).toString(Qt::ISODate);
     return DateTimeText(Month, d.AData[Month]) + u'/' + DateTimeText(Day, d.AData[Day]) + u'/'
-        + DateTimeText(Year, d.AData[Year]);
+           + DateTimeText(Year, d.AData[Year]);
 }
 
 QStringView FirstCommentLine(const QString &comments)
 {
     QStringView text(comments);
     const qsizetype end = std::find_if(text.begin(), text.end(), [](QChar c) { return c == u'\r' || c == u'\n'; })
-        - text.begin();
+                          - text.begin();
     return text.first(end);
 }
 
@@ -181,8 +181,7 @@ QString DiveListText(const AppState &state, int dive, int column)
 
 // --- The search texts ---------------------------------------------------------------------
 
-DiveListData::DiveListData(const AppState &state, TextBuilding building)
-    : m_state(state), m_collator(nameCollator())
+DiveListData::DiveListData(const AppState &state, TextBuilding building) : m_state(state), m_collator(nameCollator())
 {
     ResetAll(building);
 }
@@ -333,9 +332,10 @@ qsizetype DiveListData::BytesHeld() const
     for (const auto &list : m_listNames)
         for (const QByteArray &name : list)
             names += name.capacity() + qsizetype(sizeof(QByteArray));
-    return m_text.capacity() + qsizetype(m_spans.capacity() * sizeof(Span) + m_match.capacity()
-                                         + (m_rows.capacity() + m_rowOf.capacity()) * sizeof(int) + m_keys.capacity() * sizeof(qint64))
-        + names;
+    return m_text.capacity()
+           + qsizetype(m_spans.capacity() * sizeof(Span) + m_match.capacity()
+                       + (m_rows.capacity() + m_rowOf.capacity()) * sizeof(int) + m_keys.capacity() * sizeof(qint64))
+           + names;
 }
 
 // --- Changes ------------------------------------------------------------------------------
@@ -406,7 +406,7 @@ bool DiveListData::InPlace(int dive) const
     if (row < 0)
         return false;
     return (row == 0 || Before(m_rows[size_t(row) - 1], dive))
-        && (row + 1 == RowCount() || Before(dive, m_rows[size_t(row) + 1]));
+           && (row + 1 == RowCount() || Before(dive, m_rows[size_t(row) + 1]));
 }
 
 void DiveListData::Reposition(const std::vector<int> &dives)

@@ -110,20 +110,20 @@ private:
     void Reposition(const std::vector<int> &dives);
 
     const AppState &m_state;
-    QByteArray m_text;          // the search texts one after another; a changed dive's is appended
-    qsizetype m_garbage = 0;    // bytes of m_text no span refers to any more
-    std::vector<Span> m_spans;  // by dive index; entry 0 unused
-    int m_built = 0;            // the search texts of dives 1..m_built are written
-    std::vector<quint8> m_match; // by dive index: the filter lets it through
-    std::vector<int> m_rows;    // dive indexes in row order
-    std::vector<int> m_rowOf;   // by dive index: its row, or -1
-    std::vector<qint64> m_keys; // by dive index: its key in the sorted column
+    QByteArray m_text;               // the search texts one after another; a changed dive's is appended
+    qsizetype m_garbage = 0;         // bytes of m_text no span refers to any more
+    std::vector<Span> m_spans;       // by dive index; entry 0 unused
+    int m_built = 0;                 // the search texts of dives 1..m_built are written
+    std::vector<quint8> m_match;     // by dive index: the filter lets it through
+    std::vector<int> m_rows;         // dive indexes in row order
+    std::vector<int> m_rowOf;        // by dive index: its row, or -1
+    std::vector<qint64> m_keys;      // by dive index: its key in the sorted column
     std::vector<QByteArray> m_words; // the filter's words, case-folded, in UTF-8
     std::array<std::vector<QByteArray>, 4> m_listNames; // case-folded names of the four lists
     std::array<std::vector<int>, 4> m_listRanks;        // each list entry's place in name order
-    bool m_ranksRead = false;   // m_listRanks belong to the names in m_listNames
-    bool m_namesRead = false;   // the list names were read afresh since DivesChanged began
-    QCollator m_collator; // names and comments, as Arrange orders them
+    bool m_ranksRead = false;                           // m_listRanks belong to the names in m_listNames
+    bool m_namesRead = false;                           // the list names were read afresh since DivesChanged began
+    QCollator m_collator;                               // names and comments, as Arrange orders them
     int m_sortColumn = DiveColumn;
     bool m_descending = false;
 };

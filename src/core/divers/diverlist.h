@@ -41,10 +41,10 @@ bool NamesFile(const DiverFiles &files, const QString &name);
 bool SetDefault(AppState &state, int selected, SettingsStore &settings);
 
 enum class DeleteCheck {
-    Nothing,       // no diver selected
-    DefaultDiver,  // refused: the default diver stays
-    CurrentDiver,  // refused: his files are the ones the log window works on
-    Ask,           // may go ahead once the user confirms
+    Nothing,      // no diver selected
+    DefaultDiver, // refused: the default diver stays
+    CurrentDiver, // refused: his files are the ones the log window works on
+    Ask,          // may go ahead once the user confirms
 };
 
 // What Delete does with diver `selected` (1-based; 0 when nothing is selected).
@@ -58,7 +58,7 @@ QStringList FilesToDelete(const AppState &state, int n, const DataFolder &folder
 
 struct DeleteResult {
     QStringList deleted;
-    QStringList failed; // "name: reason" for each file that could not be removed
+    QStringList failed;        // "name: reason" for each file that could not be removed
     bool defaultMoved = false; // DefaultDiver went down by one and "DefNumber" was written
 };
 

@@ -17,8 +17,7 @@ QString numbered(const char *prefix, int number)
 }
 
 // Diver k's file of one list, or the new name when k is not a diver's number.
-QString listFile(const QList<DiverRecord> &divers, int k, QString DiverFiles::*member, const char *prefix,
-                 int number)
+QString listFile(const QList<DiverRecord> &divers, int k, QString DiverFiles::*member, const char *prefix, int number)
 {
     if (k >= 1 && k <= divers.size())
         return divers[k - 1].Files.*member;
@@ -85,8 +84,7 @@ int NewDiverFileNumber(const AppState &state, const ListShares &shares, const Da
     }
 }
 
-const DiverRecord &AddNewDiver(AppState &state, const QString &name, const ListShares &shares,
-                               const DataFolder *folder)
+const DiverRecord &AddNewDiver(AppState &state, const QString &name, const ListShares &shares, const DataFolder *folder)
 {
     const int number = NewDiverFileNumber(state, shares, folder);
     state.Divers.append(MakeNewDiver(state.Divers, name, shares, number));

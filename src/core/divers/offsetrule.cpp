@@ -9,8 +9,7 @@ namespace pelorin {
 OffsetChange OffsetRule(const QString &text)
 {
     // A half-typed number ("-", "1e") is left alone until it becomes one, rather than read as 0.
-    static const QRegularExpression number(
-        QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([EeDd][+-]?\d+)?\s*$)"));
+    static const QRegularExpression number(QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([EeDd][+-]?\d+)?\s*$)"));
     if (!number.match(text).hasMatch())
         return {};
     const double v = LeadingNumber(text);

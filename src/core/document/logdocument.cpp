@@ -161,8 +161,8 @@ void LogDocument::ListEntryRenamed(const ListWorkingCopy &copy, int position)
 {
     if (!m_listEdit || !m_listEdit->last.contains(position) || !copy.contains(position))
         return;
-    recordListStep(copy, QStringLiteral("Rename of %1 to %2").arg(m_listEdit->last.row(position).Name,
-                                                                  copy.row(position).Name));
+    recordListStep(
+        copy, QStringLiteral("Rename of %1 to %2").arg(m_listEdit->last.row(position).Name, copy.row(position).Name));
 }
 
 void LogDocument::recordListStep(const ListWorkingCopy &copy, const QString &text)
@@ -174,7 +174,8 @@ void LogDocument::recordListStep(const ListWorkingCopy &copy, const QString &tex
     TablesRecord::State after = snapshot();
     putList(after.log, m_listEdit->slot, copy);
     m_listEdit->last = copy;
-    record(std::make_unique<TablesRecord>(text, ListTable(m_listEdit->slot), std::move(before), std::move(after), 0, 0));
+    record(
+        std::make_unique<TablesRecord>(text, ListTable(m_listEdit->slot), std::move(before), std::move(after), 0, 0));
 }
 
 DeleteOutcome LogDocument::DeleteListEntry(ListWorkingCopy &copy, int position, const DataFolder *folder,
@@ -268,7 +269,8 @@ void LogDocument::recordImport(const TablesRecord::State &before, int shownBefor
 {
     emit logReset();
     emit changed();
-    const QString text = added == 1 ? QStringLiteral("Import of 1 Dive") : QStringLiteral("Import of %1 Dives").arg(added);
+    const QString text = added == 1 ? QStringLiteral("Import of 1 Dive")
+                                    : QStringLiteral("Import of %1 Dives").arg(added);
     record(std::make_unique<TablesRecord>(text, TablesRecord::All & ~(TablesRecord::Units | TablesRecord::Partners),
                                           before, snapshot(), shownBefore, firstAdded));
 }

@@ -52,7 +52,8 @@ QStringList CsvHeader(UnitSystem units)
     const auto with = [units](const char *name, int slot) -> QString {
         return QLatin1String(name) + QStringLiteral(" (") + UnitLabel(QuantityOf(slot), units) + u')';
     };
-    QStringList h{QStringLiteral("Dive"), QStringLiteral("Date"), QStringLiteral("Time in"), QStringLiteral("Time out")};
+    QStringList h{QStringLiteral("Dive"), QStringLiteral("Date"), QStringLiteral("Time in"),
+                  QStringLiteral("Time out")};
     h << with("Pressure in", PressureIn) << with("Pressure out", PressureOut) << with("Tank size", TankSize)
       << with("Bottom time", BottomTime) << with("Maximum depth", MaxDepth) << with("Weight", Weight)
       << with("Air temperature", AirTemp) << with("Surface temperature", SurfaceTemp)
@@ -114,8 +115,9 @@ void WriteCsvExport(ExportWriter &out, const AppState &state)
             out.add(',');
             number(v);
         }
-        for (const QString &name : {nameAt(state.Locations, d.CData[LocationSlot]), nameAt(state.DiveTypes, d.CData[TypeSlot]),
-                                    nameAt(state.Buddies, d.CData[BuddySlot]), nameAt(state.GearList, d.CData[GearSlot])}) {
+        for (const QString &name :
+             {nameAt(state.Locations, d.CData[LocationSlot]), nameAt(state.DiveTypes, d.CData[TypeSlot]),
+              nameAt(state.Buddies, d.CData[BuddySlot]), nameAt(state.GearList, d.CData[GearSlot])}) {
             out.add(',');
             cell(name);
         }

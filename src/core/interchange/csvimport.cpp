@@ -99,17 +99,28 @@ struct NamedUnit {
 };
 
 const NamedUnit UnitNames[] = {
-    {Quantity::Pressure, "psi", UnitSystem::Imperial},   {Quantity::Pressure, "bar", UnitSystem::Metric},
-    {Quantity::TankSize, "cu ft", UnitSystem::Imperial}, {Quantity::TankSize, "cuft", UnitSystem::Imperial},
-    {Quantity::TankSize, "ft3", UnitSystem::Imperial},   {Quantity::TankSize, "l", UnitSystem::Metric},
-    {Quantity::TankSize, "litres", UnitSystem::Metric},  {Quantity::TankSize, "liters", UnitSystem::Metric},
-    {Quantity::Depth, "ft", UnitSystem::Imperial},       {Quantity::Depth, "feet", UnitSystem::Imperial},
-    {Quantity::Depth, "m", UnitSystem::Metric},          {Quantity::Depth, "metres", UnitSystem::Metric},
-    {Quantity::Depth, "meters", UnitSystem::Metric},     {Quantity::Weight, "lb", UnitSystem::Imperial},
-    {Quantity::Weight, "lbs", UnitSystem::Imperial},     {Quantity::Weight, "kg", UnitSystem::Metric},
-    {Quantity::Temperature, "°f", UnitSystem::Imperial}, {Quantity::Temperature, "f", UnitSystem::Imperial},
-    {Quantity::Temperature, "°c", UnitSystem::Metric},   {Quantity::Temperature, "c", UnitSystem::Metric},
-    {Quantity::Minutes, "min", std::nullopt},            {Quantity::Minutes, "minutes", std::nullopt},
+    {Quantity::Pressure, "psi", UnitSystem::Imperial},
+    {Quantity::Pressure, "bar", UnitSystem::Metric},
+    {Quantity::TankSize, "cu ft", UnitSystem::Imperial},
+    {Quantity::TankSize, "cuft", UnitSystem::Imperial},
+    {Quantity::TankSize, "ft3", UnitSystem::Imperial},
+    {Quantity::TankSize, "l", UnitSystem::Metric},
+    {Quantity::TankSize, "litres", UnitSystem::Metric},
+    {Quantity::TankSize, "liters", UnitSystem::Metric},
+    {Quantity::Depth, "ft", UnitSystem::Imperial},
+    {Quantity::Depth, "feet", UnitSystem::Imperial},
+    {Quantity::Depth, "m", UnitSystem::Metric},
+    {Quantity::Depth, "metres", UnitSystem::Metric},
+    {Quantity::Depth, "meters", UnitSystem::Metric},
+    {Quantity::Weight, "lb", UnitSystem::Imperial},
+    {Quantity::Weight, "lbs", UnitSystem::Imperial},
+    {Quantity::Weight, "kg", UnitSystem::Metric},
+    {Quantity::Temperature, "°f", UnitSystem::Imperial},
+    {Quantity::Temperature, "f", UnitSystem::Imperial},
+    {Quantity::Temperature, "°c", UnitSystem::Metric},
+    {Quantity::Temperature, "c", UnitSystem::Metric},
+    {Quantity::Minutes, "min", std::nullopt},
+    {Quantity::Minutes, "minutes", std::nullopt},
     {Quantity::Minutes, "h:mm", std::nullopt},
 };
 
@@ -151,9 +162,11 @@ std::optional<ParsedDate> parseDate(const QString &text)
     if (const auto m = iso.match(text); m.hasMatch()) {
         out.date = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
     } else if (const auto d = dots.match(text); d.hasMatch()) {
-        out.date = QDate(fullYear(d.captured(3).toInt(), d.capturedLength(3)), d.captured(2).toInt(), d.captured(1).toInt());
+        out.date = QDate(fullYear(d.captured(3).toInt(), d.capturedLength(3)), d.captured(2).toInt(),
+                         d.captured(1).toInt());
     } else if (const auto s = slashes.match(text); s.hasMatch()) {
-        out.date = QDate(fullYear(s.captured(3).toInt(), s.capturedLength(3)), s.captured(1).toInt(), s.captured(2).toInt());
+        out.date = QDate(fullYear(s.captured(3).toInt(), s.capturedLength(3)), s.captured(1).toInt(),
+                         s.captured(2).toInt());
         out.monthFirst = true;
     }
     // The year box holds 1900 to 2100.
@@ -244,7 +257,8 @@ public:
         const std::optional<int> added = AppendListEntry(log, slot, name);
         if (!added) {
             static const char *const lists[CDataCount] = {"locations", "dive types", "buddies", "gear entries"};
-            throw Refused{QStringLiteral("the import would pass %1 %2").arg(MaxTableEntries).arg(QLatin1String(lists[slot]))};
+            throw Refused{
+                QStringLiteral("the import would pass %1 %2").arg(MaxTableEntries).arg(QLatin1String(lists[slot]))};
         }
         m_positions[slot].insert(name, *added);
         return qint16(*added);
@@ -423,7 +437,8 @@ CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes)
                 replaceDefault = false;
             }
             if (work.TotalDives() >= MaxTableEntries)
-                throw Refused{QStringLiteral("the import would pass %1 dives at line %2").arg(MaxTableEntries).arg(r + 1)};
+                throw Refused{
+                    QStringLiteral("the import would pass %1 dives at line %2").arg(MaxTableEntries).arg(r + 1)};
             DiveRecord dive;
             std::array<double, BDataCount> values{};
             std::array<std::optional<UnitSystem>, BDataCount> valueUnits{};
@@ -536,8 +551,10 @@ CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes)
                 dive.BData[TankSize] = *size;
                 if (valueUnits[TankSize] && *valueUnits[TankSize] != units) {
                     DiveRecord asRead = dive;
-                    asRead.BData[PressureIn] = ConvertMeasurement(dive, PressureIn, units, *valueUnits[TankSize]).value_or(0);
-                    dive.BData[TankSize] = ConvertMeasurement(asRead, TankSize, *valueUnits[TankSize], units).value_or(*size);
+                    asRead.BData[PressureIn] = ConvertMeasurement(dive, PressureIn, units, *valueUnits[TankSize])
+                                                   .value_or(0);
+                    dive.BData[TankSize] = ConvertMeasurement(asRead, TankSize, *valueUnits[TankSize], units)
+                                               .value_or(*size);
                 }
             }
             work.Dives.append(dive);

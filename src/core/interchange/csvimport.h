@@ -45,13 +45,13 @@ QString DecodeCsvText(const QByteArray &bytes);
 QList<QStringList> ParseCsvRows(QStringView text);
 
 struct CsvImport {
-    std::optional<QString> error;  // set: nothing was added
+    std::optional<QString> error; // set: nothing was added
     int added = 0;
-    int firstAdded = 0;            // index of the first added dive, 0 when none
-    int undated = 0;               // dives added without a date (and so without times)
-    int monthFirst = 0;            // dates with slashes, read month first
-    QStringList unknownColumns;    // headers of the columns that were not read
-    QMap<QString, int> leftOut;    // "maximum depth given as 'deep'" -> dives
+    int firstAdded = 0;         // index of the first added dive, 0 when none
+    int undated = 0;            // dives added without a date (and so without times)
+    int monthFirst = 0;         // dates with slashes, read month first
+    QStringList unknownColumns; // headers of the columns that were not read
+    QMap<QString, int> leftOut; // "maximum depth given as 'deep'" -> dives
 };
 
 // Appends the file's dives to `log` in the file's order, each value in `units` (a unit in a

@@ -80,7 +80,8 @@ public:
     {
         if (date.year() < 1 || date.year() > 9999) {
             const QByteArray text = (date.toString(QStringLiteral("yyyy-MM-dd")) + u'T'
-                                     + time.toString(QStringLiteral("HH:mm:ss"))).toLatin1();
+                                     + time.toString(QStringLiteral("HH:mm:ss")))
+                                        .toLatin1();
             m_size = std::min(sizeof m_text, size_t(text.size()));
             std::memcpy(m_text, text.constData(), m_size);
             return;
@@ -182,7 +183,8 @@ private:
         m_xml.start("generator");
         text("name", QStringLiteral("Pelorin"));
         text("type", QStringLiteral("logbook"));
-        text("version", QStringLiteral("%1.%2.%3").arg(build::VersionMajor).arg(build::VersionMinor).arg(build::VersionPatch));
+        text("version",
+             QStringLiteral("%1.%2.%3").arg(build::VersionMajor).arg(build::VersionMinor).arg(build::VersionPatch));
         text("datetime", generated.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
         m_xml.end();
     }
@@ -299,8 +301,9 @@ private:
             m_xml.end();
         }
 
-        const ProfileRecord *profile =
-            d.ProfileIndex > 0 && d.ProfileIndex < m_state.Profiles.size() ? &m_state.Profiles.at(d.ProfileIndex) : nullptr;
+        const ProfileRecord *profile = d.ProfileIndex > 0 && d.ProfileIndex < m_state.Profiles.size()
+                                           ? &m_state.Profiles.at(d.ProfileIndex)
+                                           : nullptr;
         if (profile && profile->Times[1] > 0) {
             m_xml.start("samples");
             writeWaypoint(0, 0);

@@ -17,9 +17,9 @@ class ExportWriter;
 bool HasRealDate(const DiveRecord &dive);
 
 struct UddfExport {
-    QByteArray bytes;  // the whole file, UTF-8 (only from the WriteUddf that returns it)
-    int written = 0;   // dives written
-    int leftOut = 0;   // dives left out for want of a real date
+    QByteArray bytes;             // the whole file, UTF-8 (only from the WriteUddf that returns it)
+    int written = 0;              // dives written
+    int leftOut = 0;              // dives left out for want of a real date
     std::optional<QString> error; // why the file was not written, or came out malformed
 };
 

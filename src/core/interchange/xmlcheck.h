@@ -24,15 +24,15 @@ public:
 private:
     enum class State {
         Text,
-        TagOpen,     // after '<'
+        TagOpen, // after '<'
         StartName,
-        InTag,       // between attributes
+        InTag, // between attributes
         AttrName,
-        AttrEquals,  // after the name, before '='
-        AttrQuote,   // after '=', before the quote
+        AttrEquals, // after the name, before '='
+        AttrQuote,  // after '=', before the quote
         AttrValue,
         AfterValue,
-        EmptyClose,  // after '/' in a start tag
+        EmptyClose, // after '/' in a start tag
         EndName,
         AfterEndName,
         Declaration, // <? ... ?>

@@ -36,8 +36,7 @@ public:
     }
     explicit XmlNumber(qint64 whole)
         : m_size(size_t(std::to_chars(m_digits, m_digits + sizeof m_digits, whole).ptr - m_digits))
-    {
-    }
+    {}
     std::string_view view() const { return {m_digits, m_size}; }
 
 private:

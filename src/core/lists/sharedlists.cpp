@@ -11,10 +11,14 @@ namespace pelorin {
 const QString &ListFileOf(const DiverFiles &files, int slot)
 {
     switch (slot) {
-    case LocationSlot: return files.LocationFile;
-    case BuddySlot: return files.BuddyFile;
-    case GearSlot: return files.GearFile;
-    default: return files.TypeFile;
+    case LocationSlot:
+        return files.LocationFile;
+    case BuddySlot:
+        return files.BuddyFile;
+    case GearSlot:
+        return files.GearFile;
+    default:
+        return files.TypeFile;
     }
 }
 

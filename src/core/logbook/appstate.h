@@ -19,8 +19,8 @@ struct AppState : DiverLog {
     qint16 DefaultDiver = 1; // 1-based number of the default diver
     quint8 MultiDiver = 0;   // 0 single diver, 1 multiple divers
 
-    QString DiverName; // the current diver
-    DiverFiles Files;  // the current diver's six files
+    QString DiverName;                       // the current diver
+    DiverFiles Files;                        // the current diver's six files
     UnitSystem Units = UnitSystem::Imperial; // what the current diver's stored numbers mean
 
     qint16 ListKind = TypeSlot; // which list the list editor edits: TypeSlot, BuddySlot or GearSlot

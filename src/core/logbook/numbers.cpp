@@ -1,8 +1,8 @@
 #include "core/logbook/numbers.h"
 
 #include <cfenv>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <system_error>

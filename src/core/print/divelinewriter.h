@@ -14,8 +14,7 @@ class DiveLineWriter {
 public:
     DiveLineWriter(ExportWriter &out, const AppState &state, int k, DiveTotals totals)
         : m_out(out), m_state(state), m_k(k), m_totals(totals)
-    {
-    }
+    {}
     void add(DiveLabel label) { WriteDiveLabel(m_out, label, m_state, m_k, m_totals); }
     template <typename Part> void add(const Part &part) { m_out.add(part); }
     template <typename... Parts> void line(const Parts &...parts)

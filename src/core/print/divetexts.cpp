@@ -123,10 +123,7 @@ const QString &DiveListName(const AppState &state, int k, int slot)
     }
 }
 
-DiveTexts MakeDiveTexts(const AppState &state, int k)
-{
-    return MakeDiveTexts(state, k, TotalsUpTo(state, k));
-}
+DiveTexts MakeDiveTexts(const AppState &state, int k) { return MakeDiveTexts(state, k, TotalsUpTo(state, k)); }
 
 DiveTexts MakeDiveTexts(const AppState &state, int k, DiveTotals totals)
 {

@@ -4,8 +4,8 @@
 #include "core/logbook/numbers.h"
 #include "core/units/units.h"
 
-#include <QList>
 #include <QLatin1String>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -51,8 +51,21 @@ QList<DiveTotals> DiveTotalsTable(const DiverLog &log);
 
 // The labelled numbers among a dive's texts, each written by WriteDiveLabel.
 enum class DiveLabel {
-    DiveNumber, Date, TimeIn, TimeOut, PsiIn, PsiOut, TankSize, BottomTime, MaxDepth, Weight, Temperature,
-    Visibility, TotalTime, AvgTime, AvgDepth
+    DiveNumber,
+    Date,
+    TimeIn,
+    TimeOut,
+    PsiIn,
+    PsiOut,
+    TankSize,
+    BottomTime,
+    MaxDepth,
+    Weight,
+    Temperature,
+    Visibility,
+    TotalTime,
+    AvgTime,
+    AvgDepth
 };
 
 // The digits of n in plain decimal, with a minus sign when negative, in `buffer`: two digits a
@@ -89,8 +102,7 @@ inline QLatin1String DecimalDigits(qint64 n, char (&buffer)[24])
 // Writes text `which` of dive k, with the totals of dives 1..k, to `out`, which takes ASCII
 // (add(const char *), add(char)), texts (add(QStringView)) and digits (add(QLatin1String)). The one place
 // these texts are made: MakeDiveTexts builds strings with it, the exports write with it directly.
-template <typename Out>
-void WriteDiveLabel(Out &out, DiveLabel which, const AppState &state, int k, DiveTotals totals)
+template <typename Out> void WriteDiveLabel(Out &out, DiveLabel which, const AppState &state, int k, DiveTotals totals)
 {
     const DiveRecord &dive = state.Dives.at(k);
     const auto &a = dive.AData;
@@ -110,7 +122,7 @@ void WriteDiveLabel(Out &out, DiveLabel which, const AppState &state, int k, Div
         number(n);
     };
     // A template on the literal, so that its length is known where the writer needs it.
-    const auto labelled = [&]<std::size_t N>(const char (&label)[N], qint64 n) {
+    const auto labelled = [&]<std::size_t N>(const char(&label)[N], qint64 n) {
         out.add(label);
         signedNumber(n);
     };

@@ -45,15 +45,9 @@ qsizetype nextEscaped(QStringView text, qsizetype from)
 
 } // namespace
 
-QString CreditLine()
-{
-    return QStringLiteral("Written by the Pelorin developers");
-}
+QString CreditLine() { return QStringLiteral("Written by the Pelorin developers"); }
 
-ExportWriter::ExportWriter(FileReplacement &file, qsizetype pieceBytes) : m_file(&file)
-{
-    resize(pieceBytes);
-}
+ExportWriter::ExportWriter(FileReplacement &file, qsizetype pieceBytes) : m_file(&file) { resize(pieceBytes); }
 
 void ExportWriter::makeRoom(qsizetype count)
 {

@@ -20,8 +20,8 @@ QString ExportNameForDiver(const QString &diverName)
     QList<uint> characters = diverName.toUcs4();
     if (characters.size() > ExportNameLength)
         characters.resize(ExportNameLength);
-    return MakeExportName(QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()),
-                                            characters.size()));
+    return MakeExportName(
+        QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()), characters.size()));
 }
 
 } // namespace pelorin

@@ -1,7 +1,7 @@
 #include "core/print/htmlexport.h"
 
-#include "core/print/divetexts.h"
 #include "core/print/divelinewriter.h"
+#include "core/print/divetexts.h"
 #include "core/print/exportfile.h"
 
 #include <optional>

@@ -178,7 +178,7 @@ struct LineWrapper {
     // The longest prefix of `s` (at least one character, shorter than `s`) that fits.
     qsizetype longestFittingPrefix(const QString &s) const
     {
-        qsizetype low = 1;            // taken even when it does not fit
+        qsizetype low = 1; // taken even when it does not fit
         qsizetype high = s.size() - 1;
         while (low < high) {
             const qsizetype mid = (low + high + 1) / 2;
@@ -246,10 +246,7 @@ void PagedDocument::KeepTableOnPage(const Table &table)
     }
 }
 
-void PagedDocument::DrawTable(const QString &tableText)
-{
-    DrawTable(ParseTableText(tableText));
-}
+void PagedDocument::DrawTable(const QString &tableText) { DrawTable(ParseTableText(tableText)); }
 
 void PagedDocument::DrawTable(const Table &table)
 {
@@ -312,7 +309,8 @@ void PagedDocument::DrawTable(const Table &table)
             }
             m_cursorY += height;
             segmentHasRows = true;
-            const bool rest = std::any_of(cells.cbegin(), cells.cend(), [](const LaidOutCell &c) { return !c.lines.isEmpty(); });
+            const bool rest = std::any_of(cells.cbegin(), cells.cend(),
+                                          [](const LaidOutCell &c) { return !c.lines.isEmpty(); });
             if (!rest)
                 break;
             for (LaidOutCell &cell : cells) {

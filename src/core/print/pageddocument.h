@@ -28,14 +28,14 @@ struct PageItem {
     enum Kind { Cell, Paragraph, Picture, Frame };
     Kind kind = Cell;
     QRect rect;
-    QString text;      // Cell, Paragraph: the text as given (on a continued cell, the part on this page)
-    QStringList lines; // Cell, Paragraph: the lines as laid out, one per line height
+    QString text;       // Cell, Paragraph: the text as given (on a continued cell, the part on this page)
+    QStringList lines;  // Cell, Paragraph: the lines as laid out, one per line height
     int lineHeight = 0; // Cell, Paragraph
     TextStyle style;
     CellAlign align = CellAlign::Left;
-    int border = 0;  // Cell, Frame: the table's border style
-    int row = 0;     // Cell: counted from 1, the first row after the formats being row 1
-    int column = 0;  // Cell: counted from 1
+    int border = 0;   // Cell, Frame: the table's border style
+    int row = 0;      // Cell: counted from 1, the first row after the formats being row 1
+    int column = 0;   // Cell: counted from 1
     int picture = -1; // Picture: the key given to DrawPicture
 
     friend bool operator==(const PageItem &, const PageItem &) = default;

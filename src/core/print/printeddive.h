@@ -9,7 +9,11 @@
 namespace pelorin {
 
 // Keys of the pictures a printed dive uses: the rating faces, by rating.
-enum PrintPicture : int { SadFacePicture = RatingPoor, AverageFacePicture = RatingAverage, HappyFacePicture = RatingGood };
+enum PrintPicture : int {
+    SadFacePicture = RatingPoor,
+    AverageFacePicture = RatingAverage,
+    HappyFacePicture = RatingGood
+};
 
 // The state of one document build: how many dives stand on the current page, and whether the
 // table being drawn is a dive's heading (whose location cell is set in large blue type).

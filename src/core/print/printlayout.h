@@ -47,9 +47,9 @@ public:
 private:
     // A dive that begins a page: laying out from it again gives that page and those after it.
     struct Checkpoint {
-        int dive = 0;        // position in m_dives
-        int firstPage = 1;   // the first page it begins
-        int resumePage = 1;  // the page the document stood on before it
+        int dive = 0;       // position in m_dives
+        int firstPage = 1;  // the first page it begins
+        int resumePage = 1; // the page the document stood on before it
         PrintDiveState state;
         PagedDocument::Position position;
     };

@@ -1,7 +1,7 @@
 #include "core/print/textexport.h"
 
-#include "core/print/divetexts.h"
 #include "core/print/divelinewriter.h"
+#include "core/print/divetexts.h"
 #include "core/print/exportfile.h"
 
 namespace pelorin {

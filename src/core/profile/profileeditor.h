@@ -36,10 +36,10 @@ private:
 
 // What a click did to the profile.
 enum class ClickOutcome {
-    Added,    // a new last point
-    Moved,    // an existing point (or the origin) took the click's depth
-    Inserted, // a new point before the last one
-    Refused,  // the profile already holds the most points a record can store
+    Added,     // a new last point
+    Moved,     // an existing point (or the origin) took the click's depth
+    Inserted,  // a new point before the last one
+    Refused,   // the profile already holds the most points a record can store
     Unchanged, // no rule applied: cannot happen while LastTime is the last point's minute
 };
 
@@ -64,10 +64,10 @@ inline constexpr int ProfileBoxCount = 5; // the worksheet boxes: Texts[0..4] of
 class ProfileEditor {
 public:
     struct Area {
-        int width = 0;        // inner width in twips
-        int height = 0;       // inner height in twips
-        double stepX = 1;     // twips per pixel across
-        double stepY = 1;     // twips per pixel down
+        int width = 0;    // inner width in twips
+        int height = 0;   // inner height in twips
+        double stepX = 1; // twips per pixel across
+        double stepY = 1; // twips per pixel down
     };
 
     // Opens for a dive of `bottomTime` minutes and `maxDepth` depth units; `stored` is the dive's

@@ -37,8 +37,7 @@ bool MakePrivateFolder(const QString &path)
 
 DataFolder::DataFolder(const QString &path, DiskAccess *disk)
     : m_path(QDir::cleanPath(path)), m_disk(disk ? disk : &RealDisk())
-{
-}
+{}
 
 DiskAccess &DataFolder::disk() const { return *m_disk; }
 

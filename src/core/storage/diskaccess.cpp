@@ -4,10 +4,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace pelorin {
 
@@ -86,7 +86,8 @@ class Disk final : public DiskAccess {};
 
 std::unique_ptr<OutputFile> DiskAccess::create(const QString &path, QString *error)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW,
+                          0666);
     if (fd >= 0)
         return std::make_unique<DiskFile>(fd);
     if (error)

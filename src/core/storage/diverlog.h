@@ -35,7 +35,7 @@ struct DiverLog {
     friend bool operator==(const DiverLog &a, const DiverLog &b)
     {
         return a.Dives == b.Dives && a.Locations == b.Locations && a.DiveTypes == b.DiveTypes && a.Buddies == b.Buddies
-            && a.GearList == b.GearList && a.Profiles == b.Profiles && a.PartnerDives == b.PartnerDives;
+               && a.GearList == b.GearList && a.Profiles == b.Profiles && a.PartnerDives == b.PartnerDives;
     }
 };
 

@@ -44,7 +44,8 @@ QStringList DecodeDivers(const QByteArray &bytes, QList<DiverRecord> &divers)
         DiverRecord diver;
         ReadDiver(in, diver);
         if (in.ranShort()) {
-            refused.append(QStringLiteral("Diver %1 (%2) is cut off at the end of the file.").arg(i).arg(diver.DiverName));
+            refused.append(
+                QStringLiteral("Diver %1 (%2) is cut off at the end of the file.").arg(i).arg(diver.DiverName));
             break;
         }
         if (const QString *bad = unsafeName(diver)) {
@@ -93,8 +94,8 @@ std::optional<StorageError> SaveDivers(const DataFolder &folder, const QList<Div
 
 QStringList UnstorableTexts(const QList<DiverRecord> &divers)
 {
-    static const char *const fileLabels[] = {"dive file", "location file", "type file",
-                                             "buddy file", "gear file", "profile file"};
+    static const char *const fileLabels[] = {"dive file",  "location file", "type file",
+                                             "buddy file", "gear file",     "profile file"};
     QStringList found;
     for (int i = 0; i < divers.size(); ++i) {
         if (!IsStorableText(divers[i].DiverName))

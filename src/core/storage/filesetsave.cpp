@@ -184,7 +184,7 @@ QString checksum(QByteArrayView bytes)
 struct JournalEntry {
     QString temp;
     QString final;
-    qint64 size = -1;   // -1: an older journal without sizes and checksums
+    qint64 size = -1; // -1: an older journal without sizes and checksums
     QString sha256;
     bool link = false;
     quint64 device = 0;
@@ -326,15 +326,24 @@ std::optional<QList<std::pair<QString, QString>>> ReadSaveJournal(const DataFold
 QString SaveStepName(SaveStep step)
 {
     switch (step) {
-    case SaveStep::Create: return QStringLiteral("create");
-    case SaveStep::Write: return QStringLiteral("write");
-    case SaveStep::Flush: return QStringLiteral("flush");
-    case SaveStep::Sync: return QStringLiteral("sync");
-    case SaveStep::Close: return QStringLiteral("close");
-    case SaveStep::Rename: return QStringLiteral("rename");
-    case SaveStep::SyncFolder: return QStringLiteral("sync-folder");
-    case SaveStep::Remove: return QStringLiteral("remove");
-    case SaveStep::Settings: return QStringLiteral("settings");
+    case SaveStep::Create:
+        return QStringLiteral("create");
+    case SaveStep::Write:
+        return QStringLiteral("write");
+    case SaveStep::Flush:
+        return QStringLiteral("flush");
+    case SaveStep::Sync:
+        return QStringLiteral("sync");
+    case SaveStep::Close:
+        return QStringLiteral("close");
+    case SaveStep::Rename:
+        return QStringLiteral("rename");
+    case SaveStep::SyncFolder:
+        return QStringLiteral("sync-folder");
+    case SaveStep::Remove:
+        return QStringLiteral("remove");
+    case SaveStep::Settings:
+        return QStringLiteral("settings");
     }
     return {};
 }

@@ -109,13 +109,13 @@ std::optional<QList<std::pair<QString, QString>>> ReadSaveJournal(const DataFold
 // What the start-up found of a save that was cut off.
 struct RecoveryReport {
     enum Outcome {
-        Nothing,   // no trace of an interrupted save
-        Completed, // the journal was there: its renames were finished, the new files stand
-        Undone,    // temporary files without a journal were removed, the old files stand
+        Nothing,    // no trace of an interrupted save
+        Completed,  // the journal was there: its renames were finished, the new files stand
+        Undone,     // temporary files without a journal were removed, the old files stand
         RolledBack, // the journal was there but a new file was not whole: the old files stand
     };
     Outcome outcome = Nothing;
-    QStringList files; // Completed: the files the journal names; RolledBack: those not whole
+    QStringList files;                 // Completed: the files the journal names; RolledBack: those not whole
     std::optional<StorageError> error; // a rename, removal or sync that failed; tried again next time
 };
 

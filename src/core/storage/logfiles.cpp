@@ -41,13 +41,14 @@ struct Damage {
 
 // Reads a file that starts with the highest index n and holds entries 0..n. Entry 0 always exists,
 // so a missing file gives one empty entry; a negative n reads the same way.
-template <typename Record, typename ReadFn>
-QList<Record> readIndexedTable(const QByteArray &bytes, ReadFn read, qsizetype minBytes, const char *what, Damage &damage)
+template <typename Record, typename ReadFn> QList<Record>
+readIndexedTable(const QByteArray &bytes, ReadFn read, qsizetype minBytes, const char *what, Damage &damage)
 {
     ByteReader in(bytes);
     const qint16 highest = in.readInt16();
     if (highest < 0) {
-        damage = {true, QStringLiteral("its count is negative, so none of its %1 could be read").arg(QLatin1String(what))};
+        damage = {true,
+                  QStringLiteral("its count is negative, so none of its %1 could be read").arg(QLatin1String(what))};
         return QList<Record>(1);
     }
     QList<Record> table;
@@ -60,10 +61,11 @@ QList<Record> readIndexedTable(const QByteArray &bytes, ReadFn read, qsizetype m
         read(in, table.emplace_back());
     }
     if ((in.ranShort() && !bytes.isEmpty()) || table.size() < highest + 1)
-        damage = {true, QStringLiteral("it is cut short: %1 of its %2 %3 could be read, the last one perhaps incomplete")
-                            .arg(table.size())
-                            .arg(highest + 1)
-                            .arg(QLatin1String(what))};
+        damage = {true,
+                  QStringLiteral("it is cut short: %1 of its %2 %3 could be read, the last one perhaps incomplete")
+                      .arg(table.size())
+                      .arg(highest + 1)
+                      .arg(QLatin1String(what))};
     return table;
 }
 
@@ -101,9 +103,10 @@ QList<DiveRecord> readDives(const QByteArray &bytes, Damage &damage)
         ReadDive(in, dives.emplace_back());
     }
     if (in.ranShort() || dives.size() < count + 1)
-        damage = {true, QStringLiteral("it is cut short: %1 of its %2 dives could be read, the last one perhaps incomplete")
-                            .arg(dives.size() - 1)
-                            .arg(count)};
+        damage = {true,
+                  QStringLiteral("it is cut short: %1 of its %2 dives could be read, the last one perhaps incomplete")
+                      .arg(dives.size() - 1)
+                      .arg(count)};
     return dives;
 }
 
@@ -178,11 +181,13 @@ LoadReport DecodeLog(const LogFileBytes &in, const DiverFiles &files, DiverLog &
     report.createdDefault = noDives;
     if (!noDives)
         loaded.Dives = std::move(dives);
-    auto readList = [&](const FileBytes &file, const QString &name, auto &table, auto readFn, qsizetype minBytes, const char *what) {
+    auto readList = [&](const FileBytes &file, const QString &name, auto &table, auto readFn, qsizetype minBytes,
+                        const char *what) {
         if (noDives && !file.exists)
             return;
         Damage damage;
-        table = readIndexedTable<typename std::decay_t<decltype(table)>::value_type>(file.bytes, readFn, minBytes, what, damage);
+        table = readIndexedTable<typename std::decay_t<decltype(table)>::value_type>(file.bytes, readFn, minBytes, what,
+                                                                                     damage);
         note(name, damage);
     };
     readList(in.Locations, files.LocationFile, loaded.Locations, ReadLocation, MinLocationBytes, "locations");
@@ -213,12 +218,12 @@ LoadReport DecodeLog(const LogFileBytes &in, const DiverFiles &files, DiverLog &
                                               : in.Profiles.exists;
         if (companions) {
             report.damagedFiles.prepend(files.LogFile);
-            report.damageNotes.prepend(
-                files.LogFile + QStringLiteral(": ")
-                + (!in.Log.exists        ? QStringLiteral("it is missing beside the diver's profile file")
-                   : in.Log.bytes.isEmpty() ? QStringLiteral("it is empty")
-                                            : QStringLiteral("it counts no dives"))
-                + QStringLiteral(", so its dives could not be read; one empty dive is shown."));
+            report.damageNotes.prepend(files.LogFile + QStringLiteral(": ")
+                                       + (!in.Log.exists
+                                              ? QStringLiteral("it is missing beside the diver's profile file")
+                                          : in.Log.bytes.isEmpty() ? QStringLiteral("it is empty")
+                                                                   : QStringLiteral("it counts no dives"))
+                                       + QStringLiteral(", so its dives could not be read; one empty dive is shown."));
         }
     }
     log = std::move(loaded);
@@ -344,9 +349,9 @@ std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &
     if (log.TotalDives() > MaxStoredDives)
         return StorageError{files.LogFile, QStringLiteral("The log holds more than %1 dives.").arg(MaxStoredDives)};
     const std::pair<const QString *, qsizetype> lists[] = {{&files.LocationFile, log.Locations.size()},
-                                                            {&files.TypeFile, log.DiveTypes.size()},
-                                                            {&files.BuddyFile, log.Buddies.size()},
-                                                            {&files.GearFile, log.GearList.size()}};
+                                                           {&files.TypeFile, log.DiveTypes.size()},
+                                                           {&files.BuddyFile, log.Buddies.size()},
+                                                           {&files.GearFile, log.GearList.size()}};
     for (const auto &[name, size] : lists) {
         if (size > MaxStoredEntries)
             return StorageError{*name, QStringLiteral("The list holds more than %1 entries.").arg(MaxStoredEntries)};
@@ -444,13 +449,18 @@ QStringList UnstorableTexts(const DiverLog &log, int numberOffset)
         const char *label = entry.second;
         for (int i = 0; i < list->size(); ++i) {
             check((*list)[i].Name, [&] { return QStringLiteral("%1 %2: name").arg(QLatin1String(label)).arg(i + 1); });
-            check((*list)[i].Notes, [&] { return QStringLiteral("%1 %2: notes").arg(QLatin1String(label)).arg(i + 1); });
+            check((*list)[i].Notes,
+                  [&] { return QStringLiteral("%1 %2: notes").arg(QLatin1String(label)).arg(i + 1); });
         }
     }
     // The worksheet boxes by the names the profile window gives them.
-    static const char *const boxes[ProfileTextCount] = {"Surface Interval", "Pressure Group before the dive",
-                                                         "RNT", "TBT", "Pressure Group after the dive",
-                                                         "text 6", "text 7"};
+    static const char *const boxes[ProfileTextCount] = {"Surface Interval",
+                                                        "Pressure Group before the dive",
+                                                        "RNT",
+                                                        "TBT",
+                                                        "Pressure Group after the dive",
+                                                        "text 6",
+                                                        "text 7"};
     // A profile is named by the first dive that shows it.
     QList<bool> checked(log.Profiles.size(), false);
     for (int i = 1; i < log.Dives.size(); ++i) {
@@ -459,8 +469,9 @@ QStringList UnstorableTexts(const DiverLog &log, int numberOffset)
             continue;
         checked[k] = true;
         for (int t = 0; t < ProfileTextCount; ++t)
-            check(log.Profiles[k].Texts[t],
-                  [&] { return QStringLiteral("profile of dive %1: %2").arg(i + numberOffset).arg(QLatin1String(boxes[t])); });
+            check(log.Profiles[k].Texts[t], [&] {
+                return QStringLiteral("profile of dive %1: %2").arg(i + numberOffset).arg(QLatin1String(boxes[t]));
+            });
     }
     // A record no dive shows is saved too, unless the table is full and compacted (EncodeLog).
     if (log.Profiles.size() < MaxStoredEntries) {

@@ -26,9 +26,9 @@ struct LogFileBytes {
 };
 
 struct LoadReport {
-    bool createdDefault = false; // the dive file held no dives: the default set was made
-    QStringList damagedFiles;    // read with repairs (kept as NAME.bak before the next save)
-    QStringList damageNotes;     // one line per damaged file: its name and what was kept of it
+    bool createdDefault = false;       // the dive file held no dives: the default set was made
+    QStringList damagedFiles;          // read with repairs (kept as NAME.bak before the next save)
+    QStringList damageNotes;           // one line per damaged file: its name and what was kept of it
     std::optional<StorageError> error; // a file name was refused or a file could not be read
 };
 

@@ -1,7 +1,7 @@
 #include "core/storage/logsnapshot.h"
 
-#include "core/storage/filesetsave.h"
 #include "core/storage/fileio.h"
+#include "core/storage/filesetsave.h"
 #include "core/storage/recordcodec.h"
 
 #include <QFile>

@@ -50,9 +50,15 @@ void SettingsStore::write(const QString &section, const QString &key, const QStr
         m_observer(section, key, value);
 }
 
-quint8 SettingsStore::MultiFlag() const { return MultiFlagFromText(read(Startup, QStringLiteral("MultiFlag"), QStringLiteral("0"))); }
+quint8 SettingsStore::MultiFlag() const
+{
+    return MultiFlagFromText(read(Startup, QStringLiteral("MultiFlag"), QStringLiteral("0")));
+}
 
-qint16 SettingsStore::Offset() const { return OffsetFromText(read(Startup, QStringLiteral("Offset"), QStringLiteral("0"))); }
+qint16 SettingsStore::Offset() const
+{
+    return OffsetFromText(read(Startup, QStringLiteral("Offset"), QStringLiteral("0")));
+}
 
 QString SettingsStore::DefName() const { return read(Multi, QStringLiteral("DefName"), QStringLiteral("Default")); }
 
@@ -110,7 +116,10 @@ void SettingsStore::WriteDefaultDiver(const DiverRecord &diver, qint16 number)
     write(Multi, QStringLiteral("DefProf"), f.ProfileFile);
 }
 
-void SettingsStore::WriteDefNumber(qint16 number) { write(Multi, QStringLiteral("DefNumber"), QString::number(number)); }
+void SettingsStore::WriteDefNumber(qint16 number)
+{
+    write(Multi, QStringLiteral("DefNumber"), QString::number(number));
+}
 
 bool SettingsStore::sync(QString *error)
 {
@@ -118,8 +127,9 @@ bool SettingsStore::sync(QString *error)
     if (m_settings.status() == QSettings::NoError)
         return true;
     if (error)
-        *error = m_settings.status() == QSettings::AccessError ? QStringLiteral("The settings file could not be written.")
-                                                               : QStringLiteral("The settings file is damaged.");
+        *error = m_settings.status() == QSettings::AccessError
+                     ? QStringLiteral("The settings file could not be written.")
+                     : QStringLiteral("The settings file is damaged.");
     return false;
 }
 

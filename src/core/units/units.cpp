@@ -182,9 +182,11 @@ std::optional<int> ConvertLog(DiverLog &log, UnitSystem from, UnitSystem to)
     QList<ProfileRecord> profiles = log.Profiles;
     for (ProfileRecord &p : profiles) {
         for (int i = 1; i < ProfileEntries && p.Times[i] != 0; ++i) {
-            const std::optional<qint16> depth =
-                p.Depths[i] == 0 ? std::optional<qint16>(0)
-                                 : StoredMeasurement(MaxDepth, FromSi(Quantity::Depth, to, ToSi(Quantity::Depth, from, p.Depths[i])));
+            const std::optional<qint16> depth = p.Depths[i] == 0
+                                                    ? std::optional<qint16>(0)
+                                                    : StoredMeasurement(
+                                                        MaxDepth, FromSi(Quantity::Depth, to,
+                                                                         ToSi(Quantity::Depth, from, p.Depths[i])));
             if (!depth)
                 return 0;
             p.Depths[i] = *depth;

@@ -16,8 +16,9 @@ const char *const SlotNames[BDataCount] = {
 
 } // namespace
 
-UnitsChange ConvertAndSaveLog(const DataFolder &folder, const DiverFiles &files, const DiverLog &log, SettingsStore &settings,
-                              UnitSystem from, UnitSystem to, const SaveGuard &guard, const SaveStepHook &hook)
+UnitsChange ConvertAndSaveLog(const DataFolder &folder, const DiverFiles &files, const DiverLog &log,
+                              SettingsStore &settings, UnitSystem from, UnitSystem to, const SaveGuard &guard,
+                              const SaveStepHook &hook)
 {
     UnitsChange change;
     DiverLog converted = log;

@@ -53,7 +53,8 @@ public:
         const QString f = figure();
         // Right-aligned in the box, as the figure is drawn.
         const int left = l->contentsRect().right() - fm.horizontalAdvance(f) + fm.horizontalAdvance(f.left(offset));
-        const QRect local(left, l->contentsRect().top(), fm.horizontalAdvance(f.mid(offset, 1)), l->contentsRect().height());
+        const QRect local(left, l->contentsRect().top(), fm.horizontalAdvance(f.mid(offset, 1)),
+                          l->contentsRect().height());
         return QRect(l->mapToGlobal(local.topLeft()), local.size());
     }
     int offsetAtPoint(const QPoint &) const override { return -1; }

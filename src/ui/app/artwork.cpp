@@ -185,8 +185,12 @@ QImage drawSplash(qreal dpr)
     drawFish(p, QPointF(38, 150), 30, QColor(255, 160, 40), false);
     drawFish(p, QPointF(250, 136), 22, QColor(250, 210, 60), true);
     drawFish(p, QPointF(275, 150), 16, QColor(250, 210, 60), true);
-    for (const auto &[x, y, r] : {std::tuple{286.0, 110.0, 4.0}, {292.0, 88.0, 5.5}, {284.0, 64.0, 3.5},
-                                  {296.0, 40.0, 6.5}, {30.0, 58.0, 3.0}, {40.0, 36.0, 4.5}})
+    for (const auto &[x, y, r] : {std::tuple{286.0, 110.0, 4.0},
+                                  {292.0, 88.0, 5.5},
+                                  {284.0, 64.0, 3.5},
+                                  {296.0, 40.0, 6.5},
+                                  {30.0, 58.0, 3.0},
+                                  {40.0, 36.0, 4.5}})
         drawBubble(p, QPointF(x, y), r);
 
     const QString title = QStringLiteral("Pelorin");
@@ -246,7 +250,8 @@ QImage drawLogo(qreal dpr)
     p.drawPath(water);
     drawFish(p, QPointF(112, 62), 26, QColor(255, 170, 40), true);
     drawFish(p, QPointF(150, 74), 18, QColor(250, 215, 70), true);
-    for (const auto &[x, y, r] : {std::tuple{70.0, 76.0, 3.0}, {76.0, 62.0, 4.0}, {68.0, 48.0, 2.5}, {176.0, 52.0, 3.5}})
+    for (const auto &[x, y, r] :
+         {std::tuple{70.0, 76.0, 3.0}, {76.0, 62.0, 4.0}, {68.0, 48.0, 2.5}, {176.0, 52.0, 3.5}})
         drawBubble(p, QPointF(x, y), r);
     return image;
 }
@@ -273,7 +278,8 @@ QIcon AppIcon()
 {
     QIcon icon;
     for (int size : AppIconSizes)
-        icon.addPixmap(cached(QStringLiteral("pelorin/icon/%1").arg(size), 1.0, [size](qreal) { return drawIcon(size); }));
+        icon.addPixmap(
+            cached(QStringLiteral("pelorin/icon/%1").arg(size), 1.0, [size](qreal) { return drawIcon(size); }));
     return icon;
 }
 

@@ -64,7 +64,8 @@ inline void CentreOnScreen(QWidget *window)
 {
     const QRect area = AvailableArea(window);
     const QSize size = window->frameGeometry().size();
-    MoveInsideScreen(window, {area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2});
+    MoveInsideScreen(window,
+                     {area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2});
 }
 
 } // namespace pelorin

@@ -70,8 +70,9 @@ QString loadForExport(const DataFolder &folder, AppState &state)
         throw Failure{ExitFailure, QStringLiteral("the file %1 could not be read: %2").arg(error->file, error->reason)};
     const LoadReport report = DecodeLog(bytes, state.Files, state);
     if (report.error)
-        throw Failure{ExitFailure,
-                      QStringLiteral("the file %1 could not be read: %2").arg(report.error->file, report.error->reason)};
+        throw Failure{
+            ExitFailure,
+            QStringLiteral("the file %1 could not be read: %2").arg(report.error->file, report.error->reason)};
     return damageLines(report);
 }
 
@@ -81,15 +82,17 @@ void loadForImport(const CommandLine &command, const DataFolder &folder, AppStat
 {
     const LoadReport loaded = LoadLog(folder, state.Files, state);
     if (loaded.error)
-        throw Failure{ExitFailure,
-                      QStringLiteral("the file %1 could not be read: %2").arg(loaded.error->file, loaded.error->reason)};
+        throw Failure{
+            ExitFailure,
+            QStringLiteral("the file %1 could not be read: %2").arg(loaded.error->file, loaded.error->reason)};
     const QString damage = damageLines(loaded);
     if (!damage.isEmpty() && !command.acceptDamage) {
         // The damage lines carry their own "pelorin: ", and the failure gets one more.
-        throw Failure{ExitFailure, damage.mid(9)
-                                       + QStringLiteral("pelorin: nothing was added. With --accept-damage the dives are "
-                                                        "added to what could be read, and each damaged file is kept "
-                                                        "first as NAME.bak.")};
+        throw Failure{ExitFailure,
+                      damage.mid(9)
+                          + QStringLiteral("pelorin: nothing was added. With --accept-damage the dives are "
+                                           "added to what could be read, and each damaged file is kept "
+                                           "first as NAME.bak.")};
     }
     err += damage;
     if (state.TotalDives() < 1)
@@ -127,8 +130,8 @@ FileActionResult importUddf(const CommandLine &command, const DataFolder &folder
     // The terminal cannot ask: the texts are named on standard error before the save, which
     // stores them with "?", so the diver knows even when the save does not end.
     if (!result.report.unstorable.isEmpty()) {
-        const QString warning =
-            QStringLiteral("pelorin: ") + UnstorableWarning(result.report.unstorable, QStringLiteral("read"));
+        const QString warning = QStringLiteral("pelorin: ")
+                                + UnstorableWarning(result.report.unstorable, QStringLiteral("read"));
         std::fputs((err + warning + u'\n').toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
         err.clear();
@@ -161,7 +164,8 @@ FileActionResult run(const CommandLine &command, SettingsStore &settings)
     InstanceLock lock;
     if (import) {
         if (!lock.tryLock(folder.path()))
-            throw Failure{lock.failure() == InstanceLock::Failure::HeldElsewhere ? int(ExitFolderInUse) : int(ExitFailure),
+            throw Failure{lock.failure() == InstanceLock::Failure::HeldElsewhere ? int(ExitFolderInUse)
+                                                                                 : int(ExitFailure),
                           lock.refusalText()};
         // A save that was cut off is finished or undone before the log is read, as at start-up.
         RecoverInterruptedSave(folder, &settings);

@@ -9,10 +9,10 @@ namespace pelorin {
 // The message boxes the program shows. Windows ask through this seam so that tests can
 // script the answers instead of clicking real boxes.
 enum class MessageStyle {
-    Exclamation = 48, // warning icon, OK
-    Information = 64, // information icon, OK: a report of what was done
-    YesNoStop = 276,  // critical icon, Yes and No, No the default
-    RetryOrQuit = 53, // warning icon, "Retry" (the default) and "Quit without saving"
+    Exclamation = 48,      // warning icon, OK
+    Information = 64,      // information icon, OK: a report of what was done
+    YesNoStop = 276,       // critical icon, Yes and No, No the default
+    RetryOrQuit = 53,      // warning icon, "Retry" (the default) and "Quit without saving"
     ConvertOrRelabel = 35, // question icon, "Convert", "Relabel" and "Cancel" (the default, also Esc)
     KeepBothOrCancel = 33, // warning icon, "Keep Both" (the default, Enter) and "Cancel" (Esc)
     ContinueOrCancel = 49, // warning icon, "Continue" (the default) and "Cancel" (also Esc)

@@ -45,8 +45,8 @@ bool IsLightPalette(const QPalette &palette)
 {
     const QPalette::ColorGroup g = QPalette::Active;
     return luminance(palette.color(g, QPalette::Base)) > luminance(palette.color(g, QPalette::Text))
-        && luminance(palette.color(g, QPalette::Window)) > luminance(palette.color(g, QPalette::WindowText))
-        && palette.color(g, QPalette::Base).lightness() >= 200;
+           && luminance(palette.color(g, QPalette::Window)) > luminance(palette.color(g, QPalette::WindowText))
+           && palette.color(g, QPalette::Base).lightness() >= 200;
 }
 
 WindowColours ColoursFor(const QPalette &palette)
@@ -133,8 +133,8 @@ QPalette DarkPalette()
     const QColor window(53, 53, 53);
     const QColor base(35, 35, 35);
     const QColor text(230, 230, 230);
-    QPalette p(text, window, QColor(80, 80, 80), QColor(20, 20, 20), QColor(45, 45, 45), text, QColor(255, 255, 255), base,
-               window);
+    QPalette p(text, window, QColor(80, 80, 80), QColor(20, 20, 20), QColor(45, 45, 45), text, QColor(255, 255, 255),
+               base, window);
     p.setColor(QPalette::AlternateBase, QColor(60, 60, 60));
     p.setColor(QPalette::Button, window);
     p.setColor(QPalette::ButtonText, text);

@@ -11,26 +11,26 @@ namespace pelorin {
 // boxes) the program keeps its classic colours: white boxes, a blue About title. Under any other
 // palette (dark, high contrast) the desktop's roles take their place, so nothing is white on white.
 struct WindowColours {
-    QColor box;          // value boxes, running figures, comments: white, else Base
-    QColor boxText;      // black, else Text
-    QColor title;        // the About box's title and version: blue, else Link
-    QColor marked;       // a value box while the pointer is on a profile point: always yellow
-    QColor markedText;   // always black, readable on yellow
-    QColor sheet;        // drawings and paper that stay white under every palette
-    QColor sheetInk;     // what is drawn on a sheet
-    QColor sheetFrame;   // the frame that keeps a white sheet visible on a light or dark window
-    QColor rule;         // the thin line under the menus
-    QColor heading;      // help headings, else Link
-    QColor tableHead;    // help table headers' background
+    QColor box;        // value boxes, running figures, comments: white, else Base
+    QColor boxText;    // black, else Text
+    QColor title;      // the About box's title and version: blue, else Link
+    QColor marked;     // a value box while the pointer is on a profile point: always yellow
+    QColor markedText; // always black, readable on yellow
+    QColor sheet;      // drawings and paper that stay white under every palette
+    QColor sheetInk;   // what is drawn on a sheet
+    QColor sheetFrame; // the frame that keeps a white sheet visible on a light or dark window
+    QColor rule;       // the thin line under the menus
+    QColor heading;    // help headings, else Link
+    QColor tableHead;  // help table headers' background
     QColor tableHeadText;
-    QColor note;         // the help's tip boxes
+    QColor note; // the help's tip boxes
     QColor noteText;
     // Charts
     QColor chartBackground;
     QColor chartText;
     QColor chartGrid;
-    QColor chartSeries;  // bars, points and curves
-    QColor chartSecond;  // a second series beside the first
+    QColor chartSeries; // bars, points and curves
+    QColor chartSecond; // a second series beside the first
 };
 
 // True when the palette's boxes are light and their text dark, as in the default desktop palette.

@@ -27,10 +27,7 @@ DiveListModel::DiveListModel(const AppState &state, QObject *parent)
 
 int DiveListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_data.RowCount(); }
 
-int DiveListModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : DiveListColumnCount;
-}
+int DiveListModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : DiveListColumnCount; }
 
 QVariant DiveListModel::data(const QModelIndex &index, int role) const
 {
@@ -126,7 +123,8 @@ void DiveListModel::DivesChanged(int first, int last)
 
 void DiveListModel::DivesInserted(int first, int count)
 {
-    Rearrange([&] { m_data.DivesInserted(first, count); }, [=](int dive) { return dive >= first ? dive + count : dive; });
+    Rearrange([&] { m_data.DivesInserted(first, count); },
+              [=](int dive) { return dive >= first ? dive + count : dive; });
     if (m_shownDive >= first)
         m_shownDive += count;
 }

@@ -38,8 +38,8 @@ constexpr int MinimumWidth = 420;
 constexpr int TextsPerStep = 2000;
 
 // What each column must show whole at first.
-const char *const ColumnSamples[DiveListColumnCount] = {"00000", "0000-00-00", "00:00", "Lighthouse Reef",
-                                                        "Pleasure", "Annabel", "000", "000", "", "A short first line"};
+const char *const ColumnSamples[DiveListColumnCount] = {
+    "00000", "0000-00-00", "00:00", "Lighthouse Reef", "Pleasure", "Annabel", "000", "000", "", "A short first line"};
 
 } // namespace
 

@@ -27,8 +27,7 @@ const QString ErrorTitle = QStringLiteral("Error");
 
 FrmMulti::FrmMulti(AppState &state, SettingsStore &settings, const DataFolder &folder, UiServices &services,
                    QWidget *parent)
-    : QDialog(parent, FixedDialogFlags),
-      m_state(state), m_settings(settings), m_folder(folder), m_services(services)
+    : QDialog(parent, FixedDialogFlags), m_state(state), m_settings(settings), m_folder(folder), m_services(services)
 {
     setObjectName(QStringLiteral("frmMulti"));
     setWindowTitle(QStringLiteral("Select Diver"));
@@ -147,10 +146,9 @@ void FrmMulti::cmdDelClick()
     const DeleteResult result = DeleteDiver(m_state, n, m_folder, m_settings);
     FillDiverList();
     if (!result.failed.isEmpty())
-        m_services.messages.show(this,
-                                 QStringLiteral("These files of the diver could not be deleted:\n\n")
-                                     + result.failed.join(u'\n'),
-                                 ErrorTitle, MessageStyle::Exclamation);
+        m_services.messages.show(
+            this, QStringLiteral("These files of the diver could not be deleted:\n\n") + result.failed.join(u'\n'),
+            ErrorTitle, MessageStyle::Exclamation);
 }
 
 void FrmMulti::SaveDivers()
@@ -169,10 +167,9 @@ void FrmMulti::SaveDivers()
     if (!failed)
         failed = pelorin::SaveDivers(m_folder, m_state.Divers);
     if (failed)
-        m_services.messages.show(this,
-                                 QStringLiteral("The list of divers was not saved.\n\n%1: %2")
-                                     .arg(failed->file, failed->reason),
-                                 ErrorTitle, MessageStyle::Exclamation);
+        m_services.messages.show(
+            this, QStringLiteral("The list of divers was not saved.\n\n%1: %2").arg(failed->file, failed->reason),
+            ErrorTitle, MessageStyle::Exclamation);
     else
         m_readWithProblems = false;
 }

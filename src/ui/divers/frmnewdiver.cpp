@@ -34,8 +34,7 @@ QComboBox *makeList(QWidget *parent, const char *objectName, const QString &acce
 } // namespace
 
 FrmNewDiver::FrmNewDiver(AppState &state, UiServices &services, QWidget *parent, const DataFolder *folder)
-    : QDialog(parent, FixedDialogFlags),
-      m_state(state), m_services(services), m_folder(folder)
+    : QDialog(parent, FixedDialogFlags), m_state(state), m_services(services), m_folder(folder)
 {
     setObjectName(QStringLiteral("frmNewDiver"));
     setWindowTitle(QStringLiteral("New Diver"));
@@ -112,9 +111,9 @@ void FrmNewDiver::comOkayClick()
     case NameCheck::Empty:
         return;
     case NameCheck::Duplicate:
-        m_services.messages.show(this,
-                                 QStringLiteral("This name has already been used.  Enter a new name or change this one."),
-                                 SorryTitle, MessageStyle::Exclamation);
+        m_services.messages.show(
+            this, QStringLiteral("This name has already been used.  Enter a new name or change this one."), SorryTitle,
+            MessageStyle::Exclamation);
         return;
     case NameCheck::Unstorable:
         m_services.messages.show(this,
@@ -123,10 +122,9 @@ void FrmNewDiver::comOkayClick()
                                  SorryTitle, MessageStyle::Exclamation);
         return;
     case NameCheck::ListFull:
-        m_services.messages.show(this,
-                                 QStringLiteral("The list of divers is full: it can hold at most %1 divers.")
-                                     .arg(MaxDivers),
-                                 SorryTitle, MessageStyle::Exclamation);
+        m_services.messages.show(
+            this, QStringLiteral("The list of divers is full: it can hold at most %1 divers.").arg(MaxDivers),
+            SorryTitle, MessageStyle::Exclamation);
         return;
     case NameCheck::Accepted:
         break;

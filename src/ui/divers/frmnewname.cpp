@@ -13,8 +13,7 @@
 namespace pelorin {
 
 FrmNewName::FrmNewName(AppState &state, SettingsStore &settings, QWidget *parent)
-    : QDialog(parent, FixedDialogFlags),
-      m_state(state), m_settings(settings)
+    : QDialog(parent, FixedDialogFlags), m_state(state), m_settings(settings)
 {
     setObjectName(QStringLiteral("frmNewName"));
     setWindowTitle(QStringLiteral("Change Default Diver Name"));

@@ -22,8 +22,8 @@
 namespace pelorin {
 
 FrmOptions::FrmOptions(LogDocument &document, SettingsStore &settings, UiServices &services, QWidget *parent)
-    : QDialog(parent, FixedDialogFlags),
-      m_document(document), m_state(document.state()), m_settings(settings), m_services(services)
+    : QDialog(parent, FixedDialogFlags), m_document(document), m_state(document.state()), m_settings(settings),
+      m_services(services)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
@@ -151,10 +151,12 @@ bool FrmOptions::ChangeUnits()
     if (chosen == m_state.Units)
         return true;
     if (HasMeasurements(m_state)) {
-        const QString from = m_state.Units == UnitSystem::Metric ? QStringLiteral("metric") : QStringLiteral("imperial");
+        const QString from = m_state.Units == UnitSystem::Metric ? QStringLiteral("metric")
+                                                                 : QStringLiteral("imperial");
         const QString to = chosen == UnitSystem::Metric ? QStringLiteral("metric") : QStringLiteral("imperial");
-        QString question = QStringLiteral("The numbers of this log are in %1 units. Convert them into %2 units, or only "
-                                          "relabel them because they were typed in %2 units all along?")
+        QString question = QStringLiteral(
+                               "The numbers of this log are in %1 units. Convert them into %2 units, or only "
+                               "relabel them because they were typed in %2 units all along?")
                                .arg(from, to);
         // What Convert cannot carry over is said before the diver chooses it.
         const QStringList losses = ConversionLosses(m_state, m_state.Units, chosen, m_state.NumberOffset);
@@ -165,8 +167,8 @@ bool FrmOptions::ChangeUnits()
                 list += QStringLiteral("\n... and %1 more").arg(losses.size() - Listed);
             question += QStringLiteral("\n\nConvert cannot carry these over:\n\n") + list;
         }
-        const MessageAnswer answer =
-            m_services.messages.show(this, question, QStringLiteral("Units"), MessageStyle::ConvertOrRelabel);
+        const MessageAnswer answer = m_services.messages.show(this, question, QStringLiteral("Units"),
+                                                              MessageStyle::ConvertOrRelabel);
         if (answer == MessageAnswer::Cancel)
             return false;
         if (answer == MessageAnswer::Convert) {

@@ -25,8 +25,7 @@ void makeBlue(QLabel *label)
 }
 } // namespace
 
-FrmAbout::FrmAbout(AppState &, UiServices &, QWidget *parent)
-    : QDialog(parent, FixedDialogFlags)
+FrmAbout::FrmAbout(AppState &, UiServices &, QWidget *parent) : QDialog(parent, FixedDialogFlags)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About"));
@@ -63,7 +62,8 @@ FrmAbout::FrmAbout(AppState &, UiServices &, QWidget *parent)
     Label5->setMinimumWidth(150);
 
     // The licence, as --version names it.
-    auto *licence = new QLabel(QStringLiteral("Free software under the GNU GPL, version 3 or later (%1)").arg(LicenceId()), this);
+    auto *licence = new QLabel(
+        QStringLiteral("Free software under the GNU GPL, version 3 or later (%1)").arg(LicenceId()), this);
     licence->setObjectName(QStringLiteral("lblLicence"));
     licence->setAlignment(Qt::AlignCenter);
     licence->setWordWrap(true);

@@ -20,8 +20,8 @@ FrmSplash::FrmSplash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::F
     setFixedSize(SplashPictureSize);
     setAttribute(Qt::WA_OpaquePaintEvent); // the picture covers every pixel
     setAccessibleName(QStringLiteral("Pelorin, starting"));
-    setAccessibleDescription(QStringLiteral("Pelorin, a log book for divers, version %1, over a picture of the sea")
-                                 .arg(ShortVersion()));
+    setAccessibleDescription(
+        QStringLiteral("Pelorin, a log book for divers, version %1, over a picture of the sea").arg(ShortVersion()));
 }
 
 void FrmSplash::showEvent(QShowEvent *event)

@@ -27,10 +27,12 @@ public:
         QVariant loaded = QTextBrowser::loadResource(type, name);
         if (type != QTextDocument::HtmlResource)
             return loaded;
-        QString html = loaded.typeId() == QMetaType::QByteArray ? QString::fromUtf8(loaded.toByteArray()) : loaded.toString();
+        QString html = loaded.typeId() == QMetaType::QByteArray ? QString::fromUtf8(loaded.toByteArray())
+                                                                : loaded.toString();
         const WindowColours c = ColoursFor(palette());
-        const QString style = QStringLiteral("<style>body h1, body h2 { color: %1; } body th { background-color: %2; color: %3; } "
-                                             "body .tip { background-color: %4; color: %5; }</style>")
+        const QString style = QStringLiteral(
+                                  "<style>body h1, body h2 { color: %1; } body th { background-color: %2; color: %3; } "
+                                  "body .tip { background-color: %4; color: %5; }</style>")
                                   .arg(c.heading.name(), c.tableHead.name(), c.tableHeadText.name(), c.note.name(),
                                        c.noteText.name());
         const qsizetype head = html.indexOf(QLatin1String("</head>"), 0, Qt::CaseInsensitive);
@@ -63,7 +65,8 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 
 void HelpWindow::ShowContents(const QString &file)
 {
-    const QUrl url = file.startsWith(QStringLiteral(":/")) ? QUrl(QStringLiteral("qrc") + file) : QUrl::fromLocalFile(file);
+    const QUrl url = file.startsWith(QStringLiteral(":/")) ? QUrl(QStringLiteral("qrc") + file)
+                                                           : QUrl::fromLocalFile(file);
     if (file != m_file || m_browser->source().adjusted(QUrl::RemoveFragment) != url) {
         m_file = file;
         m_browser->setSource(url);

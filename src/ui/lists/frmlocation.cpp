@@ -35,8 +35,7 @@ QStringList PictureFilters()
 
 FrmLocation::FrmLocation(LogDocument &document, UiServices &services, QWidget *parent, const DataFolder *folder)
     : ListEditorWindow(document, services, LocationSlot, parent, folder),
-      m_cmdPict(MakeListButton(this, "cmdPict", QStringLiteral("Picture"))),
-      m_picMap(new QLabel(this))
+      m_cmdPict(MakeListButton(this, "cmdPict", QStringLiteral("Picture"))), m_picMap(new QLabel(this))
 {
     setObjectName(QStringLiteral("frmLocation"));
 
@@ -74,10 +73,7 @@ FrmLocation::FrmLocation(LogDocument &document, UiServices &services, QWidget *p
     loadEntries();
 }
 
-void FrmLocation::showEntry(int position)
-{
-    ShowMap(position);
-}
+void FrmLocation::showEntry(int position) { ShowMap(position); }
 
 void FrmLocation::ShowMap(int position)
 {

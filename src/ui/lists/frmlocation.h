@@ -15,7 +15,8 @@ struct UiServices;
 class FrmLocation : public ListEditorWindow {
     Q_OBJECT
 public:
-    FrmLocation(LogDocument &document, UiServices &services, QWidget *parent = nullptr, const DataFolder *folder = nullptr);
+    FrmLocation(LogDocument &document, UiServices &services, QWidget *parent = nullptr,
+                const DataFolder *folder = nullptr);
 
 protected:
     void showEntry(int position) override;

@@ -76,17 +76,11 @@ QPushButton *MakeListButton(QWidget *parent, const char *objectName, const QStri
 ListEditorWindow::ListEditorWindow(LogDocument &document, UiServices &services, int slot, QWidget *parent,
                                    const DataFolder *folder)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_document(document),
-      m_state(document.state()),
-      m_services(services),
-      m_slot(slot),
-      m_folder(folder),
-      m_cboData(new QComboBox(this)),
-      m_cmdAdd(MakeListButton(this, "cmdAdd", QStringLiteral("Add"))),
+      m_document(document), m_state(document.state()), m_services(services), m_slot(slot), m_folder(folder),
+      m_cboData(new QComboBox(this)), m_cmdAdd(MakeListButton(this, "cmdAdd", QStringLiteral("Add"))),
       m_cmdDelete(MakeListButton(this, "cmdDelete", QStringLiteral("Delete"))),
       m_cmdRename(MakeListButton(this, "cmdRename", QStringLiteral("&Rename"))),
-      m_cmdClose(MakeListButton(this, "cmdClose", QStringLiteral("Close"))),
-      m_txtInfo(new QPlainTextEdit(this)),
+      m_cmdClose(MakeListButton(this, "cmdClose", QStringLiteral("Close"))), m_txtInfo(new QPlainTextEdit(this)),
       m_documentAlive(&document)
 {
     setModal(true);
@@ -119,8 +113,7 @@ ListEditorWindow::ListEditorWindow(LogDocument &document, UiServices &services, 
 
 void ListEditorWindow::loadEntries()
 {
-    m_copy = m_slot == LocationSlot ? ListWorkingCopy(m_state.Locations)
-                                    : ListWorkingCopy(SimpleList(m_state, m_slot));
+    m_copy = m_slot == LocationSlot ? ListWorkingCopy(m_state.Locations) : ListWorkingCopy(SimpleList(m_state, m_slot));
     m_document.BeginListEdit(m_slot, m_copy);
     m_cboData->clear();
     for (int i = 0; i < m_copy.count(); ++i)
@@ -137,10 +130,7 @@ void ListEditorWindow::loadEntries()
 
 void ListEditorWindow::showEntry(int) {}
 
-void ListEditorWindow::selectNoteOnFocus()
-{
-    m_txtInfo->installEventFilter(new SelectAllOnFocus(m_txtInfo));
-}
+void ListEditorWindow::selectNoteOnFocus() { m_txtInfo->installEventFilter(new SelectAllOnFocus(m_txtInfo)); }
 
 void ListEditorWindow::select(int position)
 {
@@ -214,22 +204,25 @@ void ListEditorWindow::renameEntry()
     const int position = m_selected;
     if (!m_copy.contains(position))
         return;
-    RenameDialog rename(m_copy.row(position).Name, [this, position](const QString &name) {
-        switch (m_copy.rename(position, name)) {
-        case RenameOutcome::Taken:
-            m_services.messages.show(this, QStringLiteral("%1 is already in this list.").arg(name),
-                                     QStringLiteral("Rename"), MessageStyle::Exclamation);
-            return false;
-        case RenameOutcome::Renamed:
-            m_document.ListEntryRenamed(m_copy, position);
-            m_cboData->setItemText(position, name);
-            select(position);
+    RenameDialog rename(
+        m_copy.row(position).Name,
+        [this, position](const QString &name) {
+            switch (m_copy.rename(position, name)) {
+            case RenameOutcome::Taken:
+                m_services.messages.show(this, QStringLiteral("%1 is already in this list.").arg(name),
+                                         QStringLiteral("Rename"), MessageStyle::Exclamation);
+                return false;
+            case RenameOutcome::Renamed:
+                m_document.ListEntryRenamed(m_copy, position);
+                m_cboData->setItemText(position, name);
+                select(position);
+                return true;
+            case RenameOutcome::Unchanged:
+                return true;
+            }
             return true;
-        case RenameOutcome::Unchanged:
-            return true;
-        }
-        return true;
-    }, this);
+        },
+        this);
     rename.exec();
 }
 

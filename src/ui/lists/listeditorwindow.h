@@ -75,8 +75,8 @@ private:
     void writeBack();
 
     int m_selected = NoSelection;
-    bool m_settingNote = false; // the note box is being filled by the program, not typed in
-    bool m_written = false;     // the list went back into the log
+    bool m_settingNote = false;            // the note box is being filled by the program, not typed in
+    bool m_written = false;                // the list went back into the log
     QPointer<LogDocument> m_documentAlive; // a window outliving its log window finds it gone
     DeleteOutcome m_outcome = DeleteOutcome::Ignored;
 };

@@ -11,8 +11,7 @@
 namespace pelorin {
 
 RenameDialog::RenameDialog(const QString &name, std::function<bool(const QString &)> take, QWidget *parent)
-    : QDialog(parent, FixedDialogFlags), m_name(new QLineEdit(name, this)),
-      m_take(std::move(take))
+    : QDialog(parent, FixedDialogFlags), m_name(new QLineEdit(name, this)), m_take(std::move(take))
 {
     setObjectName(QStringLiteral("frmRename"));
     setWindowTitle(QStringLiteral("Rename"));

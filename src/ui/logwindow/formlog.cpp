@@ -20,16 +20,16 @@
 #include "ui/app/dialogstyle.h"
 #include "ui/app/uiservices.h"
 #include "ui/divelist/logdivelist.h"
-#include "ui/divers/frmnewname.h"
 #include "ui/divers/frmmulti.h"
+#include "ui/divers/frmnewname.h"
 #include "ui/divers/frmoptions.h"
 #include "ui/help/frmabout.h"
 #include "ui/help/frmsplash.h"
 #include "ui/lists/frmdata.h"
 #include "ui/lists/frmlocation.h"
 #include "ui/logwindow/listcompletion.h"
-#include "ui/logwindow/logkeys.h"
 #include "ui/logwindow/loghistory.h"
+#include "ui/logwindow/logkeys.h"
 #include "ui/logwindow/logstatistics.h"
 #include "ui/logwindow/profilethumbnail.h"
 #include "ui/logwindow/unitcaptions.h"
@@ -118,10 +118,10 @@ FormLog::FormLog(AppState &state, SettingsStore &settings, const DataFolder &fol
     connectControls();
     for (int slot = LocationSlot; slot <= GearSlot; ++slot)
         m_completions[slot] = new ListCompletion(m_ui.cboCData[slot]);
-    new LogKeys(*this, m_ui); // a child of the window
-    statusBar()->setSizeGripEnabled(false); // refused dates and times are told here
+    new LogKeys(*this, m_ui);                                     // a child of the window
+    statusBar()->setSizeGripEnabled(false);                       // refused dates and times are told here
     new LogStatistics(*this, *m_document, m_services, *m_search); // a child of the window
-    new LogDiveList(*this, *m_document, *m_search);                // a child of the window
+    new LogDiveList(*this, *m_document, *m_search);               // a child of the window
 
     new PageSizeWatcher(static_cast<QScrollArea *>(centralWidget())->widget(), [this] {
         centralWidget()->updateGeometry();
@@ -159,12 +159,12 @@ void FormLog::FollowDocument()
         QStringList kept;
         SaveGuard guard = ChangedOnDiskGuard(&kept);
         guard.settings = UnitsKeyIfChanged(m_settings, m_state.Files.LogFile, m_state.Units);
-        if (const std::optional<StorageError> error = pelorin::SaveLog(m_folder, m_state.Files, m_state, {}, {}, guard)) {
+        if (const std::optional<StorageError> error = pelorin::SaveLog(m_folder, m_state.Files, m_state, {}, {},
+                                                                       guard)) {
             if (!error->cancelled)
-                m_services.messages.show(this,
-                                         saveFailureText(*error)
-                                             + QStringLiteral("\n\nThe units are saved with the log's next save."),
-                                         QStringLiteral("Error"), MessageStyle::Exclamation);
+                m_services.messages.show(
+                    this, saveFailureText(*error) + QStringLiteral("\n\nThe units are saved with the log's next save."),
+                    QStringLiteral("Error"), MessageStyle::Exclamation);
             return;
         }
         TellConflictCopies(kept);
@@ -262,9 +262,10 @@ void FormLog::connectControls()
     connect(m_ui.mnuExportUddf, &QAction::triggered, this, &FormLog::ExportUddf);
     connect(m_ui.mnuImportCsv, &QAction::triggered, this, &FormLog::ImportCsv);
 
-    const std::array<std::pair<QPushButton *, QAction *>, 4> lists{
-        {{m_ui.cmdLoc, m_ui.mnuLoc}, {m_ui.cmdType, m_ui.mnuType}, {m_ui.cmdBuddy, m_ui.mnuBud},
-         {m_ui.cmdGear, m_ui.mnuGear}}};
+    const std::array<std::pair<QPushButton *, QAction *>, 4> lists{{{m_ui.cmdLoc, m_ui.mnuLoc},
+                                                                    {m_ui.cmdType, m_ui.mnuType},
+                                                                    {m_ui.cmdBuddy, m_ui.mnuBud},
+                                                                    {m_ui.cmdGear, m_ui.mnuGear}}};
     for (int slot = LocationSlot; slot <= GearSlot; ++slot) {
         connect(lists[slot].first, &QPushButton::clicked, this, [this, slot] { OpenListEditor(slot); });
         connect(lists[slot].second, &QAction::triggered, this, [this, slot] { OpenListEditor(slot); });
@@ -525,8 +526,8 @@ void FormLog::DrawThumbnail()
     if (d.ProfileIndex <= 0 || d.ProfileIndex >= m_state.Profiles.size())
         return;
     const QSize inner = m_ui.picProfile->innerSizeTwips();
-    m_ui.picProfile->setLines(ThumbnailLines(m_state.Profiles[d.ProfileIndex], d.BData[BottomTime],
-                                             d.BData[MaxDepth], inner.width(), inner.height()));
+    m_ui.picProfile->setLines(ThumbnailLines(m_state.Profiles[d.ProfileIndex], d.BData[BottomTime], d.BData[MaxDepth],
+                                             inner.width(), inner.height()));
 }
 
 // --- Navigation ---------------------------------------------------------------------------
@@ -614,9 +615,9 @@ int FormLog::AddListItem(int slot)
     const std::optional<int> index = m_document->AppendListEntry(slot, m_ui.cboCData[slot]->currentText());
     if (!index) {
         ++m_messagesAsked;
-        m_services.messages.show(this, QStringLiteral("This list is full: it cannot hold more than %1 entries.")
-                                           .arg(MaxTableEntries),
-                                 QStringLiteral("Error"), MessageStyle::Exclamation);
+        m_services.messages.show(
+            this, QStringLiteral("This list is full: it cannot hold more than %1 entries.").arg(MaxTableEntries),
+            QStringLiteral("Error"), MessageStyle::Exclamation);
         return -1;
     }
     FillCombos();
@@ -661,9 +662,9 @@ void FormLog::DuplicateEntry()
 
 void FormLog::TellLogFull()
 {
-    m_services.messages.show(
-        this, QStringLiteral("The log is full: it cannot hold more than %1 dives.").arg(MaxTableEntries),
-        QStringLiteral("Error"), MessageStyle::Exclamation);
+    m_services.messages.show(this,
+                             QStringLiteral("The log is full: it cannot hold more than %1 dives.").arg(MaxTableEntries),
+                             QStringLiteral("Error"), MessageStyle::Exclamation);
 }
 
 void FormLog::ShowAppendedDive()
@@ -714,10 +715,7 @@ void FormLog::DeleteEntry()
     ShowDive();
 }
 
-void FormLog::DeleteData()
-{
-    m_document->DeleteDive(m_state.CurrentDive);
-}
+void FormLog::DeleteData() { m_document->DeleteDive(m_state.CurrentDive); }
 
 void FormLog::DiveProfile()
 {
@@ -730,9 +728,9 @@ void FormLog::DiveProfile()
         ShowDive();
         return;
     }
-    m_services.messages.show(this,
-                             QStringLiteral("You must enter a bottom time and a maximum depth to view the dive profile"),
-                             QStringLiteral("Sorry!"), MessageStyle::Exclamation);
+    m_services.messages.show(
+        this, QStringLiteral("You must enter a bottom time and a maximum depth to view the dive profile"),
+        QStringLiteral("Sorry!"), MessageStyle::Exclamation);
 }
 
 void FormLog::OpenListEditor(int slot)
@@ -840,8 +838,8 @@ void FormLog::WarnUnstorableTexts()
     const QStringList texts = UnstorableTexts(m_state, m_state.NumberOffset);
     if (texts.isEmpty())
         return;
-    m_services.messages.show(this, UnstorableWarning(texts, QStringLiteral("typed")),
-                             QStringLiteral("Saving the log"), MessageStyle::Exclamation);
+    m_services.messages.show(this, UnstorableWarning(texts, QStringLiteral("typed")), QStringLiteral("Saving the log"),
+                             MessageStyle::Exclamation);
 }
 
 void FormLog::Exit()
@@ -893,8 +891,8 @@ void FormLog::Options()
     FrmOptions options(*m_document, m_settings, m_services, this);
     options.setConversionSave([this](UnitSystem from, UnitSystem to) {
         QStringList kept;
-        UnitsChange change =
-            ConvertAndSaveLog(m_folder, m_state.Files, m_state, m_settings, from, to, ChangedOnDiskGuard(&kept));
+        UnitsChange change = ConvertAndSaveLog(m_folder, m_state.Files, m_state, m_settings, from, to,
+                                               ChangedOnDiskGuard(&kept));
         if (!change.error && !change.unconvertible) {
             TellConflictCopies(kept);
             emit LogSaved();

@@ -210,8 +210,8 @@ private:
     // While ShowDive fills the controls, their handlers refresh the display but store nothing,
     // so that showing a dive never changes what is stored for it.
     bool m_showing = false;
-    bool m_leaveUnsaved = false;    // the user chose to quit without saving
-    bool m_saveCancelled = false;   // the last save was cancelled over files changed on disk
+    bool m_leaveUnsaved = false;  // the user chose to quit without saving
+    bool m_saveCancelled = false; // the last save was cancelled over files changed on disk
     bool m_closeSequenceRun = false;
     bool m_logInMemory = false; // the tables hold the log of the diver the state's file names name
     bool m_terminating = false;

@@ -2,8 +2,8 @@
 
 #include "ui/logwindow/formlog.h"
 
-#include "core/interchange/csvimport.h"
 #include "core/document/logdocument.h"
+#include "core/interchange/csvimport.h"
 #include "core/logbook/appstate.h"
 #include "ui/app/uiservices.h"
 
@@ -17,12 +17,14 @@ void FormLog::ImportCsv()
         return;
     const QString title = QStringLiteral("Import CSV");
     const QString path = m_services.files.openFile(
-        this, title, {QStringLiteral("CSV Files (*.csv)"), QStringLiteral("Text Files (*.txt)")}, QStringLiteral("csv"));
+        this, title, {QStringLiteral("CSV Files (*.csv)"), QStringLiteral("Text Files (*.txt)")},
+        QStringLiteral("csv"));
     if (path.isEmpty())
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_services.messages.show(this, QStringLiteral("The file %1 could not be read: %2").arg(path, file.errorString()),
+        m_services.messages.show(this,
+                                 QStringLiteral("The file %1 could not be read: %2").arg(path, file.errorString()),
                                  title, MessageStyle::Exclamation);
         return;
     }

@@ -31,8 +31,8 @@ void FormLog::ExportUddf()
     const QString title = QStringLiteral("Export UDDF");
     const UddfExport out = WriteUddfFile(path, m_state, QDateTime::currentDateTime());
     if (out.error) {
-        m_services.messages.show(this, QStringLiteral("The file %1 could not be written: %2").arg(path, *out.error), title,
-                                 MessageStyle::Exclamation);
+        m_services.messages.show(this, QStringLiteral("The file %1 could not be written: %2").arg(path, *out.error),
+                                 title, MessageStyle::Exclamation);
         return;
     }
     QString text = out.written == 1 ? QStringLiteral("1 dive was exported.")

@@ -30,8 +30,8 @@ private:
     QComboBox *m_box;
     QCompleter *m_popup;
     bool m_erasing = false; // the key being handled removes text
-    QString m_offered;   // the box's text while the offer stands
-    int m_offer = -1;    // the offered list position
+    QString m_offered;      // the box's text while the offer stands
+    int m_offer = -1;       // the offered list position
 };
 
 } // namespace pelorin

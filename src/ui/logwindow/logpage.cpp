@@ -85,9 +85,10 @@ public:
 
 void LogPage::build(QMainWindow *window)
 {
-    static const char *const labels[17] = {"Current Dive", "Date", "Entry", "Exit", "PSI In", "    Out", "Tank Sz.",
-                                           "Bottom Time (Mins.)", "Maximum Depth", "Weight", "Air", "Surface",
-                                           "Bottom", "Time to Date", "Total Dives", "Avg. Time", "Avg. Depth"};
+    static const char *const labels[17] = {
+        "Current Dive",        "Date",          "Entry",     "Exit", "PSI In",  "    Out", "Tank Sz.",
+        "Bottom Time (Mins.)", "Maximum Depth", "Weight",    "Air",  "Surface", "Bottom",  "Time to Date",
+        "Total Dives",         "Avg. Time",     "Avg. Depth"};
     for (int i = 0; i < 17; ++i)
         lblData[i] = named(new QLabel(QString::fromLatin1(labels[i])), indexed("lblData", i));
 
@@ -99,16 +100,23 @@ void LogPage::build(QMainWindow *window)
     vsbDNum->setValue(1);
     vsbDNum->setFixedHeight(txtDNum->sizeHint().height() * 2);
 
-    static const char *const aNames[ADataCount] = {"Date: month",  "Date: day",  "Date: year",  "Entry: hour",
+    static const char *const aNames[ADataCount] = {"Date: month",   "Date: day",  "Date: year",  "Entry: hour",
                                                    "Entry: minute", "Exit: hour", "Exit: minute"};
     static const int aChars[ADataCount] = {2, 2, 4, 2, 2, 2, 2};
     for (int i = 0; i < ADataCount; ++i)
         txtAData[i] = box(indexed("txtAData", i), QString::fromLatin1(aNames[i]), aChars[i],
                           i != EntryMinute && i != ExitMinute);
 
-    static const char *const bNames[BDataCount] = {"PSI In", "PSI Out", "Tank size", "Bottom time in minutes",
-                                                   "Maximum depth", "Weight", "Temperature: air",
-                                                   "Temperature: surface", "Temperature: bottom", "Visibility"};
+    static const char *const bNames[BDataCount] = {"PSI In",
+                                                   "PSI Out",
+                                                   "Tank size",
+                                                   "Bottom time in minutes",
+                                                   "Maximum depth",
+                                                   "Weight",
+                                                   "Temperature: air",
+                                                   "Temperature: surface",
+                                                   "Temperature: bottom",
+                                                   "Visibility"};
     for (int i = 0; i < BDataCount; ++i)
         txtBData[i] = box(indexed("txtBData", i), QString::fromLatin1(bNames[i]), 5);
 

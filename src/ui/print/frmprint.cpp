@@ -11,8 +11,8 @@
 #include "ui/app/artwork.h"
 #include "ui/app/dialogstyle.h"
 #include "ui/app/twips.h"
-#include "ui/app/windowmemory.h"
 #include "ui/app/windowcolours.h"
+#include "ui/app/windowmemory.h"
 #include "ui/print/diveexport.h"
 #include "ui/print/exportpictures.h"
 #include "ui/print/printpreviewengine.h"
@@ -79,8 +79,7 @@ struct WaitCursor {
 
 FrmPrint::FrmPrint(AppState &state, UiServices &services, QWidget *parent)
     : FrmPrint(state, services, services.printing, parent)
-{
-}
+{}
 
 FrmPrint::FrmPrint(AppState &state, UiServices &services, PrintDialogs &dialogs, QWidget *parent)
     : QDialog(parent, PrintWindowFlags), m_state(state), m_services(services), m_dialogs(dialogs)
@@ -225,9 +224,8 @@ void FrmPrint::createControls()
     connect(cmdGo, &QPushButton::clicked, this, &FrmPrint::go);
     connect(cmdCxl, &QPushButton::clicked, this, &QDialog::reject);
     // Ctrl and the wheel step as the two buttons do.
-    connect(vsp, &PrintPreviewEngine::zoomStepRequested, this, [this](int direction) {
-        (direction > 0 ? cmdZoomIn : cmdZoomOut)->click();
-    });
+    connect(vsp, &PrintPreviewEngine::zoomStepRequested, this,
+            [this](int direction) { (direction > 0 ? cmdZoomIn : cmdZoomOut)->click(); });
     connect(cmdZoomIn, &QPushButton::clicked, this, [this] {
         if (vsp->ZoomPercent() < 195)
             vsp->setZoomPercent(vsp->ZoomPercent() + 5);
@@ -314,9 +312,9 @@ void FrmPrint::setWide(bool wide)
     }
     // The preview's side stands beyond the narrow window's edge: hidden, so that Tab and a screen
     // reader do not reach controls nobody can see.
-    for (QWidget *w : {static_cast<QWidget *>(cmdPrevPage), static_cast<QWidget *>(cmdZoomIn),
-                       static_cast<QWidget *>(cmdZoomOut), static_cast<QWidget *>(cmdNextPage),
-                       static_cast<QWidget *>(vsp)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(cmdPrevPage), static_cast<QWidget *>(cmdZoomIn), static_cast<QWidget *>(cmdZoomOut),
+          static_cast<QWidget *>(cmdNextPage), static_cast<QWidget *>(vsp)})
         w->setVisible(wide);
 }
 
@@ -374,19 +372,14 @@ void FrmPrint::showPageNumber()
     if (!m_documentReady)
         return;
     lblPageNum->setText(Decimal(vsp->ShownPage()));
-    lblPageNum->setToolTip(QStringLiteral("Page %1 of %2")
-                               .arg(Decimal(vsp->ShownPage()), pageCountText(vsp->pageCount(), vsp->isLayoutComplete())));
+    lblPageNum->setToolTip(
+        QStringLiteral("Page %1 of %2")
+            .arg(Decimal(vsp->ShownPage()), pageCountText(vsp->pageCount(), vsp->isLayoutComplete())));
 }
 
-double FrmPrint::startNumber() const
-{
-    return LeadingNumber(txtStart->text());
-}
+double FrmPrint::startNumber() const { return LeadingNumber(txtStart->text()); }
 
-double FrmPrint::endNumber() const
-{
-    return LeadingNumber(txtEnd->text());
-}
+double FrmPrint::endNumber() const { return LeadingNumber(txtEnd->text()); }
 
 void FrmPrint::checkStartBox()
 {
@@ -485,7 +478,8 @@ bool FrmPrint::print()
     progress.setAutoClose(false);
     progress.setCancelButtonText(QStringLiteral("Cancel"));
     const PrintResult result = vsp->PrintDocument(printer, [&progress](int done, int total, bool exact) {
-        progress.setLabelText(QStringLiteral("Printing: %1 of %2 pages").arg(Decimal(done), pageCountText(total, exact)));
+        progress.setLabelText(
+            QStringLiteral("Printing: %1 of %2 pages").arg(Decimal(done), pageCountText(total, exact)));
         progress.setMaximum(total);
         progress.setValue(done);
         return !progress.wasCanceled();
@@ -521,9 +515,9 @@ bool FrmPrint::exportFile(bool html)
             lastExportFolder() = QFileInfo(path).absolutePath();
     }
     if (error) {
-        m_services.messages.show(this, QStringLiteral("Could not write ") + QDir::toNativeSeparators(path)
-                                           + QStringLiteral(": ") + *error,
-                                 QStringLiteral("Error"), MessageStyle::Exclamation);
+        m_services.messages.show(
+            this, QStringLiteral("Could not write ") + QDir::toNativeSeparators(path) + QStringLiteral(": ") + *error,
+            QStringLiteral("Error"), MessageStyle::Exclamation);
         return false;
     }
     return true;

@@ -30,10 +30,7 @@ void paintLines(QPainter &painter, const PageItem &item)
     }
 }
 
-QRectF outline(const QRect &r)
-{
-    return QRectF(r.left(), r.top(), r.width(), r.height());
-}
+QRectF outline(const QRect &r) { return QRectF(r.left(), r.top(), r.width(), r.height()); }
 
 } // namespace
 

@@ -102,10 +102,7 @@ QString PrintPreviewEngine::documentTitle() const
     return m_showsDives ? m_layout->title() : m_document.documentTitle();
 }
 
-int PrintPreviewEngine::pageCount() const
-{
-    return m_showsDives ? m_layout->leastPages() : m_document.pageCount();
-}
+int PrintPreviewEngine::pageCount() const { return m_showsDives ? m_layout->leastPages() : m_document.pageCount(); }
 
 bool PrintPreviewEngine::isLayoutComplete() const
 {

@@ -68,10 +68,7 @@ void MarkBox(QLabel *box, bool marked)
 } // namespace
 
 FrmProfile::FrmProfile(LogDocument &document, UiServices &services, QWidget *parent)
-    : QDialog(parent, FixedDialogFlags),
-      m_document(document),
-      m_state(document.state()),
-      m_services(services)
+    : QDialog(parent, FixedDialogFlags), m_document(document), m_state(document.state()), m_services(services)
 {
     setObjectName(QStringLiteral("frmProfile"));
     setWindowTitle(QStringLiteral("Dive Profile"));
@@ -106,8 +103,8 @@ FrmProfile::FrmProfile(LogDocument &document, UiServices &services, QWidget *par
     left->addStretch(1);
 
     // The worksheet rows, in the order of the dive table.
-    static const char *const boxNames[ProfileBoxCount] = {
-        "Surface Interval", "Pressure Group: before the dive", "RNT", "TBT", "Pressure Group: after the dive"};
+    static const char *const boxNames[ProfileBoxCount] = {"Surface Interval", "Pressure Group: before the dive", "RNT",
+                                                          "TBT", "Pressure Group: after the dive"};
     for (int i = 0; i < ProfileBoxCount; ++i) {
         m_txtProf[i] = new QLineEdit(this);
         m_txtProf[i]->setObjectName(Indexed("txtProf", i));

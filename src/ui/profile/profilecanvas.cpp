@@ -40,7 +40,8 @@ QPointF ProfileCanvas::pixelAt(QPointF twips) const
 
 QPointF ProfileCanvas::twipsAt(QPointF pixel) const
 {
-    return QPointF((pixel.x() - frameWidth()) * TwipsPerPixelX(this), (pixel.y() - frameWidth()) * TwipsPerPixelY(this));
+    return QPointF((pixel.x() - frameWidth()) * TwipsPerPixelX(this),
+                   (pixel.y() - frameWidth()) * TwipsPerPixelY(this));
 }
 
 void ProfileCanvas::paintEvent(QPaintEvent *event)
@@ -67,9 +68,6 @@ void ProfileCanvas::mousePressEvent(QMouseEvent *event)
     emit mouseDown(twipsAt(event->position()));
 }
 
-void ProfileCanvas::mouseMoveEvent(QMouseEvent *event)
-{
-    emit mouseMoved(twipsAt(event->position()));
-}
+void ProfileCanvas::mouseMoveEvent(QMouseEvent *event) { emit mouseMoved(twipsAt(event->position())); }
 
 } // namespace pelorin

@@ -24,8 +24,8 @@ namespace pelorin {
 namespace {
 
 const std::array<QString, EDataCount> ConditionCaptions{
-    QStringLiteral("Freshwater"), QStringLiteral("Saltwater"), QStringLiteral("Boat"),    QStringLiteral("Shore"),
-    QStringLiteral("Waves"),      QStringLiteral("Current"),   QStringLiteral("Surf"),    QStringLiteral("Surge")};
+    QStringLiteral("Freshwater"), QStringLiteral("Saltwater"), QStringLiteral("Boat"), QStringLiteral("Shore"),
+    QStringLiteral("Waves"),      QStringLiteral("Current"),   QStringLiteral("Surf"), QStringLiteral("Surge")};
 const std::array<QString, SearchRangeCount> RangeCaptions{QStringLiteral("Tank Size"), QStringLiteral("Bottom Time"),
                                                           QStringLiteral("Maximum Depth")};
 const std::array<QString, DateBoxCount> DateParts{QStringLiteral("month"), QStringLiteral("day"),
@@ -78,20 +78,20 @@ FrmChart::FrmChart(AppState &state, UiServices &services, QWidget *parent)
     m_tabChart->addTab(MakeListPage(LocationSlot, "chkLocation", QStringLiteral("Use Location Selections"),
                                     "lstLocation", QStringLiteral("Locations")),
                        QStringLiteral("Location"));
-    m_tabChart->addTab(MakeListPage(GearSlot, "chkGear", QStringLiteral("Use Gear Selections"), "lstGear",
-                                    QStringLiteral("Gear")),
-                       QStringLiteral("Gear"));
-    m_tabChart->addTab(MakeListPage(BuddySlot, "chkBud", QStringLiteral("Use Buddy Selections"), "lstBud",
-                                    QStringLiteral("Buddies")),
-                       QStringLiteral("Buddies"));
+    m_tabChart->addTab(
+        MakeListPage(GearSlot, "chkGear", QStringLiteral("Use Gear Selections"), "lstGear", QStringLiteral("Gear")),
+        QStringLiteral("Gear"));
+    m_tabChart->addTab(
+        MakeListPage(BuddySlot, "chkBud", QStringLiteral("Use Buddy Selections"), "lstBud", QStringLiteral("Buddies")),
+        QStringLiteral("Buddies"));
     m_tabChart->addTab(MakeListPage(TypeSlot, "chkType", QStringLiteral("Use Type Selections"), "lstType",
                                     QStringLiteral("Dive types")),
                        QStringLiteral("Type"));
     m_tabChart->addTab(MakeOtherPage(), QStringLiteral("Other"));
 
     m_cmdGo = Named(new QPushButton(QStringLiteral("Go!"), this), QStringLiteral("cmdGo"), QStringLiteral("Go!"));
-    m_cmdClose =
-        Named(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("cmdClose"), QStringLiteral("Close"));
+    m_cmdClose = Named(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("cmdClose"),
+                       QStringLiteral("Close"));
     m_cmdClose->setAutoDefault(false);
     m_cmdGo->setDefault(true);
     connect(m_cmdGo, &QPushButton::clicked, this, &FrmChart::cmdGoClick);
@@ -326,7 +326,9 @@ SearchCriteria FrmChart::Criteria() const
 void FrmChart::SetCriteria(const SearchCriteria &c)
 {
     // The option buttons and check boxes enable their boxes through their own handlers.
-    (c.SelectMode == SelectByDates ? m_optDate : c.SelectMode == SelectByNumbers ? m_optNum : m_optAll)
+    (c.SelectMode == SelectByDates     ? m_optDate
+     : c.SelectMode == SelectByNumbers ? m_optNum
+                                       : m_optAll)
         ->setChecked(true);
     for (int i = 0; i < DateBoxCount; ++i) {
         m_txtDateFrom[i]->setText(c.DateFrom[i]);

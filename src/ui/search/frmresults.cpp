@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-
 namespace pelorin {
 
 namespace {

@@ -12,15 +12,9 @@ namespace pelorin {
 SearchWindows::SearchWindows(AppState &state, UiServices &services, QWidget *logWindow,
                              std::function<void(int)> goToDive, std::function<void()> openPrint,
                              std::function<bool()> storePendingEdit)
-    : QObject(logWindow),
-      m_state(state),
-      m_services(services),
-      m_logWindow(logWindow),
-      m_goToDive(std::move(goToDive)),
-      m_openPrint(std::move(openPrint)),
-      m_storePendingEdit(std::move(storePendingEdit))
-{
-}
+    : QObject(logWindow), m_state(state), m_services(services), m_logWindow(logWindow), m_goToDive(std::move(goToDive)),
+      m_openPrint(std::move(openPrint)), m_storePendingEdit(std::move(storePendingEdit))
+{}
 
 void SearchWindows::OpenSearch(const SearchCriteria *from)
 {
@@ -47,8 +41,8 @@ void SearchWindows::ShowResults()
         CloseResults();
         m_state.SearchMatches = matches;
     }
-    auto *results = new FrmResults(m_state, m_services, {m_goToDive, m_openPrint, [this] { OpenSearch(&m_lastCriteria); }},
-                                   m_logWindow);
+    auto *results = new FrmResults(m_state, m_services,
+                                   {m_goToDive, m_openPrint, [this] { OpenSearch(&m_lastCriteria); }}, m_logWindow);
     results->setAttribute(Qt::WA_DeleteOnClose);
     AddCloseKeys(results, false);
     m_results = results;

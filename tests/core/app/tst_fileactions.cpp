@@ -27,7 +27,6 @@ namespace {
 const DiverFiles ReefFiles{"log1.pel", "loc1.pel", "type1.pel", "bud1.pel", "gear1.pel", "prof1.pel"};
 const DiverFiles AnnFiles{"log2.pel", "loc2.pel", "type2.pel", "bud2.pel", "gear2.pel", "prof2.pel"};
 
-
 } // namespace
 
 class TstFileActions : public QObject {
@@ -69,10 +68,14 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("starts");
-        QTest::newRow("uddf") << "--export-uddf" << "log.uddf" << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-        QTest::newRow("csv") << "--export-csv" << "log.csv" << QByteArray("Dive,Date,Time in");
-        QTest::newRow("text") << "--export-text" << "log.txt" << QByteArray("Dive Log of Reef Diver\r\n");
-        QTest::newRow("html") << "--export-html" << "log.htm" << QByteArray("<html>\r\n");
+        QTest::newRow("uddf") << "--export-uddf"
+                              << "log.uddf" << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+        QTest::newRow("csv") << "--export-csv"
+                             << "log.csv" << QByteArray("Dive,Date,Time in");
+        QTest::newRow("text") << "--export-text"
+                              << "log.txt" << QByteArray("Dive Log of Reef Diver\r\n");
+        QTest::newRow("html") << "--export-html"
+                              << "log.htm" << QByteArray("<html>\r\n");
     }
     // Each export writes its file, exits 0 and changes nothing in the data folder.
     void exportsWriteTheirFile()
@@ -192,11 +195,12 @@ private slots:
         // The profile file (620 bytes at least) cannot be written under the limit.
         const QByteArray before = readFile(QDir(m_data).filePath(ReefFiles.ProfileFile));
         QVERIFY(before.size() > 512);
-        const test::TerminalRun r = run({"--import-uddf", QFINDTESTDATA("../interchange/fixtures/two-groups.uddf")}, [] {
-            std::signal(SIGXFSZ, SIG_DFL); // as a shell starts it, whatever this test inherited
-            const rlimit limit{512, 512};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        });
+        const test::TerminalRun r = run(
+            {"--import-uddf", QFINDTESTDATA("../interchange/fixtures/two-groups.uddf")}, [] {
+                std::signal(SIGXFSZ, SIG_DFL); // as a shell starts it, whatever this test inherited
+                const rlimit limit{512, 512};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            });
         QVERIFY2(r.status == 1, qPrintable(QStringLiteral("status %1, stderr: %2").arg(r.status).arg(r.err)));
         QVERIFY2(r.err.contains(QLatin1String("File too large")), qPrintable(r.err));
         QCOMPARE(readFile(QDir(m_data).filePath(ReefFiles.ProfileFile)), before);

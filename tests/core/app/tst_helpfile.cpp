@@ -19,16 +19,26 @@ void TstHelpFile::helpFilePath_data()
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("plain folder") << "/opt/pelorin/bin" << "/opt/pelorin/bin/Pelorin.html";
-    QTest::newRow("root folder") << "/" << "/Pelorin.html";
-    QTest::newRow("trailing separator") << "/usr/local/bin/" << "/usr/local/bin/Pelorin.html";
-    QTest::newRow("blank after separator") << "/opt/x/ " << "/opt/x/ Pelorin.html";
-    QTest::newRow("blanks around root") << "  /  " << "  /  Pelorin.html";
-    QTest::newRow("folder with inner blank") << "/home/ann/dive log" << "/home/ann/dive log/Pelorin.html";
-    QTest::newRow("tab is not a blank") << "/opt/\t" << "/opt/\t/Pelorin.html";
-    QTest::newRow("relative folder") << "build/src" << "build/src/Pelorin.html";
-    QTest::newRow("empty folder") << "" << "/Pelorin.html";
-    QTest::newRow("non-ASCII folder") << QString::fromUtf8("/home/zoë/Tauchen") << QString::fromUtf8("/home/zoë/Tauchen/Pelorin.html");
+    QTest::newRow("plain folder") << "/opt/pelorin/bin"
+                                  << "/opt/pelorin/bin/Pelorin.html";
+    QTest::newRow("root folder") << "/"
+                                 << "/Pelorin.html";
+    QTest::newRow("trailing separator") << "/usr/local/bin/"
+                                        << "/usr/local/bin/Pelorin.html";
+    QTest::newRow("blank after separator") << "/opt/x/ "
+                                           << "/opt/x/ Pelorin.html";
+    QTest::newRow("blanks around root") << "  /  "
+                                        << "  /  Pelorin.html";
+    QTest::newRow("folder with inner blank") << "/home/ann/dive log"
+                                             << "/home/ann/dive log/Pelorin.html";
+    QTest::newRow("tab is not a blank") << "/opt/\t"
+                                        << "/opt/\t/Pelorin.html";
+    QTest::newRow("relative folder") << "build/src"
+                                     << "build/src/Pelorin.html";
+    QTest::newRow("empty folder") << ""
+                                  << "/Pelorin.html";
+    QTest::newRow("non-ASCII folder") << QString::fromUtf8("/home/zoë/Tauchen")
+                                      << QString::fromUtf8("/home/zoë/Tauchen/Pelorin.html");
 }
 
 void TstHelpFile::helpFilePath()

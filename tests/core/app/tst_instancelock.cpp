@@ -1,5 +1,5 @@
-#include "core/app/instancelock.h"
 #include "core/app/commandline.h"
+#include "core/app/instancelock.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstdio>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <sys/stat.h>
@@ -26,8 +26,7 @@ static int holdLock(const char *folder)
     std::fputs(ok ? "locked\n" : "refused\n", stdout);
     std::fflush(stdout);
     char buf[16];
-    while (std::fread(buf, 1, sizeof buf, stdin) > 0) {
-    }
+    while (std::fread(buf, 1, sizeof buf, stdin) > 0) {}
     return 0;
 }
 

@@ -2,8 +2,8 @@
 #include "core/app/logmove.h"
 #include "core/storage/diversfile.h"
 
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -77,26 +77,27 @@ void TstLogMove::move_data()
 
     QTest::newRow("no old folder") << QStringList{} << QStringList{} << Outcome::NothingToMove << QStringList{}
                                    << QStringList{};
-    QTest::newRow("old folder without a log") << QStringList{"notes.txt"} << QStringList{}
-                                              << Outcome::NothingToMove << QStringList{} << QStringList{"notes.txt"};
+    QTest::newRow("old folder without a log") << QStringList{"notes.txt"} << QStringList{} << Outcome::NothingToMove
+                                              << QStringList{} << QStringList{"notes.txt"};
     QTest::newRow("six files") << FirstFiles << QStringList{} << Outcome::Moved << FirstFiles << QStringList{};
     QTest::newRow("six files, backups and a stranger")
         << FirstFiles + QStringList{"log1.pel.bak", "prof1.pel.bak", "holiday.bmp"} << QStringList{} << Outcome::Moved
         << FirstFiles + QStringList{"log1.pel.bak", "prof1.pel.bak"} << QStringList{"holiday.bmp"};
     QTest::newRow("numbered backups move with the first one")
         << FirstFiles + QStringList{"log1.pel.bak", "log1.pel.bak.1", "log1.pel.bak.2", "log1.pel.bakery"}
-        << QStringList{} << Outcome::Moved << FirstFiles + QStringList{"log1.pel.bak", "log1.pel.bak.1", "log1.pel.bak.2"}
+        << QStringList{} << Outcome::Moved
+        << FirstFiles + QStringList{"log1.pel.bak", "log1.pel.bak.1", "log1.pel.bak.2"}
         << QStringList{"log1.pel.bakery"};
     QTest::newRow("a save cut off before its journal is undone first")
         << FirstFiles + QStringList{".pelorin-save-1.tmp"} << QStringList{} << Outcome::Moved << FirstFiles
         << QStringList{};
-    QTest::newRow("a log of only the dive file") << QStringList{"log1.pel"} << QStringList{} << Outcome::Moved
-                                                 << QStringList{"log1.pel"} << QStringList{};
-    QTest::newRow("lists without a dive file are no log") << QStringList{"loc1.pel", "type1.pel"} << QStringList{}
-                                                          << Outcome::NothingToMove << QStringList{}
-                                                          << QStringList{"loc1.pel", "type1.pel"};
-    QTest::newRow("clash on the dive file") << FirstFiles << QStringList{"log1.pel"} << Outcome::Clash
-                                            << QStringList{"log1.pel"} << FirstFiles;
+    QTest::newRow("a log of only the dive file")
+        << QStringList{"log1.pel"} << QStringList{} << Outcome::Moved << QStringList{"log1.pel"} << QStringList{};
+    QTest::newRow("lists without a dive file are no log")
+        << QStringList{"loc1.pel", "type1.pel"} << QStringList{} << Outcome::NothingToMove << QStringList{}
+        << QStringList{"loc1.pel", "type1.pel"};
+    QTest::newRow("clash on the dive file")
+        << FirstFiles << QStringList{"log1.pel"} << Outcome::Clash << QStringList{"log1.pel"} << FirstFiles;
     QTest::newRow("clash on a backup") << FirstFiles + QStringList{"gear1.pel.bak"} << QStringList{"gear1.pel.bak"}
                                        << Outcome::Clash << QStringList{"gear1.pel.bak"}
                                        << FirstFiles + QStringList{"gear1.pel.bak"};
@@ -151,7 +152,8 @@ void TstLogMove::divers_fileNamesEveryDiversFiles()
         touch(m_old, n);
     const LogMove m = MoveOldLog(m_old, DataFolder(m_new), FirstDiver);
     QCOMPARE(m.outcome, Outcome::Moved);
-    QCOMPARE(filesIn(m_new), sorted(FirstFiles + SecondFiles + QStringList{"divers.pel", "divers.pel.bak", "log2.pel.bak"}));
+    QCOMPARE(filesIn(m_new),
+             sorted(FirstFiles + SecondFiles + QStringList{"divers.pel", "divers.pel.bak", "log2.pel.bak"}));
     QVERIFY(!QDir(m_old).exists());
 
     // The new folder now reads as the same divers.

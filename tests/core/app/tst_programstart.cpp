@@ -27,16 +27,19 @@ void TstProgramStart::withoutDisplay_data()
     QTest::addColumn<QString>("err");
 
     QTest::newRow("version") << QStringList{"--version"} << 0
-                             << QStringLiteral("Pelorin ") + pelorin::VersionLine().mid(8) + u'\n' + pelorin::CopyrightLine()
-                                    + QStringLiteral("\nLicense GPLv3+") << "";
-    QTest::newRow("help") << QStringList{"--help"} << 0 << "--data-dir" << "";
+                             << QStringLiteral("Pelorin ") + pelorin::VersionLine().mid(8) + u'\n'
+                                    + pelorin::CopyrightLine() + QStringLiteral("\nLicense GPLv3+")
+                             << "";
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "--data-dir"
+                          << "";
     QTest::newRow("unknown option") << QStringList{"--no-such-option"} << 1 << ""
                                     << "Unknown option 'no-such-option'";
     // The window itself: without a display it says so instead of aborting.
     QTest::newRow("window") << QStringList{} << 1 << ""
                             << "pelorin: cannot open a display (DISPLAY and WAYLAND_DISPLAY are unset); the "
                                "command-line actions in pelorin --help need none\n";
-    QTest::newRow("stray argument") << QStringList{"somefile.pel"} << 1 << "" << "unexpected argument";
+    QTest::newRow("stray argument") << QStringList{"somefile.pel"} << 1 << ""
+                                    << "unexpected argument";
 }
 
 void TstProgramStart::withoutDisplay()
@@ -46,8 +49,8 @@ void TstProgramStart::withoutDisplay()
     QFETCH(QString, out);
     QFETCH(QString, err);
 
-    const pelorin::test::TerminalRun r =
-        pelorin::test::RunInTerminal(QStringLiteral(PELORIN_PROGRAM), m_home.path(), arguments);
+    const pelorin::test::TerminalRun r = pelorin::test::RunInTerminal(QStringLiteral(PELORIN_PROGRAM), m_home.path(),
+                                                                      arguments);
     const QString &stdOut = r.out;
     const QString &stdErr = r.err;
     QCOMPARE(r.status, status);

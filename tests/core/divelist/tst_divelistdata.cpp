@@ -20,8 +20,7 @@ AppState SmallLog()
     s.GearList = {{"Standard", ""}, {"Dry suit", ""}};
     const qint16 depths[6] = {30, 10, 20, 10, 40, 20};
     const qint16 dates[6][3] = {{5, 9, 2001}, {1, 2, 1997}, {0, 0, 0}, {12, 24, 1998}, {2, 30, 1997}, {7, 4, 1998}};
-    const char *const comments[6] = {"A GREEN turtle\r\nand a ray", "nothing much", "", "Wreck\r\n", "Ray",
-                                     "zander"};
+    const char *const comments[6] = {"A GREEN turtle\r\nand a ray", "nothing much", "", "Wreck\r\n", "Ray", "zander"};
     for (int k = 1; k <= 6; ++k) {
         DiveRecord d;
         d.BData[MaxDepth] = depths[k - 1];

@@ -4,9 +4,9 @@
 // settings store in a temporary folder, and a record of every settings write in its order.
 
 #include "core/storage/datafolder.h"
+#include "core/storage/filebytes.h"
 #include "core/storage/records.h"
 #include "core/storage/settingsstore.h"
-#include "core/storage/filebytes.h"
 
 #include <QSettings>
 #include <QStringList>

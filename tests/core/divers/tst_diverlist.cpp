@@ -195,18 +195,17 @@ void TstDiverList::deleteDiver_data()
     QTest::newRow("the last") << 1 << 3 << QStringList{} << QStringList{} << QStringList{"Ann - Default", "Bob"} << 1
                               << QStringList{}
                               << QStringList{"log3.pel", "loc3.pel", "type3.pel", "bud3.pel", "gear3.pel", "prof3.pel"};
-    QTest::newRow("the middle") << 1 << 2 << QStringList{} << QStringList{} << QStringList{"Ann - Default", "Cid"}
-                                << 1 << QStringList{} << bobsFiles;
+    QTest::newRow("the middle") << 1 << 2 << QStringList{} << QStringList{} << QStringList{"Ann - Default", "Cid"} << 1
+                                << QStringList{} << bobsFiles;
     QTest::newRow("his dive file missing: no file deleted")
         << 1 << 2 << QStringList{"log2.pel"} << QStringList{} << QStringList{"Ann - Default", "Cid"} << 1
         << QStringList{} << QStringList{};
     QTest::newRow("some list files missing")
-        << 1 << 2 << QStringList{"type2.pel", "prof2.pel"} << QStringList{} << QStringList{"Ann - Default", "Cid"}
-        << 1 << QStringList{} << QStringList{"log2.pel", "loc2.pel", "bud2.pel", "gear2.pel"};
+        << 1 << 2 << QStringList{"type2.pel", "prof2.pel"} << QStringList{} << QStringList{"Ann - Default", "Cid"} << 1
+        << QStringList{} << QStringList{"log2.pel", "loc2.pel", "bud2.pel", "gear2.pel"};
     QTest::newRow("a list file that Cid shares is kept")
-        << 1 << 2 << QStringList{} << QStringList{"3:loc2.pel", "3:gear2.pel"}
-        << QStringList{"Ann - Default", "Cid"} << 1 << QStringList{}
-        << QStringList{"log2.pel", "type2.pel", "bud2.pel", "prof2.pel"};
+        << 1 << 2 << QStringList{} << QStringList{"3:loc2.pel", "3:gear2.pel"} << QStringList{"Ann - Default", "Cid"}
+        << 1 << QStringList{} << QStringList{"log2.pel", "type2.pel", "bud2.pel", "prof2.pel"};
     QTest::newRow("a file he shares with the current diver is kept")
         << 1 << 2 << QStringList{} << QStringList{"1:bud2.pel"} << QStringList{"Ann - Default", "Cid"} << 1
         << QStringList{} << QStringList{"log2.pel", "loc2.pel", "type2.pel", "gear2.pel", "prof2.pel"};

@@ -61,19 +61,15 @@ void TstNewDiver::newRecord_data()
     QTest::addColumn<int>("gear");
     QTest::addColumn<QStringList>("files"); // dive, location, type, buddy, gear, profile file
 
-    QTest::newRow("new everywhere") << 0 << 0 << 0 << 0
-                                    << QStringList{"log3.pel", "loc3.pel", "type3.pel", "bud3.pel", "gear3.pel",
-                                                   "prof3.pel"};
+    QTest::newRow("new everywhere") << 0 << 0 << 0 << 0 << QStringList{"log3.pel", "loc3.pel",  "type3.pel",
+                                                                       "bud3.pel", "gear3.pel", "prof3.pel"};
     // Bob's list files carry other numbers: his own names are taken, whatever they are.
-    QTest::newRow("Bob's lists") << 2 << 2 << 2 << 2
-                                 << QStringList{"log3.pel", "loc7.pel", "type1.pel", "bud2.pel", "gearB.pel",
-                                                "prof3.pel"};
-    QTest::newRow("new locations, Ann's gear") << 0 << 0 << 0 << 1
-                                               << QStringList{"log3.pel", "loc3.pel", "type3.pel", "bud3.pel",
-                                                              "gear1.pel", "prof3.pel"};
-    QTest::newRow("each list another's") << 1 << 2 << 0 << 1
-                                         << QStringList{"log3.pel", "loc1.pel", "type1.pel", "bud3.pel",
-                                                        "gear1.pel", "prof3.pel"};
+    QTest::newRow("Bob's lists") << 2 << 2 << 2 << 2 << QStringList{"log3.pel", "loc7.pel",  "type1.pel",
+                                                                    "bud2.pel", "gearB.pel", "prof3.pel"};
+    QTest::newRow("new locations, Ann's gear")
+        << 0 << 0 << 0 << 1 << QStringList{"log3.pel", "loc3.pel", "type3.pel", "bud3.pel", "gear1.pel", "prof3.pel"};
+    QTest::newRow("each list another's") << 1 << 2 << 0 << 1 << QStringList{"log3.pel", "loc1.pel",  "type1.pel",
+                                                                            "bud3.pel", "gear1.pel", "prof3.pel"};
 }
 
 void TstNewDiver::newRecord()
@@ -104,7 +100,7 @@ void TstNewDiver::newRecord()
 
 void TstNewDiver::numberKeepsClear_data()
 {
-    QTest::addColumn<QList<int>>("numbers"); // the numbers in the remaining divers' file names
+    QTest::addColumn<QList<int>>("numbers");  // the numbers in the remaining divers' file names
     QTest::addColumn<QStringList>("onDisk");  // other files in the data folder
     QTest::addColumn<int>("sharedLocations"); // 0: new; k: diver k's location file
     QTest::addColumn<int>("number");

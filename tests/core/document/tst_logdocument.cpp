@@ -252,11 +252,11 @@ private slots:
         QTest::newRow("delete last") << Operation([](LogDocument &d) { d.DeleteDive(3); }) << "Delete Entry" << 3 << 2;
         QTest::newRow("new entry") << Operation([](LogDocument &d) { d.AppendDive(); }) << "New Entry" << 2 << 4;
         QTest::newRow("duplicate") << Operation([](LogDocument &d) { d.DuplicateDive(1); }) << "Duplicate" << 2 << 4;
-        QTest::newRow("import") << Operation([](LogDocument &d) { d.ImportUddf(twoGroups()); })
-                                << "Import of 3 Dives" << 2 << 4;
-        QTest::newRow("csv import") << Operation([](LogDocument &d) {
-            d.ImportCsv("Date,Site,Depth\n2024-06-30,Pier,40\n2024-07-01,Pier,50\n");
-        }) << "Import of 2 Dives" << 2 << 4;
+        QTest::newRow("import") << Operation([](LogDocument &d) { d.ImportUddf(twoGroups()); }) << "Import of 3 Dives"
+                                << 2 << 4;
+        QTest::newRow("csv import") << Operation(
+            [](LogDocument &d) { d.ImportCsv("Date,Site,Depth\n2024-06-30,Pier,40\n2024-07-01,Pier,50\n"); })
+                                    << "Import of 2 Dives" << 2 << 4;
         QTest::newRow("conversion") << Operation([](LogDocument &d) { d.ChangeUnits(UnitSystem::Metric, true); })
                                     << "Units Conversion" << 0 << 0;
     }

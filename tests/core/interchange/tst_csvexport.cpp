@@ -14,23 +14,39 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("cell");
-        QTest::newRow("plain") << "Blue Hole" << "Blue Hole";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("comma") << "Bay, north" << "\"Bay, north\"";
-        QTest::newRow("quote") << "the \"Arch\"" << "\"the \"\"Arch\"\"\"";
-        QTest::newRow("line break") << "Turtle\r\nRays" << "\"Turtle\r\nRays\"";
-        QTest::newRow("lone LF") << "a\nb" << "\"a\nb\"";
-        QTest::newRow("blanks stay bare") << " a b " << " a b ";
+        QTest::newRow("plain") << "Blue Hole"
+                               << "Blue Hole";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("comma") << "Bay, north"
+                               << "\"Bay, north\"";
+        QTest::newRow("quote") << "the \"Arch\""
+                               << "\"the \"\"Arch\"\"\"";
+        QTest::newRow("line break") << "Turtle\r\nRays"
+                                    << "\"Turtle\r\nRays\"";
+        QTest::newRow("lone LF") << "a\nb"
+                                 << "\"a\nb\"";
+        QTest::newRow("blanks stay bare") << " a b "
+                                          << " a b ";
         // A spreadsheet runs a cell that starts like a formula: the apostrophe keeps it text.
-        QTest::newRow("formula") << "=HYPERLINK(\"x\")" << "\"'=HYPERLINK(\"\"x\"\")\"";
-        QTest::newRow("plus") << "+1 buddy" << "'+1 buddy";
-        QTest::newRow("minus") << "-5 m wall" << "'-5 m wall";
-        QTest::newRow("at") << "@home" << "'@home";
-        QTest::newRow("tab") << "\tx" << "'\tx";
-        QTest::newRow("CR") << "\rx" << "\"'\rx\"";
-        QTest::newRow("formula with a comma") << "=A1,B" << "\"'=A1,B\"";
-        QTest::newRow("inner equals stays") << "a=b" << "a=b";
-        QTest::newRow("apostrophe alone stays") << "'tis" << "'tis";
+        QTest::newRow("formula") << "=HYPERLINK(\"x\")"
+                                 << "\"'=HYPERLINK(\"\"x\"\")\"";
+        QTest::newRow("plus") << "+1 buddy"
+                              << "'+1 buddy";
+        QTest::newRow("minus") << "-5 m wall"
+                               << "'-5 m wall";
+        QTest::newRow("at") << "@home"
+                            << "'@home";
+        QTest::newRow("tab") << "\tx"
+                             << "'\tx";
+        QTest::newRow("CR") << "\rx"
+                            << "\"'\rx\"";
+        QTest::newRow("formula with a comma") << "=A1,B"
+                                              << "\"'=A1,B\"";
+        QTest::newRow("inner equals stays") << "a=b"
+                                            << "a=b";
+        QTest::newRow("apostrophe alone stays") << "'tis"
+                                                << "'tis";
     }
     void quoting()
     {
@@ -49,8 +65,11 @@ private slots:
         s.Buddies[0].Name = QString::fromUtf8("Zoë");
         const QByteArray expected =
             "Dive,Date,Time in,Time out,Pressure in (PSI),Pressure out (PSI),Tank size (cu ft),Bottom time (min),"
-            "Maximum depth (ft),Weight (lb),Air temperature (\xc2\xb0""F),Surface temperature (\xc2\xb0""F),"
-            "Bottom temperature (\xc2\xb0""F),Visibility (ft),Location,Dive type,Buddy,Gear,Freshwater,Saltwater,Boat,"
+            "Maximum depth (ft),Weight (lb),Air temperature (\xc2\xb0"
+            "F),Surface temperature (\xc2\xb0"
+            "F),"
+            "Bottom temperature (\xc2\xb0"
+            "F),Visibility (ft),Location,Dive type,Buddy,Gear,Freshwater,Saltwater,Boat,"
             "Shore,Waves,Current,Surge,Surf,Rating,Comments\r\n"
             "11,1998-07-04,09:05,09:50,3000,500,80,30,10,12,10,-2,8,60,\"Wreck Bay, \"\"Zenobia\"\"\",Night,Bob,Dry suit,"
             "0,0,1,0,0,0,1,0,good,\"Turtle\r\nTwo rays\"\r\n"

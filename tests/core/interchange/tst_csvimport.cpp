@@ -41,7 +41,8 @@ AppState randomLog(UnitSystem units, int n, quint32 seed)
     const bool metric = units == UnitSystem::Metric;
     AppState s;
     s.Units = units;
-    s.Locations = {{QStringLiteral("Pool"), {}, {}}, {QStringLiteral("=cmd|' /C calc'!A0"), {}, {}},
+    s.Locations = {{QStringLiteral("Pool"), {}, {}},
+                   {QStringLiteral("=cmd|' /C calc'!A0"), {}, {}},
                    {QStringLiteral("Blue Hole; north"), {}, {}}};
     s.DiveTypes = {{QStringLiteral("Pleasure"), {}}, {QStringLiteral("Night"), {}}};
     s.Buddies = {{QStringLiteral("None"), {}}, {QStringLiteral("-Ann"), {}}, {QStringLiteral("Bo, Jr."), {}}};
@@ -121,22 +122,28 @@ private slots:
         QTest::addColumn<QString>("date"); // yyyy-MM-dd
         QTest::addColumn<QString>("comments");
 
-        QTest::newRow("comma, UTF-8") << QByteArray("Date,Site,Max depth (ft),Notes\r\n2024-06-30,Zo\xc3\xab Reef,60,ok\r\n")
-                                      << QString::fromUtf8("Zoë Reef") << 60 << "2024-06-30" << "ok";
+        QTest::newRow("comma, UTF-8") << QByteArray(
+            "Date,Site,Max depth (ft),Notes\r\n2024-06-30,Zo\xc3\xab Reef,60,ok\r\n")
+                                      << QString::fromUtf8("Zoë Reef") << 60 << "2024-06-30"
+                                      << "ok";
         QTest::newRow("semicolon, BOM, decimal comma, metres")
             << QByteArray("\xef\xbb\xbf"
                           "Datum;Date;Location;Depth [m];Comments\n;30.06.2024;Caf\xc3\xa9;18,3;a;b\n")
-            << QString::fromUtf8("Café") << 60 << "2024-06-30" << "a";
-        QTest::newRow("tab, Windows-1252") << QByteArray("date\tsite\tdepth\tcomment\n2024-06-30\tZo\xeb\t45\tnice \x80\n")
-                                           << QString::fromUtf8("Zoë") << 45 << "2024-06-30"
-                                           << QString::fromUtf8("nice €");
+            << QString::fromUtf8("Café") << 60 << "2024-06-30"
+            << "a";
+        QTest::newRow("tab, Windows-1252")
+            << QByteArray("date\tsite\tdepth\tcomment\n2024-06-30\tZo\xeb\t45\tnice \x80\n") << QString::fromUtf8("Zoë")
+            << 45 << "2024-06-30" << QString::fromUtf8("nice €");
         QTest::newRow("quoted separator and line break")
             << QByteArray("Date,Site,Depth,Comments\n2024-06-30,\"Bay, north\",30,\"line one\r\nline \"\"two\"\"\"\n")
-            << "Bay, north" << 30 << "2024-06-30" << "line one\r\nline \"two\"";
-        QTest::newRow("slash date month first") << QByteArray("Date,Site\n03/04/2024,Pier\n") << "Pier" << 0
-                                                << "2024-03-04" << "";
-        QTest::newRow("apostrophe taken off once") << QByteArray("Date,Site,Comments\n2024-06-30,'=Pier,''=x\n")
-                                                   << "=Pier" << 0 << "2024-06-30" << "''=x";
+            << "Bay, north" << 30 << "2024-06-30"
+            << "line one\r\nline \"two\"";
+        QTest::newRow("slash date month first")
+            << QByteArray("Date,Site\n03/04/2024,Pier\n") << "Pier" << 0 << "2024-03-04"
+            << "";
+        QTest::newRow("apostrophe taken off once")
+            << QByteArray("Date,Site,Comments\n2024-06-30,'=Pier,''=x\n") << "=Pier" << 0 << "2024-06-30"
+            << "''=x";
     }
     void dialects()
     {
@@ -162,16 +169,26 @@ private slots:
         QTest::addColumn<QString>("cell");
         QTest::addColumn<int>("slot"); // BData slot, or -1 for the rating
         QTest::addColumn<int>("stored");
-        QTest::newRow("duration in minutes") << "Duration" << "45" << int(BottomTime) << 45;
-        QTest::newRow("duration as h:mm") << "Bottom time" << "1:05" << int(BottomTime) << 65;
-        QTest::newRow("celsius into fahrenheit") << "Water temp (°C)" << "20" << int(BottomTemp) << 68;
-        QTest::newRow("lone temperature is the bottom's") << "Temperature" << "75" << int(BottomTemp) << 75;
-        QTest::newRow("bar into psi") << "Pressure start [bar]" << "200" << int(PressureIn) << 2901;
-        QTest::newRow("kilograms into pounds") << "Weight (kg)" << "5" << int(Weight) << 11;
-        QTest::newRow("rating word") << "Rating" << "Good" << -1 << int(RatingGood);
-        QTest::newRow("rating of five stars, 3") << "Rating" << "3" << -1 << int(RatingAverage);
-        QTest::newRow("rating of five stars, 2") << "Rating" << "2" << -1 << int(RatingPoor);
-        QTest::newRow("rating of five stars, 4") << "Rating" << "4" << -1 << int(RatingGood);
+        QTest::newRow("duration in minutes") << "Duration"
+                                             << "45" << int(BottomTime) << 45;
+        QTest::newRow("duration as h:mm") << "Bottom time"
+                                          << "1:05" << int(BottomTime) << 65;
+        QTest::newRow("celsius into fahrenheit") << "Water temp (°C)"
+                                                 << "20" << int(BottomTemp) << 68;
+        QTest::newRow("lone temperature is the bottom's") << "Temperature"
+                                                          << "75" << int(BottomTemp) << 75;
+        QTest::newRow("bar into psi") << "Pressure start [bar]"
+                                      << "200" << int(PressureIn) << 2901;
+        QTest::newRow("kilograms into pounds") << "Weight (kg)"
+                                               << "5" << int(Weight) << 11;
+        QTest::newRow("rating word") << "Rating"
+                                     << "Good" << -1 << int(RatingGood);
+        QTest::newRow("rating of five stars, 3") << "Rating"
+                                                 << "3" << -1 << int(RatingAverage);
+        QTest::newRow("rating of five stars, 2") << "Rating"
+                                                 << "2" << -1 << int(RatingPoor);
+        QTest::newRow("rating of five stars, 4") << "Rating"
+                                                 << "4" << -1 << int(RatingGood);
     }
     void values()
     {
@@ -180,7 +197,8 @@ private slots:
         QFETCH(int, slot);
         QFETCH(int, stored);
         AppState s = newDiver(UnitSystem::Imperial);
-        const QByteArray bytes = (QStringLiteral("Date,") + column + QStringLiteral("\n2024-01-02,") + cell + u'\n').toUtf8();
+        const QByteArray bytes = (QStringLiteral("Date,") + column + QStringLiteral("\n2024-01-02,") + cell + u'\n')
+                                     .toUtf8();
         const CsvImport result = ImportCsv(s, UnitSystem::Imperial, bytes);
         QVERIFY2(!result.error && result.leftOut.isEmpty(), qPrintable(CsvImportReport(result)));
         QCOMPARE(slot < 0 ? int(s.Dives[1].Rating) : int(s.Dives[1].BData[slot]), stored);

@@ -25,8 +25,8 @@ namespace {
 
 const QDateTime Generated(QDate(2026, 1, 2), QTime(3, 4, 5));
 
-using test::ReadUddfBytes;
 using test::DefaultLog;
+using test::ReadUddfBytes;
 
 UddfFile readFixture(const QString &name)
 {
@@ -38,7 +38,6 @@ UddfFile readFixture(const QString &name)
         qFatal("fixture %s: %s", qPrintable(name), qPrintable(e->message()));
     return std::get<UddfFile>(read);
 }
-
 
 // The texts of one element everywhere in the file, in order.
 QStringList elementTexts(const QByteArray &bytes, const QString &name)
@@ -61,14 +60,18 @@ AppState randomLog(UnitSystem units, int n, quint32 seed)
     AppState s;
     s.Units = units;
     s.DiverName = QStringLiteral("Kim  de Vries");
-    s.Locations = {{QStringLiteral("Pool"), {}, {}}, {QStringLiteral("Blue <Hole> & \"Arch\""), QStringLiteral("Deep\r\nEntry left"), {}}};
+    s.Locations = {{QStringLiteral("Pool"), {}, {}},
+                   {QStringLiteral("Blue <Hole> & \"Arch\""), QStringLiteral("Deep\r\nEntry left"), {}}};
     s.DiveTypes = {{QStringLiteral("Pleasure"), {}}, {QStringLiteral("Night"), {}}, {QStringLiteral("Wreck"), {}}};
-    s.Buddies = {{QStringLiteral("None"), {}}, {QStringLiteral("Ann Lee"), QStringLiteral("Instructor")}, {QStringLiteral("Bo"), {}}};
+    s.Buddies = {{QStringLiteral("None"), {}},
+                 {QStringLiteral("Ann Lee"), QStringLiteral("Instructor")},
+                 {QStringLiteral("Bo"), {}}};
     s.GearList = {{QStringLiteral("Standard"), {}}, {QStringLiteral("Dry suit"), {}}};
     for (int k = 1; k <= n; ++k) {
         DiveRecord d;
         const bool undated = k % 7 == 0;
-        d.AData = {qint16(undated ? 0 : in(1, 12)), in(1, 28), in(1950, 2030), in(0, 23), in(0, 59), in(0, 24), in(0, 60)};
+        d.AData = {
+            qint16(undated ? 0 : in(1, 12)), in(1, 28), in(1950, 2030), in(0, 23), in(0, 59), in(0, 24), in(0, 60)};
         if (k == 3)
             d.AData[EntryHour] = 24; // the field accepts 24:00
         const int psi = metric ? in(150, 300) : in(2000, 3500);
@@ -86,7 +89,8 @@ AppState randomLog(UnitSystem units, int n, quint32 seed)
         for (auto &e : d.EData)
             e = in(0, 1);
         d.Rating = in(0, 2);
-        d.Comments = k % 3 == 0 ? QString() : QStringLiteral("Dive %1\r\n\r\nsaw <%2> & more").arg(k).arg(rng.bounded(100));
+        d.Comments = k % 3 == 0 ? QString()
+                                : QStringLiteral("Dive %1\r\n\r\nsaw <%2> & more").arg(k).arg(rng.bounded(100));
         if (k % 4 == 1) {
             ProfileRecord p;
             int t = 0;
@@ -139,14 +143,15 @@ private slots:
         QCOMPARE(elementTexts(out.bytes, "datetime"),
                  QStringList({"2026-01-02T03:04:05", "1998-07-04T09:05:00", "1999-12-31T10:30:00"}));
         QCOMPARE(elementTexts(out.bytes, "greatestdepth"), QStringList({"3.048", "6.096"})); // 10 and 20 ft
-        QCOMPARE(elementTexts(out.bytes, "diveduration"), QStringList({"1800", "3000"}));   // minutes to seconds
+        QCOMPARE(elementTexts(out.bytes, "diveduration"), QStringList({"1800", "3000"}));    // minutes to seconds
         QCOMPARE(elementTexts(out.bytes, "airtemperature"), QStringList({"260.927778", "269.261111"})); // 10 and 25 F
         QCOMPARE(elementTexts(out.bytes, "tankpressurebegin").first(), QStringLiteral("20684271.879504"));
         // 80 cu ft started at 3000 psi: 10.95 l of water, never 80 x 0.0283.
         QCOMPARE(elementTexts(out.bytes, "tankvolume").first(), QStringLiteral("0.01095209"));
         QCOMPARE(elementTexts(out.bytes, "ratingvalue"), QStringList({"8"})); // dive 3's rating is none of the three
         QCOMPARE(elementTexts(out.bytes, "divetime"), QStringList({"0", "120", "1800"}));
-        QCOMPARE(elementTexts(out.bytes, "name"), QStringList({"Pelorin", "Warm", "Dry suit", "Blue Hole", "Wreck Bay"}));
+        QCOMPARE(elementTexts(out.bytes, "name"),
+                 QStringList({"Pelorin", "Warm", "Dry suit", "Blue Hole", "Wreck Bay"}));
         QCOMPARE(elementTexts(out.bytes, "firstname"), QStringList({"Reef", "Ann", "Bob"}));
         QVERIFY(elementTexts(out.bytes, "para").contains("[Pelorin] Conditions: Boat, Surge"));
     }
@@ -241,8 +246,8 @@ private slots:
         AppState s = test::SmallLog(); // dive 1: "Turtle\r\nTwo rays", buddy Bob, Wreck Bay; dive 2 without comments
         const QByteArray bytes = WriteUddf(s, Generated).bytes;
         QXmlStreamReader xml(bytes);
-        QList<QStringList> links;   // per dive
-        QList<QStringList> paras;   // per dive
+        QList<QStringList> links; // per dive
+        QList<QStringList> paras; // per dive
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement)
                 continue;
@@ -269,8 +274,10 @@ private slots:
     {
         QTest::addColumn<QString>("comments");
         QTest::addColumn<QString>("readBack"); // the comments after export and import
-        QTest::newRow("lone high surrogate") << QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b") << QStringLiteral("a\uFFFDb");
-        QTest::newRow("lone low surrogate at the end") << QStringLiteral("a") + QChar(0xDC00) << QStringLiteral("a\uFFFD");
+        QTest::newRow("lone high surrogate")
+            << QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b") << QStringLiteral("a\uFFFDb");
+        QTest::newRow("lone low surrogate at the end")
+            << QStringLiteral("a") + QChar(0xDC00) << QStringLiteral("a\uFFFD");
         QTest::newRow("U+FFFE") << QStringLiteral("x\uFFFEy") << QStringLiteral("x\uFFFDy");
         QTest::newRow("U+FDD0") << QStringLiteral("x\uFDD0y") << QStringLiteral("x\uFFFDy");
         QTest::newRow("plane 1 non-character") << QString::fromUcs4(U"x\U0001FFFFy") << QStringLiteral("x\uFFFDy");
@@ -279,8 +286,9 @@ private slots:
         QTest::newRow("lone CR kept") << QStringLiteral("a\rb") << QStringLiteral("a\rb");
         QTest::newRow("LF becomes CR LF") << QStringLiteral("a\nb") << QStringLiteral("a\r\nb");
         QTest::newRow("markup") << QStringLiteral("<b> & \"q\" ]]>") << QStringLiteral("<b> & \"q\" ]]>");
-        QTest::newRow("markup after long plain runs") << QStringLiteral("0123456789<abcdefghijklmnop&\"") + QChar(0xD800)
-                                                      << QStringLiteral("0123456789<abcdefghijklmnop&\"\uFFFD");
+        QTest::newRow("markup after long plain runs")
+            << QStringLiteral("0123456789<abcdefghijklmnop&\"") + QChar(0xD800)
+            << QStringLiteral("0123456789<abcdefghijklmnop&\"\uFFFD");
         QTest::newRow("control character inside CR LF") << QStringLiteral("a\r\u0001\nb") << QStringLiteral("a\r\nb");
     }
     // Whatever a text holds, the file stays well-formed and the text comes back as near as XML allows.
@@ -364,7 +372,8 @@ private slots:
         QTest::newRow("overlong UTF-8") << QByteArray("<a>\xc0\x80</a>") << false;
         QTest::newRow("U+FFFE") << QByteArray("<a>\xef\xbf\xbe</a>") << false;
         QTest::newRow("cut UTF-8") << QByteArray("<a>\xe2\x82</a>") << false;
-        QTest::newRow("UTF-8 and references") << QByteArray("<a x=\"&quot;1&#x41;\">\xe2\x82\xac &amp; &#13;</a>") << true;
+        QTest::newRow("UTF-8 and references")
+            << QByteArray("<a x=\"&quot;1&#x41;\">\xe2\x82\xac &amp; &#13;</a>") << true;
         QTest::newRow("control character") << QByteArray("<a>\x01</a>") << false;
         QTest::newRow("reference to a control character") << QByteArray("<a>&#1;</a>") << false;
         QTest::newRow("unknown reference") << QByteArray("<a>&nbsp;</a>") << false;
@@ -524,7 +533,7 @@ private slots:
         QList<UddfWaypoint> samples;
         for (int s = 0; s <= 5 * 3600; s += 10)
             samples.append({double(s), s == 7777 * 10 / 10 ? 0.0 : 10.0});
-        samples[1000].depth = 50;  // minute 167: deepest
+        samples[1000].depth = 50; // minute 167: deepest
         samples.last().depth = 2; // the last sample
         const auto p = ResampleProfile(samples, UnitSystem::Metric);
         QVERIFY(p);
@@ -546,8 +555,9 @@ private slots:
                                  << "ends too early" << 3;
         QTest::newRow("other root") << QByteArray("<?xml version=\"1.0\"?>\n<divelog/>") << "not a UDDF file" << 2;
         QTest::newRow("other namespace") << QByteArray("<uddf xmlns=\"urn:x\"/>") << "not a UDDF file" << 1;
-        QTest::newRow("mismatched tags")
-            << QByteArray("<uddf>\n<profiledata>\n<repetitiongroup id=\"g\">\n</profiledata>\n</uddf>") << "not well-formed" << 4;
+        QTest::newRow("mismatched tags") << QByteArray(
+            "<uddf>\n<profiledata>\n<repetitiongroup id=\"g\">\n</profiledata>\n</uddf>")
+                                         << "not well-formed" << 4;
     }
     // Nothing is added and the message says what and where.
     void malformed()

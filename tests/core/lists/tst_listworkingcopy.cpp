@@ -52,7 +52,8 @@ private slots:
         QTest::addColumn<QList<int>>("after");
 
         // Three buddies: the dives of the deleted one fall back to 0, the later ones keep their name.
-        QTest::newRow("middle of three") << int(BuddySlot) << 1 << QList<int>{0, 1, 2, 2, 1} << QList<int>{0, 0, 1, 1, 0};
+        QTest::newRow("middle of three") << int(BuddySlot) << 1 << QList<int>{0, 1, 2, 2, 1}
+                                         << QList<int>{0, 0, 1, 1, 0};
         QTest::newRow("first entry") << int(TypeSlot) << 0 << QList<int>{0, 1, 2, 0} << QList<int>{0, 0, 1, 0};
         QTest::newRow("last entry") << int(GearSlot) << 2 << QList<int>{0, 1, 2} << QList<int>{0, 1, 0};
         QTest::newRow("locations") << int(LocationSlot) << 3 << QList<int>{4, 3, 5, 2} << QList<int>{3, 0, 4, 2};
@@ -86,7 +87,8 @@ private slots:
         const QStringList start{"None", "Ann"};
         QTest::newRow("entry selected") << 1 << "Bob" << AddOutcome::Ignored << start;
         QTest::newRow("empty text") << int(NoSelection) << "" << AddOutcome::Ignored << start;
-        QTest::newRow("new name") << int(NoSelection) << "Bob" << AddOutcome::Added << QStringList{"None", "Ann", "Bob"};
+        QTest::newRow("new name") << int(NoSelection) << "Bob" << AddOutcome::Added
+                                  << QStringList{"None", "Ann", "Bob"};
         QTest::newRow("duplicate name") << int(NoSelection) << "Ann" << AddOutcome::Added
                                         << QStringList{"None", "Ann", "Ann"};
         QTest::newRow("blank is a name") << int(NoSelection) << " " << AddOutcome::Added
@@ -196,9 +198,12 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("one line") << "calm" << "calm";
-        QTest::newRow("two lines") << "a\nb" << "a\r\nb";
-        QTest::newRow("empty lines kept") << "\n\n" << "\r\n\r\n";
+        QTest::newRow("one line") << "calm"
+                                  << "calm";
+        QTest::newRow("two lines") << "a\nb"
+                                   << "a\r\nb";
+        QTest::newRow("empty lines kept") << "\n\n"
+                                          << "\r\n\r\n";
     }
     void noteFromEditor()
     {

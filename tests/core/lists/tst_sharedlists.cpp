@@ -18,15 +18,20 @@ DiverRecord diver(const QString &name, int n, int sharesWith = 0)
 {
     const QString own = QString::number(n);
     const QString shared = QString::number(sharesWith ? sharesWith : n);
-    return {name, {"log" + own + ".pel", "loc" + shared + ".pel", "type" + own + ".pel", "bud" + shared + ".pel",
-                   "gear" + own + ".pel", "prof" + own + ".pel"}};
+    return {name,
+            {"log" + own + ".pel", "loc" + shared + ".pel", "type" + own + ".pel", "bud" + shared + ".pel",
+             "gear" + own + ".pel", "prof" + own + ".pel"}};
 }
 
 // Ann (1), Bob (2) and Cid (3), who shares Ann's locations and buddies.
 const QList<DiverRecord> Divers{diver("Ann", 1), diver("Bob", 2), diver("Cid", 3, 1)};
 
 // Cid's dives, by buddy: 0, 1, 2, 1.
-QByteArray cidDives() { return le16(4) + diveBytes("a", 0, 0, 0) + diveBytes("b", 0, 0, 1) + diveBytes("c", 0, 0, 2) + diveBytes("d", 2, 0, 1); }
+QByteArray cidDives()
+{
+    return le16(4) + diveBytes("a", 0, 0, 0) + diveBytes("b", 0, 0, 1) + diveBytes("c", 0, 0, 2)
+           + diveBytes("d", 2, 0, 1);
+}
 
 QList<int> buddies(const QList<DiveRecord> &dives)
 {

@@ -23,15 +23,18 @@ private slots:
                                  << "Entry hour 25 was not stored: at most 24.";
         QTest::newRow("minute 70 keeps padded 05") << int(ExitMinute) << "70" << 0 << 5 << "05"
                                                    << "Exit minute 70 was not stored: at most 60.";
-        QTest::newRow("month 13") << int(Month) << "13" << 0 << 4 << "4" << "Month 13 was not stored: from 1 to 12.";
+        QTest::newRow("month 13") << int(Month) << "13" << 0 << 4 << "4"
+                                  << "Month 13 was not stored: from 1 to 12.";
         QTest::newRow("year 150") << int(Year) << "150" << 0 << 1999 << "1999"
                                   << "Year 150 was not stored: from 1900 to 2100.";
-        QTest::newRow("empty on dive 1 names the 0 it read")
-            << int(Day) << "" << 0 << 0 << "0" << "Day 0 was not stored: from 1 to 31.";
+        QTest::newRow("empty on dive 1 names the 0 it read") << int(Day) << "" << 0 << 0 << "0"
+                                                             << "Day 0 was not stored: from 1 to 31.";
         QTest::newRow("9e9 named as typed") << int(Day) << "9e9" << 0 << 12 << "12"
                                             << "Day 9e9 was not stored: from 1 to 31.";
-        QTest::newRow("accepted 7 shows 07") << int(EntryMinute) << "7" << 0 << 30 << "07" << "";
-        QTest::newRow("accepted 97 shows 1997") << int(Year) << "97" << 0 << 0 << "1997" << "";
+        QTest::newRow("accepted 7 shows 07") << int(EntryMinute) << "7" << 0 << 30 << "07"
+                                             << "";
+        QTest::newRow("accepted 97 shows 1997") << int(Year) << "97" << 0 << 0 << "1997"
+                                                << "";
     }
 
     void leavingDateOrTimeBox()

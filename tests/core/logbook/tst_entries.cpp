@@ -127,10 +127,7 @@ private slots:
         QCOMPARE(state.Buddies.size(), MaxTableEntries);
     }
 
-    void title()
-    {
-        QCOMPARE(LogWindowTitle("Ann %1"), QString("Pelorin  V1.5     [Ann %1]"));
-    }
+    void title() { QCOMPARE(LogWindowTitle("Ann %1"), QString("Pelorin  V1.5     [Ann %1]")); }
 };
 
 QTEST_APPLESS_MAIN(TestEntries)

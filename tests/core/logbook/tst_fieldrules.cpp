@@ -153,10 +153,18 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("kept");
 
-        QTest::newRow("typed text stored with the files' line breaks") << "old" << "new\nline" << "new\r\nline";
-        QTest::newRow("no doubled carriage return") << "old" << "a\r\nb" << "a\r\nb";
-        QTest::newRow("emptied box keeps the comments") << "old" << "" << "old";
-        QTest::newRow("blank is not empty") << "old" << " " << " ";
+        QTest::newRow("typed text stored with the files' line breaks") << "old"
+                                                                       << "new\nline"
+                                                                       << "new\r\nline";
+        QTest::newRow("no doubled carriage return") << "old"
+                                                    << "a\r\nb"
+                                                    << "a\r\nb";
+        QTest::newRow("emptied box keeps the comments") << "old"
+                                                        << ""
+                                                        << "old";
+        QTest::newRow("blank is not empty") << "old"
+                                            << " "
+                                            << " ";
     }
 
     void comments()
@@ -183,15 +191,23 @@ private slots:
         QTest::addColumn<bool>("asks");
 
         // Leaving the bottom-time box: the depth's saved value is 0.
-        QTest::newRow("time changed, depth set") << 45 << 0 << "50" << "60" << 1 << true;
-        QTest::newRow("time unchanged") << 45 << 0 << "45" << "60" << 1 << false;
-        QTest::newRow("time changed, depth 0") << 45 << 0 << "50" << "0" << 1 << false;
-        QTest::newRow("time changed, no profile") << 45 << 0 << "50" << "60" << 0 << false;
-        QTest::newRow("45.4 differs from 45") << 45 << 0 << "45.4" << "60" << 1 << true;
+        QTest::newRow("time changed, depth set") << 45 << 0 << "50"
+                                                 << "60" << 1 << true;
+        QTest::newRow("time unchanged") << 45 << 0 << "45"
+                                        << "60" << 1 << false;
+        QTest::newRow("time changed, depth 0") << 45 << 0 << "50"
+                                               << "0" << 1 << false;
+        QTest::newRow("time changed, no profile") << 45 << 0 << "50"
+                                                  << "60" << 0 << false;
+        QTest::newRow("45.4 differs from 45") << 45 << 0 << "45.4"
+                                              << "60" << 1 << true;
         // Leaving the depth box: the time's saved value is 0.
-        QTest::newRow("depth changed, time set") << 0 << 60 << "45" << "70" << 2 << true;
-        QTest::newRow("depth changed, time 0") << 0 << 60 << "0" << "70" << 2 << false;
-        QTest::newRow("depth unchanged") << 0 << 60 << "45" << "60" << 2 << false;
+        QTest::newRow("depth changed, time set") << 0 << 60 << "45"
+                                                 << "70" << 2 << true;
+        QTest::newRow("depth changed, time 0") << 0 << 60 << "0"
+                                               << "70" << 2 << false;
+        QTest::newRow("depth unchanged") << 0 << 60 << "45"
+                                         << "60" << 2 << false;
     }
 
     void profileQuestion()
@@ -218,8 +234,8 @@ private slots:
         QTest::newRow("typed new name appends") << "Wreck" << -1 << two << std::optional<int>(-1);
         QTest::newRow("other case is another name") << "pool" << -1 << two << std::optional<int>(-1);
         QTest::newRow("no trimming") << "Pool " << -1 << two << std::optional<int>(-1);
-        QTest::newRow("last equal entry wins") << "Pool" << 0 << QStringList{"Pool", "Reef", "Pool"}
-                                               << std::optional<int>(2);
+        QTest::newRow("last equal entry wins")
+            << "Pool" << 0 << QStringList{"Pool", "Reef", "Pool"} << std::optional<int>(2);
         QTest::newRow("picked entry") << "Pool" << 0 << two << std::optional<int>(0);
     }
 

@@ -62,9 +62,15 @@ private slots:
         QTest::addColumn<QString>("avgDepth");
 
         // Bottom times 45, 50, 38 and depths 60, 41, 30.
-        QTest::newRow("dive 3") << 3 << "2:13" << "44" << "43";
-        QTest::newRow("dive 2") << 2 << "1:35" << "47" << "50";
-        QTest::newRow("dive 1") << 1 << "0:45" << "45" << "60";
+        QTest::newRow("dive 3") << 3 << "2:13"
+                                << "44"
+                                << "43";
+        QTest::newRow("dive 2") << 2 << "1:35"
+                                << "47"
+                                << "50";
+        QTest::newRow("dive 1") << 1 << "0:45"
+                                << "45"
+                                << "60";
     }
 
     void runningFigures()

@@ -13,17 +13,25 @@ namespace {
 // Picks one member by name, so a table row can name the field it checks.
 QString member(const DiveTexts &t, const QString &name)
 {
-    const QList<std::pair<const char *, const QString *>> members{
-        {"LocationName", &t.LocationName},     {"DiveTypeName", &t.DiveTypeName},
-        {"BuddyName", &t.BuddyName},           {"GearName", &t.GearName},
-        {"DiveNumberText", &t.DiveNumberText}, {"DateText", &t.DateText},
-        {"TimeInText", &t.TimeInText},         {"TimeOutText", &t.TimeOutText},
-        {"PsiInText", &t.PsiInText},           {"PsiOutText", &t.PsiOutText},
-        {"TankSizeText", &t.TankSizeText},     {"BottomTimeText", &t.BottomTimeText},
-        {"MaxDepthText", &t.MaxDepthText},     {"WeightText", &t.WeightText},
-        {"TemperatureText", &t.TemperatureText}, {"VisibilityText", &t.VisibilityText},
-        {"TotalTimeText", &t.TotalTimeText},   {"AvgTimeText", &t.AvgTimeText},
-        {"AvgDepthText", &t.AvgDepthText}};
+    const QList<std::pair<const char *, const QString *>> members{{"LocationName", &t.LocationName},
+                                                                  {"DiveTypeName", &t.DiveTypeName},
+                                                                  {"BuddyName", &t.BuddyName},
+                                                                  {"GearName", &t.GearName},
+                                                                  {"DiveNumberText", &t.DiveNumberText},
+                                                                  {"DateText", &t.DateText},
+                                                                  {"TimeInText", &t.TimeInText},
+                                                                  {"TimeOutText", &t.TimeOutText},
+                                                                  {"PsiInText", &t.PsiInText},
+                                                                  {"PsiOutText", &t.PsiOutText},
+                                                                  {"TankSizeText", &t.TankSizeText},
+                                                                  {"BottomTimeText", &t.BottomTimeText},
+                                                                  {"MaxDepthText", &t.MaxDepthText},
+                                                                  {"WeightText", &t.WeightText},
+                                                                  {"TemperatureText", &t.TemperatureText},
+                                                                  {"VisibilityText", &t.VisibilityText},
+                                                                  {"TotalTimeText", &t.TotalTimeText},
+                                                                  {"AvgTimeText", &t.AvgTimeText},
+                                                                  {"AvgDepthText", &t.AvgDepthText}};
     for (const auto &[n, value] : members) {
         if (name == QLatin1String(n))
             return *value;
@@ -44,32 +52,56 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("location") << 1 << 0 << "LocationName" << "Wreck Bay";
-        QTest::newRow("type") << 1 << 0 << "DiveTypeName" << "Night";
-        QTest::newRow("buddy") << 1 << 0 << "BuddyName" << "Bob";
-        QTest::newRow("gear") << 1 << 0 << "GearName" << "Dry suit";
-        QTest::newRow("index 0 names the first entry") << 2 << 0 << "LocationName" << "Blue Hole";
-        QTest::newRow("dive number") << 1 << 0 << "DiveNumberText" << "Dive: 1";
-        QTest::newRow("dive number with offset") << 3 << 100 << "DiveNumberText" << "Dive: 103";
-        QTest::newRow("dive number past 16 bits") << 3 << 32766 << "DiveNumberText" << "Dive: 32769";
-        QTest::newRow("date month/day/year") << 1 << 0 << "DateText" << "Date:7/4/1998";
-        QTest::newRow("time in, two-digit minutes") << 1 << 0 << "TimeInText" << "Time In:9:05";
-        QTest::newRow("time out") << 1 << 0 << "TimeOutText" << "Time Out:9:50";
-        QTest::newRow("time on the hour") << 2 << 0 << "TimeInText" << "Time In:14:00";
-        QTest::newRow("psi in") << 1 << 0 << "PsiInText" << "PSI In: 3000";
-        QTest::newRow("psi out") << 1 << 0 << "PsiOutText" << "PSI Out: 500";
-        QTest::newRow("tank size") << 1 << 0 << "TankSizeText" << "Tank Sz.: 80";
-        QTest::newRow("bottom time") << 1 << 0 << "BottomTimeText" << "Bottom Time: 30";
-        QTest::newRow("max depth") << 1 << 0 << "MaxDepthText" << "Max. Depth: 10";
-        QTest::newRow("weight") << 1 << 0 << "WeightText" << "Wt.: 12";
-        QTest::newRow("negative surface temperature has no blank")
-            << 1 << 0 << "TemperatureText" << "Temp - Air: 10, Surface:-2, Bottom: 8";
-        QTest::newRow("visibility") << 1 << 0 << "VisibilityText" << "Visibility: 60";
-        QTest::newRow("total time of dive 1") << 1 << 0 << "TotalTimeText" << "Total Time: 30";
-        QTest::newRow("running total up to dive 3") << 3 << 0 << "TotalTimeText" << "Total Time: 120";
-        QTest::newRow("average time up to dive 3") << 3 << 0 << "AvgTimeText" << "Avg. Time: 40";
-        QTest::newRow("average depth rounded down") << 2 << 0 << "AvgDepthText" << "Avg. Depth: 12";
-        QTest::newRow("offset leaves the averages alone") << 2 << 500 << "AvgDepthText" << "Avg. Depth: 12";
+        QTest::newRow("location") << 1 << 0 << "LocationName"
+                                  << "Wreck Bay";
+        QTest::newRow("type") << 1 << 0 << "DiveTypeName"
+                              << "Night";
+        QTest::newRow("buddy") << 1 << 0 << "BuddyName"
+                               << "Bob";
+        QTest::newRow("gear") << 1 << 0 << "GearName"
+                              << "Dry suit";
+        QTest::newRow("index 0 names the first entry") << 2 << 0 << "LocationName"
+                                                       << "Blue Hole";
+        QTest::newRow("dive number") << 1 << 0 << "DiveNumberText"
+                                     << "Dive: 1";
+        QTest::newRow("dive number with offset") << 3 << 100 << "DiveNumberText"
+                                                 << "Dive: 103";
+        QTest::newRow("dive number past 16 bits") << 3 << 32766 << "DiveNumberText"
+                                                  << "Dive: 32769";
+        QTest::newRow("date month/day/year") << 1 << 0 << "DateText"
+                                             << "Date:7/4/1998";
+        QTest::newRow("time in, two-digit minutes") << 1 << 0 << "TimeInText"
+                                                    << "Time In:9:05";
+        QTest::newRow("time out") << 1 << 0 << "TimeOutText"
+                                  << "Time Out:9:50";
+        QTest::newRow("time on the hour") << 2 << 0 << "TimeInText"
+                                          << "Time In:14:00";
+        QTest::newRow("psi in") << 1 << 0 << "PsiInText"
+                                << "PSI In: 3000";
+        QTest::newRow("psi out") << 1 << 0 << "PsiOutText"
+                                 << "PSI Out: 500";
+        QTest::newRow("tank size") << 1 << 0 << "TankSizeText"
+                                   << "Tank Sz.: 80";
+        QTest::newRow("bottom time") << 1 << 0 << "BottomTimeText"
+                                     << "Bottom Time: 30";
+        QTest::newRow("max depth") << 1 << 0 << "MaxDepthText"
+                                   << "Max. Depth: 10";
+        QTest::newRow("weight") << 1 << 0 << "WeightText"
+                                << "Wt.: 12";
+        QTest::newRow("negative surface temperature has no blank") << 1 << 0 << "TemperatureText"
+                                                                   << "Temp - Air: 10, Surface:-2, Bottom: 8";
+        QTest::newRow("visibility") << 1 << 0 << "VisibilityText"
+                                    << "Visibility: 60";
+        QTest::newRow("total time of dive 1") << 1 << 0 << "TotalTimeText"
+                                              << "Total Time: 30";
+        QTest::newRow("running total up to dive 3") << 3 << 0 << "TotalTimeText"
+                                                    << "Total Time: 120";
+        QTest::newRow("average time up to dive 3") << 3 << 0 << "AvgTimeText"
+                                                   << "Avg. Time: 40";
+        QTest::newRow("average depth rounded down") << 2 << 0 << "AvgDepthText"
+                                                    << "Avg. Depth: 12";
+        QTest::newRow("offset leaves the averages alone") << 2 << 500 << "AvgDepthText"
+                                                          << "Avg. Depth: 12";
     }
     void fields()
     {

@@ -106,53 +106,85 @@ private slots:
         AppState state = test::SmallLog();
         state.Dives[2].EData[Current] = 1;
         state.Dives[2].Comments = QStringLiteral("Calm");
-        const QStringList lines = LinesOf(HtmlExportBytes(state, {2}, true, QStringLiteral("https://example.net/a?b&c")));
-        const QStringList expected{
-            "<html>",
-            "<head>",
-            "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">",
-            "<title> Dive Log of Reef Diver</title>",
-            "</head>",
-            "<body bgcolor=\"#ffffff\">",
-            "<center>",
-            "<h2>Reef Diver</h2>",
-            "<center>",
-            "<h3><font color=\"#0000c0\">Blue Hole</font></h3>",
-            "<img src=\"aface.jpg\">Reef<img src=\"aface.jpg\"><br>",
-            "<table border=1>",
-            "<table width=600 border=0>",
-            "<tr>", "<td width=150>Dive: 2</td>", "<td width=300></td>", "<td>Bottom Time: 40</td>", "</tr>",
-            "<tr>", "<td>Date:7/5/1998</td>", "<td align=center>Ann</td>", "<td>Total Time: 70</td>", "</tr>",
-            "<tr>", "<td></td>", "<td align=center>Warm -- Wt.: 12</td>", "<td></td>", "</tr>",
-            "<tr>", "<td>PSI In: 2900</td>", "<td></td>", "<td>Time In:14:00</td>", "</tr>",
-            "<tr>", "<td>PSI Out: 700</td>", "<td>Temp - Air: 20, Surface: 19, Bottom: 17</td>",
-            "<td>Time Out:14:40</td>", "</tr>",
-            "<tr>", "<td>Max. Depth: 15</td>", "<td></td>", "<td></td>", "</tr>",
-            "<tr>", "<td>Avg. Time: 35</td>", "<td></td>", "<td>Visibility: 80</td>", "</tr>",
-            "<tr>", "<td>Avg. Depth: 12</td>", "<td></td>", "<td>Tank Sz.: 80</td>", "</tr>",
-            "<tr>", "</tr>",
-            "</table>",
-            "<br>",
-            "<table width=600 border=1>",
-            "<tr>",
-            "<td width=450>Calm</td>",
-            "<td>",
-            "<img src=\"uncheck.jpg\"> Freshwater<br>",
-            "<img src=\"uncheck.jpg\"> Saltwater<br>",
-            "<img src=\"uncheck.jpg\"> Boat<br>",
-            "<img src=\"uncheck.jpg\"> Shore<br>",
-            "<img src=\"uncheck.jpg\"> Waves<br>",
-            "<img src=\"check.jpg\"> Current<br>",
-            "<img src=\"uncheck.jpg\"> Surge<br>",
-            "<img src=\"uncheck.jpg\"> Surf<br>",
-            "</table>",
-            "</table>",
-            "</center>",
-            "<br>",
-            "</center>",
-            "<code>Created by <a href=\"https://example.net/a?b&amp;c\">Pelorin</a><br>",
-            "Written by the Pelorin developers</code></body>",
-            "</html>"};
+        const QStringList lines = LinesOf(
+            HtmlExportBytes(state, {2}, true, QStringLiteral("https://example.net/a?b&c")));
+        const QStringList expected{"<html>",
+                                   "<head>",
+                                   "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">",
+                                   "<title> Dive Log of Reef Diver</title>",
+                                   "</head>",
+                                   "<body bgcolor=\"#ffffff\">",
+                                   "<center>",
+                                   "<h2>Reef Diver</h2>",
+                                   "<center>",
+                                   "<h3><font color=\"#0000c0\">Blue Hole</font></h3>",
+                                   "<img src=\"aface.jpg\">Reef<img src=\"aface.jpg\"><br>",
+                                   "<table border=1>",
+                                   "<table width=600 border=0>",
+                                   "<tr>",
+                                   "<td width=150>Dive: 2</td>",
+                                   "<td width=300></td>",
+                                   "<td>Bottom Time: 40</td>",
+                                   "</tr>",
+                                   "<tr>",
+                                   "<td>Date:7/5/1998</td>",
+                                   "<td align=center>Ann</td>",
+                                   "<td>Total Time: 70</td>",
+                                   "</tr>",
+                                   "<tr>",
+                                   "<td></td>",
+                                   "<td align=center>Warm -- Wt.: 12</td>",
+                                   "<td></td>",
+                                   "</tr>",
+                                   "<tr>",
+                                   "<td>PSI In: 2900</td>",
+                                   "<td></td>",
+                                   "<td>Time In:14:00</td>",
+                                   "</tr>",
+                                   "<tr>",
+                                   "<td>PSI Out: 700</td>",
+                                   "<td>Temp - Air: 20, Surface: 19, Bottom: 17</td>",
+                                   "<td>Time Out:14:40</td>",
+                                   "</tr>",
+                                   "<tr>",
+                                   "<td>Max. Depth: 15</td>",
+                                   "<td></td>",
+                                   "<td></td>",
+                                   "</tr>",
+                                   "<tr>",
+                                   "<td>Avg. Time: 35</td>",
+                                   "<td></td>",
+                                   "<td>Visibility: 80</td>",
+                                   "</tr>",
+                                   "<tr>",
+                                   "<td>Avg. Depth: 12</td>",
+                                   "<td></td>",
+                                   "<td>Tank Sz.: 80</td>",
+                                   "</tr>",
+                                   "<tr>",
+                                   "</tr>",
+                                   "</table>",
+                                   "<br>",
+                                   "<table width=600 border=1>",
+                                   "<tr>",
+                                   "<td width=450>Calm</td>",
+                                   "<td>",
+                                   "<img src=\"uncheck.jpg\"> Freshwater<br>",
+                                   "<img src=\"uncheck.jpg\"> Saltwater<br>",
+                                   "<img src=\"uncheck.jpg\"> Boat<br>",
+                                   "<img src=\"uncheck.jpg\"> Shore<br>",
+                                   "<img src=\"uncheck.jpg\"> Waves<br>",
+                                   "<img src=\"check.jpg\"> Current<br>",
+                                   "<img src=\"uncheck.jpg\"> Surge<br>",
+                                   "<img src=\"uncheck.jpg\"> Surf<br>",
+                                   "</table>",
+                                   "</table>",
+                                   "</center>",
+                                   "<br>",
+                                   "</center>",
+                                   "<code>Created by <a href=\"https://example.net/a?b&amp;c\">Pelorin</a><br>",
+                                   "Written by the Pelorin developers</code></body>",
+                                   "</html>"};
         QCOMPARE(lines, expected);
     }
 
@@ -160,8 +192,9 @@ private slots:
     void htmlCreditWithoutAWebPage()
     {
         const QStringList lines = LinesOf(HtmlExportBytes(test::SmallLog(), {1}, false, QString()));
-        QCOMPARE(lines.mid(lines.size() - 3), (QStringList{"<code>Created by Pelorin<br>",
-                                                           "Written by the Pelorin developers</code></body>", "</html>"}));
+        QCOMPARE(lines.mid(lines.size() - 3),
+                 (QStringList{"<code>Created by Pelorin<br>", "Written by the Pelorin developers</code></body>",
+                              "</html>"}));
     }
 
     void htmlFaces_data()
@@ -241,8 +274,7 @@ private slots:
 
     void htmlPictureNames()
     {
-        QCOMPARE(HtmlPictureNames(),
-                 (QStringList{"check.jpg", "uncheck.jpg", "sface.jpg", "aface.jpg", "hface.jpg"}));
+        QCOMPARE(HtmlPictureNames(), (QStringList{"check.jpg", "uncheck.jpg", "sface.jpg", "aface.jpg", "hface.jpg"}));
     }
 
     void writerStoredText_data()
@@ -257,12 +289,15 @@ private slots:
         QTest::newRow("break at the end") << "x\n" << false << QByteArray("x\r\n");
         QTest::newRow("empty lines") << "\n\r\n" << false << QByteArray("\r\n\r\n");
         QTest::newRow("escaped, not ASCII") << "<\u00e9&>\n\"" << true << QByteArray("&lt;\xc3\xa9&amp;&gt;\r\n&quot;");
-        QTest::newRow("a lone half of a pair") << QString(QChar(0xD800)) + u'x' << false
-                                               << (QString(QChar(0xD800)) + u'x').toUtf8();
-        QTest::newRow("three-byte characters") << QStringLiteral("\u20ac\u2603") << false
-                                               << QByteArray("\xe2\x82\xac\xe2\x98\x83");
-        QTest::newRow("outside the basic plane") << QString::fromUtf8("a\xf0\x9f\x98\x80" "b") << false
-                                                 << QByteArray("a\xf0\x9f\x98\x80" "b");
+        QTest::newRow("a lone half of a pair")
+            << QString(QChar(0xD800)) + u'x' << false << (QString(QChar(0xD800)) + u'x').toUtf8();
+        QTest::newRow("three-byte characters")
+            << QStringLiteral("\u20ac\u2603") << false << QByteArray("\xe2\x82\xac\xe2\x98\x83");
+        QTest::newRow("outside the basic plane") << QString::fromUtf8("a\xf0\x9f\x98\x80"
+                                                                      "b")
+                                                 << false
+                                                 << QByteArray("a\xf0\x9f\x98\x80"
+                                                               "b");
     }
     void writerStoredText()
     {

@@ -192,7 +192,8 @@ private slots:
         const QList<PageItem> faces = itemsOf(doc, PageItem::Picture);
         QCOMPARE(faces.size(), pictures);
         if (pictures == 0) {
-            QCOMPARE(itemsOf(doc, PageItem::Cell).size(), built(test::SmallLog(), {2}).pages().first().items.size() - 2);
+            QCOMPARE(itemsOf(doc, PageItem::Cell).size(),
+                     built(test::SmallLog(), {2}).pages().first().items.size() - 2);
             return;
         }
         const PageItem face = faces.first();
@@ -389,8 +390,8 @@ private slots:
         QTest::newRow("at blanks") << "aaaa bbbb cccc" << 900 << QStringList{"aaaa bbbb", "cccc"};
         QTest::newRow("kerning lets the join fit") << "AV AV AV" << 350 << QStringList{"AV AV", "AV"};
         QTest::newRow("kerning makes the join too wide") << "W W W" << 320 << QStringList{"W", "W", "W"};
-        QTest::newRow("a word too wide goes on mid-word") << "ab xxxxxxxxxx" << 350
-                                                          << QStringList{"ab", "xxx", "xxx", "xxx", "x"};
+        QTest::newRow("a word too wide goes on mid-word")
+            << "ab xxxxxxxxxx" << 350 << QStringList{"ab", "xxx", "xxx", "xxx", "x"};
         QTest::newRow("leading blanks of a wrapped line") << "  ab cd" << 300 << QStringList{"ab", "cd"};
         QTest::newRow("double blank inside a line") << "ab  cd ef" << 600 << QStringList{"ab  cd", "ef"};
         QTest::newRow("line breaks") << "ab\r\ncd\ref\ngh" << 300 << QStringList{"ab", "cd", "ef", "gh"};

@@ -46,16 +46,16 @@ private slots:
         QTest::newRow("printer range 102..103") << DiveChoice::Range << 102.0 << 103.0 << printer << QList<int>{2, 3};
         QTest::newRow("files round both bounds") << DiveChoice::Range << 101.5 << 104.5 << files << QList<int>{2, 3, 4};
         // From 101.5: 101.5, 102.5, 103.5 round to 102, 102, 104.
-        QTest::newRow("printer rounds each step") << DiveChoice::Range << 101.5 << 104.4 << printer
-                                                  << QList<int>{2, 2, 4};
+        QTest::newRow("printer rounds each step")
+            << DiveChoice::Range << 101.5 << 104.4 << printer << QList<int>{2, 2, 4};
         QTest::newRow("empty range") << DiveChoice::Range << 104.0 << 102.0 << files << QList<int>{};
         // Reached with Enter in a range box, before the box is checked: nothing outside the log.
-        QTest::newRow("files range past the log") << DiveChoice::Range << 90.0 << 200.0 << files
-                                                  << QList<int>{1, 2, 3, 4, 5};
-        QTest::newRow("printer range past the log") << DiveChoice::Range << 90.0 << 200.0 << printer
-                                                    << QList<int>{1, 2, 3, 4, 5};
-        QTest::newRow("huge numbers stay quick") << DiveChoice::Range << -1e300 << 1e300 << printer
-                                                 << QList<int>{1, 2, 3, 4, 5};
+        QTest::newRow("files range past the log")
+            << DiveChoice::Range << 90.0 << 200.0 << files << QList<int>{1, 2, 3, 4, 5};
+        QTest::newRow("printer range past the log")
+            << DiveChoice::Range << 90.0 << 200.0 << printer << QList<int>{1, 2, 3, 4, 5};
+        QTest::newRow("huge numbers stay quick")
+            << DiveChoice::Range << -1e300 << 1e300 << printer << QList<int>{1, 2, 3, 4, 5};
         QTest::newRow("infinite bounds") << DiveChoice::Range << -std::numeric_limits<double>::infinity()
                                          << std::numeric_limits<double>::infinity() << files
                                          << QList<int>{1, 2, 3, 4, 5};
@@ -85,15 +85,22 @@ private slots:
         QTest::addColumn<QString>("diverName");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("first eight, lower case") << "Reef Diver" << "reef_div";
-        QTest::newRow("digit and blank") << "Diver 2" << "diver__";
-        QTest::newRow("empty") << "" << "default";
-        QTest::newRow("short") << "Al" << "al";
+        QTest::newRow("first eight, lower case") << "Reef Diver"
+                                                 << "reef_div";
+        QTest::newRow("digit and blank") << "Diver 2"
+                                         << "diver__";
+        QTest::newRow("empty") << ""
+                               << "default";
+        QTest::newRow("short") << "Al"
+                               << "al";
         QTest::newRow("letters outside a-z") << QStringLiteral("Jürgen") << "j_rgen";
-        QTest::newRow("separators and dots") << "../etc/x" << "___etc_x";
-        QTest::newRow("backslash and colon") << "C:\\a" << "c__a";
+        QTest::newRow("separators and dots") << "../etc/x"
+                                             << "___etc_x";
+        QTest::newRow("backslash and colon") << "C:\\a"
+                                             << "c__a";
         QTest::newRow("one character outside the BMP is one _") << QStringLiteral("\U0001F42Cab") << "_ab";
-        QTest::newRow("blank only") << " " << "_";
+        QTest::newRow("blank only") << " "
+                                    << "_";
     }
     void exportName()
     {

@@ -36,10 +36,7 @@ AppState longLog(int dives)
     return log;
 }
 
-QList<int> allDives(const AppState &log)
-{
-    return test::AllDives(log);
-}
+QList<int> allDives(const AppState &log) { return test::AllDives(log); }
 
 PagedDocument wholeDocument(const AppState &log, const QList<int> &dives)
 {
@@ -76,7 +73,7 @@ private slots:
         QList<int> pages(whole.pageCount());
         std::iota(pages.begin(), pages.end(), 1);
         if (order == QLatin1String("backward")) {
-            while (!layout.LayOutMore(1000ms)) { }
+            while (!layout.LayOutMore(1000ms)) {}
             std::reverse(pages.begin(), pages.end());
         } else if (order == QLatin1String("scattered")) {
             std::shuffle(pages.begin(), pages.end(), std::mt19937(7));
@@ -131,7 +128,7 @@ private slots:
         CountingMeasure measure;
         PrintLayout layout(&measure);
         layout.Begin(log, allDives(log), true);
-        while (!layout.LayOutMore(1000ms)) { }
+        while (!layout.LayOutMore(1000ms)) {}
         const int whole = measure.calls;
         const int last = layout.finishedPages();
         QVERIFY(layout.page(last));

@@ -23,8 +23,12 @@ private slots:
         QTest::addColumn<QString>("psiIn");
         QTest::addColumn<QString>("psiOut");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("imperial") << UnitSystem::Imperial << "PSI In: 3000" << "PSI Out: 500" << "PSI";
-        QTest::newRow("metric") << UnitSystem::Metric << "Bar In: 3000" << "Bar Out: 500" << "Bar";
+        QTest::newRow("imperial") << UnitSystem::Imperial << "PSI In: 3000"
+                                  << "PSI Out: 500"
+                                  << "PSI";
+        QTest::newRow("metric") << UnitSystem::Metric << "Bar In: 3000"
+                                << "Bar Out: 500"
+                                << "Bar";
     }
     void texts()
     {
@@ -56,8 +60,7 @@ private slots:
         AppState fresh = test::SmallLog();
         AppState set = test::SmallLog();
         set.Units = UnitSystem::Imperial;
-        QCOMPARE(TextExportBytes(set, {1, 2, 3}, true),
-                 TextExportBytes(fresh, {1, 2, 3}, true));
+        QCOMPARE(TextExportBytes(set, {1, 2, 3}, true), TextExportBytes(fresh, {1, 2, 3}, true));
         set.Units = UnitSystem::Metric;
         QByteArray metric = TextExportBytes(set, {1, 2, 3}, true);
         QVERIFY(metric != TextExportBytes(fresh, {1, 2, 3}, true));

@@ -143,17 +143,15 @@ void TestProfileEditor::clicks_data()
 
     using P = QList<QPoint>;
     QTest::newRow("append") << P{{5, 10}, {12, 30}} << ClickOutcome::Added << P{{5, 10}, {12, 30}} << 0 << 12;
-    QTest::newRow("move the last point")
-        << P{{5, 10}, {12, 30}, {12, 44}} << ClickOutcome::Moved << P{{5, 10}, {12, 44}} << 0 << 12;
+    QTest::newRow("move the last point") << P{{5, 10}, {12, 30}, {12, 44}} << ClickOutcome::Moved
+                                         << P{{5, 10}, {12, 44}} << 0 << 12;
     QTest::newRow("move an earlier point")
         << P{{5, 10}, {12, 30}, {20, 40}, {12, 7}} << ClickOutcome::Moved << P{{5, 10}, {12, 7}, {20, 40}} << 0 << 20;
-    QTest::newRow("insert between two points")
-        << P{{5, 10}, {12, 30}, {20, 40}, {15, 33}} << ClickOutcome::Inserted
-        << P{{5, 10}, {12, 30}, {15, 33}, {20, 40}} << 0 << 20;
+    QTest::newRow("insert between two points") << P{{5, 10}, {12, 30}, {20, 40}, {15, 33}} << ClickOutcome::Inserted
+                                               << P{{5, 10}, {12, 30}, {15, 33}, {20, 40}} << 0 << 20;
     QTest::newRow("insert before the first point")
         << P{{5, 10}, {12, 30}, {2, 4}} << ClickOutcome::Inserted << P{{2, 4}, {5, 10}, {12, 30}} << 0 << 12;
-    QTest::newRow("minute 0 with no points sets the origin")
-        << P{{0, 9}} << ClickOutcome::Moved << P{} << 9 << 0;
+    QTest::newRow("minute 0 with no points sets the origin") << P{{0, 9}} << ClickOutcome::Moved << P{} << 9 << 0;
     QTest::newRow("minute 0 before the first point sets the origin, adds nothing")
         << P{{5, 10}, {12, 30}, {0, 6}} << ClickOutcome::Moved << P{{5, 10}, {12, 30}} << 6 << 12;
     QTest::newRow("beyond bottom time and depth is accepted")
@@ -259,7 +257,7 @@ void TestProfileEditor::loadStopsAtFirstZeroTime()
     QFETCH(int, pointCount);
 
     ProfileRecord record = RecordOf(used);
-    record.Depths[0] = 17; // entry 0 is never read back
+    record.Depths[0] = 17;                         // entry 0 is never read back
     record.Depths[used < 150 ? used + 1 : 0] = 99; // nor is the entry that ends the list
     record.Texts = {"1:30", "C", "12", "", "F", "x", "y"};
     const ProfileEditor editor = Sixty(&record);

@@ -151,19 +151,32 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("97") << "97" << "1997";
-        QTest::newRow("5") << "5" << "2005";
-        QTest::newRow("49 is this century") << "49" << "2049";
-        QTest::newRow("50 is the last") << "50" << "1950";
-        QTest::newRow("99") << "99" << "1999";
-        QTest::newRow("empty") << "" << "2000";
-        QTest::newRow("letters") << "abc" << "2000";
-        QTest::newRow("negative") << "-3" << "1997";
-        QTest::newRow("fraction kept") << "7.5" << "2007.5";
-        QTest::newRow("100 as typed") << "100" << "100";
-        QTest::newRow("large negative, whole") << "-1E15" << "-999999999998000";
-        QTest::newRow("beyond 64 bits") << "-2E77" << "-2e+77";
-        QTest::newRow("four digits as typed") << " 1997x" << " 1997x";
+        QTest::newRow("97") << "97"
+                            << "1997";
+        QTest::newRow("5") << "5"
+                           << "2005";
+        QTest::newRow("49 is this century") << "49"
+                                            << "2049";
+        QTest::newRow("50 is the last") << "50"
+                                        << "1950";
+        QTest::newRow("99") << "99"
+                            << "1999";
+        QTest::newRow("empty") << ""
+                               << "2000";
+        QTest::newRow("letters") << "abc"
+                                 << "2000";
+        QTest::newRow("negative") << "-3"
+                                  << "1997";
+        QTest::newRow("fraction kept") << "7.5"
+                                       << "2007.5";
+        QTest::newRow("100 as typed") << "100"
+                                      << "100";
+        QTest::newRow("large negative, whole") << "-1E15"
+                                               << "-999999999998000";
+        QTest::newRow("beyond 64 bits") << "-2E77"
+                                        << "-2e+77";
+        QTest::newRow("four digits as typed") << " 1997x"
+                                              << " 1997x";
     }
     void expandYear()
     {
@@ -202,7 +215,8 @@ private slots:
         QTest::newRow("dates before 1940 and past 2099 are cut")
             << ByDates({"6", "1", "1935"}, {"1", "1", "2150"}) << SearchSpan{1, 10, FirstSearchDay, LastSearchDay};
         QTest::newRow("numbers are ignored by dates")
-            << ByDates({"1", "1", "97"}, {"12", "31", "97"}, ByNumbers("3", "4")) << SearchSpan{1, 10, jan1997, dec1997};
+            << ByDates({"1", "1", "97"}, {"12", "31", "97"}, ByNumbers("3", "4"))
+            << SearchSpan{1, 10, jan1997, dec1997};
     }
     void examinedSpan()
     {
@@ -315,14 +329,15 @@ private slots:
             << ByDates({"2", "29", "0"}, {"2", "29", "0"}, AllInRange()) << Matches({6});
         QTest::newRow("From after To matches none")
             << ByDates({"1", "1", "98"}, {"1", "1", "97"}, AllInRange()) << Matches({});
-        QTest::newRow("empty date boxes match none") << ByDates({"", "", ""}, {"", "", ""}, AllInRange()) << Matches({});
+        QTest::newRow("empty date boxes match none")
+            << ByDates({"", "", ""}, {"", "", ""}, AllInRange()) << Matches({});
 
         QTest::newRow("numbers 2 to 4, all within range") << ByNumbers("2", "4", AllInRange()) << Matches({2, 3, 4});
-        QTest::newRow("numbers 0 to 0, all within range") << ByNumbers("0", "0", AllInRange())
-                                                         << Matches({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        QTest::newRow("numbers 0 to 0, all within range")
+            << ByNumbers("0", "0", AllInRange()) << Matches({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         QTest::newRow("numbers 5 to 3 examine nothing") << ByNumbers("5", "3", AllInRange()) << Matches({});
-        QTest::newRow("numbers far past any width") << ByNumbers("-1e300", "1e300", AllInRange())
-                                                    << Matches({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        QTest::newRow("numbers far past any width")
+            << ByNumbers("-1e300", "1e300", AllInRange()) << Matches({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         QTest::newRow("From far past the log") << ByNumbers("1e300", "", AllInRange()) << Matches({});
         QTest::newRow("date parts far past 16 bits")
             << ByDates({"40000", "1", "1997"}, {"1", "99999", "1e300"}, AllInRange()) << Matches({});

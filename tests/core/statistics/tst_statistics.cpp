@@ -1,5 +1,5 @@
-#include "core/statistics/statistics.h"
 #include "core/search/searchresults.h"
+#include "core/statistics/statistics.h"
 #include "core/statistics/summary.h"
 
 #include "statisticsfixture.h"
@@ -55,55 +55,182 @@ private slots:
         QTest::addColumn<QString>("leftOut");
 
         // The totals and averages count every dive, as the log window's do.
-        QTest::newRow("dives") << "small" << "Dives" << "5" << "" << "";
-        QTest::newRow("dated") << "small" << "Dated dives" << "4" << "" << "1 dive left out: no date";
-        QTest::newRow("total") << "small" << "Total bottom time" << "3:18" << "" << "";
-        QTest::newRow("average time") << "small" << "Average bottom time" << "0:39" << "" << "";
-        QTest::newRow("average depth") << "small" << "Average depth" << "46 ft" << "" << "";
-        QTest::newRow("greatest depth") << "small" << "Greatest depth" << "100 ft" << "Dive 105: 1/10/1999, Pool"
+        QTest::newRow("dives") << "small"
+                               << "Dives"
+                               << "5"
+                               << ""
+                               << "";
+        QTest::newRow("dated") << "small"
+                               << "Dated dives"
+                               << "4"
+                               << ""
+                               << "1 dive left out: no date";
+        QTest::newRow("total") << "small"
+                               << "Total bottom time"
+                               << "3:18"
+                               << ""
+                               << "";
+        QTest::newRow("average time") << "small"
+                                      << "Average bottom time"
+                                      << "0:39"
+                                      << ""
+                                      << "";
+        QTest::newRow("average depth") << "small"
+                                       << "Average depth"
+                                       << "46 ft"
+                                       << ""
+                                       << "";
+        QTest::newRow("greatest depth") << "small"
+                                        << "Greatest depth"
+                                        << "100 ft"
+                                        << "Dive 105: 1/10/1999, Pool"
                                         << "1 dive left out: no depth";
-        QTest::newRow("longest") << "small" << "Longest dive" << "1:05" << "Dive 105: 1/10/1999, Pool"
+        QTest::newRow("longest") << "small"
+                                 << "Longest dive"
+                                 << "1:05"
+                                 << "Dive 105: 1/10/1999, Pool"
                                  << "1 dive left out: no bottom time";
         // 48 twice: the first in log order holds it.
-        QTest::newRow("coldest") << "small" << "Coldest bottom temperature" << "48 °F" << "Dive 104: 6/1/1997, Wreck"
+        QTest::newRow("coldest") << "small"
+                                 << "Coldest bottom temperature"
+                                 << "48 °F"
+                                 << "Dive 104: 6/1/1997, Wreck"
                                  << "1 dive left out: no bottom temperature";
-        QTest::newRow("warmest") << "small" << "Warmest bottom temperature" << "70 °F" << "Dive 101: 3/15/1997, Reef"
+        QTest::newRow("warmest") << "small"
+                                 << "Warmest bottom temperature"
+                                 << "70 °F"
+                                 << "Dive 101: 3/15/1997, Reef"
                                  << "1 dive left out: no bottom temperature";
-        QTest::newRow("first") << "small" << "First dive" << "3/15/1997" << "Dive 101: 3/15/1997, Reef"
+        QTest::newRow("first") << "small"
+                               << "First dive"
+                               << "3/15/1997"
+                               << "Dive 101: 3/15/1997, Reef"
                                << "1 dive left out: no date";
-        QTest::newRow("last") << "small" << "Last dive" << "1/10/1999" << "Dive 105: 1/10/1999, Pool"
+        QTest::newRow("last") << "small"
+                              << "Last dive"
+                              << "1/10/1999"
+                              << "Dive 105: 1/10/1999, Pool"
                               << "1 dive left out: no date";
-        QTest::newRow("site tie") << "small" << "Most dived site" << "Reef (2 dives)" << "" << "";
-        QTest::newRow("buddy") << "small" << "Most frequent buddy" << "Bob (3 dives)" << "" << "";
-        QTest::newRow("good") << "small" << "Good dives" << "3" << "" << "";
-        QTest::newRow("average") << "small" << "Average dives" << "1" << "" << "";
-        QTest::newRow("poor") << "small" << "Poor dives" << "1" << "" << "";
+        QTest::newRow("site tie") << "small"
+                                  << "Most dived site"
+                                  << "Reef (2 dives)"
+                                  << ""
+                                  << "";
+        QTest::newRow("buddy") << "small"
+                               << "Most frequent buddy"
+                               << "Bob (3 dives)"
+                               << ""
+                               << "";
+        QTest::newRow("good") << "small"
+                              << "Good dives"
+                              << "3"
+                              << ""
+                              << "";
+        QTest::newRow("average") << "small"
+                                 << "Average dives"
+                                 << "1"
+                                 << ""
+                                 << "";
+        QTest::newRow("poor") << "small"
+                              << "Poor dives"
+                              << "1"
+                              << ""
+                              << "";
 
-        QTest::newRow("one: total") << "one dive" << "Total bottom time" << "0:42" << "" << "";
-        QTest::newRow("one: depth") << "one dive" << "Greatest depth" << "55 ft" << "Dive 101: 7/4/2001, Wreck" << "";
-        QTest::newRow("one: first") << "one dive" << "First dive" << "7/4/2001" << "Dive 101: 7/4/2001, Wreck" << "";
-        QTest::newRow("one: last") << "one dive" << "Last dive" << "7/4/2001" << "Dive 101: 7/4/2001, Wreck" << "";
-        QTest::newRow("one: buddy") << "one dive" << "Most frequent buddy" << "Bob (1 dive)" << "" << "";
+        QTest::newRow("one: total") << "one dive"
+                                    << "Total bottom time"
+                                    << "0:42"
+                                    << ""
+                                    << "";
+        QTest::newRow("one: depth") << "one dive"
+                                    << "Greatest depth"
+                                    << "55 ft"
+                                    << "Dive 101: 7/4/2001, Wreck"
+                                    << "";
+        QTest::newRow("one: first") << "one dive"
+                                    << "First dive"
+                                    << "7/4/2001"
+                                    << "Dive 101: 7/4/2001, Wreck"
+                                    << "";
+        QTest::newRow("one: last") << "one dive"
+                                   << "Last dive"
+                                   << "7/4/2001"
+                                   << "Dive 101: 7/4/2001, Wreck"
+                                   << "";
+        QTest::newRow("one: buddy") << "one dive"
+                                    << "Most frequent buddy"
+                                    << "Bob (1 dive)"
+                                    << ""
+                                    << "";
 
         // Negative values count in the totals, as in the log window, but are no measurement.
-        QTest::newRow("neg: total") << "negative" << "Total bottom time" << "-0:10" << "" << "";
-        QTest::newRow("neg: average") << "negative" << "Average bottom time" << "-0:05" << "" << "";
-        QTest::newRow("neg: depth avg") << "negative" << "Average depth" << "15 ft" << "" << "";
-        QTest::newRow("neg: greatest") << "negative" << "Greatest depth" << "40 ft" << "Dive 102: 5/6/2005, Pool"
+        QTest::newRow("neg: total") << "negative"
+                                    << "Total bottom time"
+                                    << "-0:10"
+                                    << ""
+                                    << "";
+        QTest::newRow("neg: average") << "negative"
+                                      << "Average bottom time"
+                                      << "-0:05"
+                                      << ""
+                                      << "";
+        QTest::newRow("neg: depth avg") << "negative"
+                                        << "Average depth"
+                                        << "15 ft"
+                                        << ""
+                                        << "";
+        QTest::newRow("neg: greatest") << "negative"
+                                       << "Greatest depth"
+                                       << "40 ft"
+                                       << "Dive 102: 5/6/2005, Pool"
                                        << "1 dive left out: no depth";
-        QTest::newRow("neg: longest") << "negative" << "Longest dive" << "0:20" << "Dive 102: 5/6/2005, Pool"
+        QTest::newRow("neg: longest") << "negative"
+                                      << "Longest dive"
+                                      << "0:20"
+                                      << "Dive 102: 5/6/2005, Pool"
                                       << "1 dive left out: no bottom time";
         // Below freezing is a temperature; only 0 was never entered.
-        QTest::newRow("neg: coldest") << "negative" << "Coldest bottom temperature" << "-3 °F"
-                                      << "Dive 101: 5/5/2005, Pool" << "1 dive left out: no bottom temperature";
-        QTest::newRow("neg: site entry 0") << "negative" << "Most dived site" << "Pool (2 dives)" << "" << "";
+        QTest::newRow("neg: coldest") << "negative"
+                                      << "Coldest bottom temperature"
+                                      << "-3 °F"
+                                      << "Dive 101: 5/5/2005, Pool"
+                                      << "1 dive left out: no bottom temperature";
+        QTest::newRow("neg: site entry 0") << "negative"
+                                           << "Most dived site"
+                                           << "Pool (2 dives)"
+                                           << ""
+                                           << "";
 
-        QTest::newRow("empty: dives") << "empty" << "Dives" << "0" << "" << "";
-        QTest::newRow("empty: total") << "empty" << "Total bottom time" << "none" << "" << "";
-        QTest::newRow("empty: average") << "empty" << "Average depth" << "none" << "" << "";
-        QTest::newRow("empty: greatest") << "empty" << "Greatest depth" << "none" << "" << "";
-        QTest::newRow("empty: first") << "empty" << "First dive" << "none" << "" << "";
-        QTest::newRow("empty: site") << "empty" << "Most dived site" << "none" << "" << "";
+        QTest::newRow("empty: dives") << "empty"
+                                      << "Dives"
+                                      << "0"
+                                      << ""
+                                      << "";
+        QTest::newRow("empty: total") << "empty"
+                                      << "Total bottom time"
+                                      << "none"
+                                      << ""
+                                      << "";
+        QTest::newRow("empty: average") << "empty"
+                                        << "Average depth"
+                                        << "none"
+                                        << ""
+                                        << "";
+        QTest::newRow("empty: greatest") << "empty"
+                                         << "Greatest depth"
+                                         << "none"
+                                         << ""
+                                         << "";
+        QTest::newRow("empty: first") << "empty"
+                                      << "First dive"
+                                      << "none"
+                                      << ""
+                                      << "";
+        QTest::newRow("empty: site") << "empty"
+                                     << "Most dived site"
+                                     << "none"
+                                     << ""
+                                     << "";
     }
 
     void summary()
@@ -112,7 +239,8 @@ private slots:
         QFETCH(QString, figure);
         const DiverLog l = namedLog(log);
         const QList<SummaryRow> rows = SummaryRows(statsOf(l), l, 100, UnitLabelsFor(UnitSystem::Imperial));
-        const auto row = std::find_if(rows.begin(), rows.end(), [&](const SummaryRow &r) { return r.figure == figure; });
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](const SummaryRow &r) { return r.figure == figure; });
         QVERIFY2(row != rows.end(), qPrintable(figure));
         QTEST(row->value, "value");
         QTEST(row->dive, "dive");
@@ -183,14 +311,14 @@ private slots:
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QList<qsizetype>>("counts");
 
-        QTest::newRow("edges belong to the upper bin") << QList<int>{1, 9, 10, 19, 20} << 10 << QList<int>{0, 10, 20}
-                                                      << QList<qsizetype>{2, 2, 1};
-        QTest::newRow("empty bins between are kept") << QList<int>{5, 45} << 10 << QList<int>{0, 10, 20, 30, 40}
-                                                    << QList<qsizetype>{1, 0, 0, 0, 1};
-        QTest::newRow("metres in bins of 3") << QList<int>{2, 3, 5, 6} << 3 << QList<int>{0, 3, 6}
-                                            << QList<qsizetype>{1, 2, 1};
-        QTest::newRow("zero and negative left out") << QList<int>{0, -5, 12} << 10 << QList<int>{10}
-                                                   << QList<qsizetype>{1};
+        QTest::newRow("edges belong to the upper bin")
+            << QList<int>{1, 9, 10, 19, 20} << 10 << QList<int>{0, 10, 20} << QList<qsizetype>{2, 2, 1};
+        QTest::newRow("empty bins between are kept")
+            << QList<int>{5, 45} << 10 << QList<int>{0, 10, 20, 30, 40} << QList<qsizetype>{1, 0, 0, 0, 1};
+        QTest::newRow("metres in bins of 3")
+            << QList<int>{2, 3, 5, 6} << 3 << QList<int>{0, 3, 6} << QList<qsizetype>{1, 2, 1};
+        QTest::newRow("zero and negative left out")
+            << QList<int>{0, -5, 12} << 10 << QList<int>{10} << QList<qsizetype>{1};
         QTest::newRow("nothing set") << QList<int>{0, 0} << 10 << QList<int>{} << QList<qsizetype>{};
         QTest::newRow("largest value") << QList<int>{32767} << 10 << QList<int>{32760} << QList<qsizetype>{1};
     }
@@ -224,7 +352,8 @@ private slots:
         QTest::addColumn<QList<qsizetype>>("counts");
 
         QTest::newRow("most first") << QList<int>{2, 1, 1, 2, 1} << QList<int>{1, 2} << QList<qsizetype>{3, 2};
-        QTest::newRow("tie: first reached wins") << QList<int>{2, 0, 0, 2} << QList<int>{2, 0} << QList<qsizetype>{2, 2};
+        QTest::newRow("tie: first reached wins")
+            << QList<int>{2, 0, 0, 2} << QList<int>{2, 0} << QList<qsizetype>{2, 2};
         QTest::newRow("entry 0 counts") << QList<int>{0} << QList<int>{0} << QList<qsizetype>{1};
         QList<int> many;
         for (int e = 11; e >= 0; --e)
@@ -332,9 +461,10 @@ private slots:
     {
         const QList<SummaryRow> rows{{"Dives", "2", "", ""},
                                      {"Most dived site", "Reef\tNorth (2 dives)", "", "1 dive left out: no date"}};
-        QCOMPARE(SummaryText(rows), QStringLiteral("Figure\tValue\tDive\tLeft out\n"
-                                                   "Dives\t2\t\t\n"
-                                                   "Most dived site\tReef North (2 dives)\t\t1 dive left out: no date\n"));
+        QCOMPARE(SummaryText(rows),
+                 QStringLiteral("Figure\tValue\tDive\tLeft out\n"
+                                "Dives\t2\t\t\n"
+                                "Most dived site\tReef North (2 dives)\t\t1 dive left out: no date\n"));
     }
 };
 

@@ -24,8 +24,8 @@ inline QByteArray zeros(int count) { return QByteArray(count, '\0'); }
 
 // A dive record with the given list positions, comment bytes and profile index; the other
 // numbers zero.
-inline QByteArray diveBytes(const QByteArray &comment = {}, int location = 0, int type = 0, int buddy = 0,
-                            int gear = 0, int profileIndex = 0)
+inline QByteArray diveBytes(const QByteArray &comment = {}, int location = 0, int type = 0, int buddy = 0, int gear = 0,
+                            int profileIndex = 0)
 {
     return zeros(14 + 20) + le16(location) + le16(type) + le16(buddy) + le16(gear) + str(comment) + zeros(16 + 2)
            + le16(profileIndex);

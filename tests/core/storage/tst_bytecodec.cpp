@@ -62,9 +62,9 @@ private slots:
             char byte;
             bool storable;
         };
-        const Special specials[] = {{QStringLiteral("€"), '\x80', true},        {QStringLiteral("Ÿ"), '\x9F', true},
-                                    {QString(QChar(0x81)), '\x81', true},       {QStringLiteral("é"), '\xE9', true},
-                                    {QString(QChar(0x80)), '?', false},          {QStringLiteral("Ж"), '?', false},
+        const Special specials[] = {{QStringLiteral("€"), '\x80', true},       {QStringLiteral("Ÿ"), '\x9F', true},
+                                    {QString(QChar(0x81)), '\x81', true},      {QStringLiteral("é"), '\xE9', true},
+                                    {QString(QChar(0x80)), '?', false},        {QStringLiteral("Ж"), '?', false},
                                     {QStringLiteral("\U0001F420"), '?', false}};
         for (int length : {1, 5, 8, 9, 15, 16, 17, 24, 31, 32, 33, 40, 47, 48}) {
             for (int at = 0; at < length; ++at) {
@@ -127,7 +127,8 @@ private slots:
         QTest::newRow("string length past the end") << le16(7) + le16(10) + "abc" << 7 << QStringLiteral("abc") << true;
         QTest::newRow("length above 32767 is unsigned")
             << le16(1) + le16(0x8000) + QByteArray(0x8000, 'x') << 1 << QString(0x8000, u'x') << false;
-        QTest::newRow("bytes after the string are left") << le16(1) + str("a") + "zz" << 1 << QStringLiteral("a") << false;
+        QTest::newRow("bytes after the string are left")
+            << le16(1) + str("a") + "zz" << 1 << QStringLiteral("a") << false;
     }
 
     void reader()
@@ -154,9 +155,15 @@ private slots:
     void repeatedShortTextsReadBack()
     {
         const QChar nul(0);
-        const QStringList alike = {QStringLiteral("A"), QStringLiteral("A") + nul, QStringLiteral("A") + nul + nul,
-                                   QString(nul), QStringLiteral("a"), QString(15, u'x'), QString(16, u'x'),
-                                   QString(14, u'x') + QStringLiteral("€"), QString(14, u'x') + QStringLiteral("é")};
+        const QStringList alike = {QStringLiteral("A"),
+                                   QStringLiteral("A") + nul,
+                                   QStringLiteral("A") + nul + nul,
+                                   QString(nul),
+                                   QStringLiteral("a"),
+                                   QString(15, u'x'),
+                                   QString(16, u'x'),
+                                   QString(14, u'x') + QStringLiteral("€"),
+                                   QString(14, u'x') + QStringLiteral("é")};
         QStringList texts;
         for (int round = 0; round < 40; ++round) {
             for (int i = 0; i < alike.size(); ++i)

@@ -17,8 +17,9 @@ namespace {
 DiverRecord diver(const QString &name, int number)
 {
     const QString n = QString::number(number);
-    return {name, {"log" + n + ".pel", "loc" + n + ".pel", "type" + n + ".pel", "bud" + n + ".pel",
-                   "gear" + n + ".pel", "prof" + n + ".pel"}};
+    return {name,
+            {"log" + n + ".pel", "loc" + n + ".pel", "type" + n + ".pel", "bud" + n + ".pel", "gear" + n + ".pel",
+             "prof" + n + ".pel"}};
 }
 
 // A record as stored: the name and the six file names of diver(…, number).

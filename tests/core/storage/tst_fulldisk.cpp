@@ -52,8 +52,7 @@ bool fill(const QString &path)
     if (fd < 0)
         return false;
     const QByteArray block(4096, 'x');
-    while (::write(fd, block.constData(), size_t(block.size())) > 0) {
-    }
+    while (::write(fd, block.constData(), size_t(block.size())) > 0) {}
     const bool full = errno == ENOSPC;
     ::close(fd);
     return full;
@@ -92,7 +91,8 @@ QString fullDiskScenario(const QString &mountPoint)
             return QStringLiteral("%1: the save reported success").arg(QLatin1String(when));
         const QString noSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
         if (!error->reason.contains(noSpace))
-            return QStringLiteral("%1: the reason is \"%2\", not \"%3\"").arg(QLatin1String(when), error->reason, noSpace);
+            return QStringLiteral("%1: the reason is \"%2\", not \"%3\"")
+                .arg(QLatin1String(when), error->reason, noSpace);
         if (folderSet(data) != oldSet)
             return QStringLiteral("%1: the old files changed").arg(QLatin1String(when));
         return CheckFreshStart(data, oldSet, newSet, false);
@@ -152,7 +152,8 @@ private slots:
         QCOMPARE(waitpid(child, &status, 0), child);
         QVERIFY2(WIFEXITED(status), "the child died");
         if (WEXITSTATUS(status) == SkipStatus)
-            QSKIP(qPrintable(QStringLiteral("no small file system can be mounted here (%1)").arg(QString::fromUtf8(said))));
+            QSKIP(qPrintable(
+                QStringLiteral("no small file system can be mounted here (%1)").arg(QString::fromUtf8(said))));
         QVERIFY2(WEXITSTATUS(status) == 0, said.constData());
     }
 };

@@ -22,10 +22,13 @@ using namespace pelorin::test;
 
 namespace {
 
-const DiverFiles Files{QStringLiteral("log1.pel"), QStringLiteral("loc1.pel"), QStringLiteral("type1.pel"),
+const DiverFiles Files{QStringLiteral("log1.pel"), QStringLiteral("loc1.pel"),  QStringLiteral("type1.pel"),
                        QStringLiteral("bud1.pel"), QStringLiteral("gear1.pel"), QStringLiteral("prof1.pel")};
 
-QStringList names() { return {Files.LogFile, Files.LocationFile, Files.TypeFile, Files.BuddyFile, Files.GearFile, Files.ProfileFile}; }
+QStringList names()
+{
+    return {Files.LogFile, Files.LocationFile, Files.TypeFile, Files.BuddyFile, Files.GearFile, Files.ProfileFile};
+}
 
 ProfileRecord profile(int mark)
 {
@@ -135,8 +138,10 @@ private slots:
         QVERIFY(!SaveLog(DataFolder(dir.path(), &counting), Files, log));
         for (int step = 0; step < counting.steps; ++step) {
             const QString what = counting.trace[step];
-            QTest::addRow("fail at %d: %s", step, qPrintable(what)) << int(FaultyDisk::Fault::FailStep) << step << qint64(0);
-            QTest::addRow("stop at %d: %s", step, qPrintable(what)) << int(FaultyDisk::Fault::StopAtStep) << step << qint64(0);
+            QTest::addRow("fail at %d: %s", step, qPrintable(what))
+                << int(FaultyDisk::Fault::FailStep) << step << qint64(0);
+            QTest::addRow("stop at %d: %s", step, qPrintable(what))
+                << int(FaultyDisk::Fault::StopAtStep) << step << qint64(0);
         }
         // The temporary files in the order they are written, then the journal.
         QList<qint64> sizes;
@@ -151,7 +156,8 @@ private slots:
                     << int(FaultyDisk::Fault::ByteBudget) << -1 << n;
             boundary += sizes[f];
         }
-        QTest::newRow("the last flush fails after buffered writes") << int(FaultyDisk::Fault::FinalFlushLost) << -1 << qint64(0);
+        QTest::newRow("the last flush fails after buffered writes")
+            << int(FaultyDisk::Fault::FinalFlushLost) << -1 << qint64(0);
     }
 
     // After any failure, and after a stop at any step, the next start finds either the old set
@@ -176,8 +182,10 @@ private slots:
         const std::optional<StorageError> error = SaveLog(DataFolder(dir.path(), &disk), Files, log);
         const QString trace = disk.trace.join(QStringLiteral(", "));
         if (error) {
-            QVERIFY2(!error->reason.isEmpty() && !error->reason.contains(QLatin1String("Unknown")), qPrintable(error->reason));
-            QVERIFY2(names().contains(error->file) || error->file == QLatin1String(SaveJournalName), qPrintable(error->file));
+            QVERIFY2(!error->reason.isEmpty() && !error->reason.contains(QLatin1String("Unknown")),
+                     qPrintable(error->reason));
+            QVERIFY2(names().contains(error->file) || error->file == QLatin1String(SaveJournalName),
+                     qPrintable(error->file));
         }
 
         // The next start: recovery on the real disk, then the load.
@@ -195,7 +203,8 @@ private slots:
         QVERIFY(LoadLog(DataFolder(dir.path()), Files, loaded).damagedFiles.isEmpty());
         for (int i = 1; i <= loaded.TotalDives(); ++i) {
             const DiveRecord &d = loaded.Dives[i];
-            const QString shown = d.ProfileIndex == 0 ? QStringLiteral("0") : loaded.Profiles[d.ProfileIndex].Texts[0].mid(8);
+            const QString shown = d.ProfileIndex == 0 ? QStringLiteral("0")
+                                                      : loaded.Profiles[d.ProfileIndex].Texts[0].mid(8);
             QCOMPARE(QStringLiteral("shows ") + shown, d.Comments);
         }
     }
@@ -253,9 +262,9 @@ private slots:
             DiverLog log = newLog();
             QVERIFY(!SaveLog(DataFolder(probe.path(), &counting), Files, log));
         }
-        const int thirdRename = int(std::distance(
-            counting.trace.cbegin(),
-            std::find(counting.trace.cbegin(), counting.trace.cend(), QStringLiteral("rename type1.pel"))));
+        const int thirdRename = int(
+            std::distance(counting.trace.cbegin(), std::find(counting.trace.cbegin(), counting.trace.cend(),
+                                                             QStringLiteral("rename type1.pel"))));
         FaultyDisk disk;
         disk.fault = FaultyDisk::Fault::FailStep;
         disk.at = thirdRename;
@@ -281,12 +290,14 @@ private slots:
         // The journal of today's saves: the new file's size and checksum ("new" is three bytes).
         const QByteArray sum = QCryptographicHash::hash("new", QCryptographicHash::Sha256).toHex();
         const QByteArray checked = "{\"version\":2,\"files\":[{\"temp\":\".pelorin-save-1.tmp\",\"final\":\"log1.pel\","
-                                   "\"size\":3,\"sha256\":\"" + sum + "\"}],\"settings\":[]}";
+                                   "\"size\":3,\"sha256\":\""
+                                   + sum + "\"}],\"settings\":[]}";
         const QByteArray wrongSize = QByteArray(checked).replace("\"size\":3", "\"size\":4");
-        QTest::newRow("nothing to do") << QByteArray() << QStringList{} << int(RecoveryReport::Nothing) << QByteArray("old");
+        QTest::newRow("nothing to do") << QByteArray() << QStringList{} << int(RecoveryReport::Nothing)
+                                       << QByteArray("old");
         QTest::newRow("temporaries without a journal are removed")
-            << QByteArray() << QStringList{".pelorin-save-1.tmp", ".pelorin-one-0a1b2c3d.tmp"} << int(RecoveryReport::Undone)
-            << QByteArray("old");
+            << QByteArray() << QStringList{".pelorin-save-1.tmp", ".pelorin-one-0a1b2c3d.tmp"}
+            << int(RecoveryReport::Undone) << QByteArray("old");
         QTest::newRow("a journal finishes its renames")
             << journal << QStringList{".pelorin-save-1.tmp"} << int(RecoveryReport::Completed) << QByteArray("new");
         QTest::newRow("a journal whose renames were done")
@@ -420,7 +431,8 @@ private slots:
         QTest::addColumn<QString>("target"); // where the link points; "<folder>" a folder of the test
         QTest::newRow("a link to nothing") << QStringLiteral("<missing>");
         QTest::newRow("a link to a folder") << QStringLiteral("<folder>");
-        if (QFileInfo(QStringLiteral("/etc/hostname")).isFile() && QFileInfo(QStringLiteral("/etc/hostname")).ownerId() != ::geteuid())
+        if (QFileInfo(QStringLiteral("/etc/hostname")).isFile()
+            && QFileInfo(QStringLiteral("/etc/hostname")).ownerId() != ::geteuid())
             QTest::newRow("a link to another user's file") << QStringLiteral("/etc/hostname");
     }
 
@@ -565,15 +577,15 @@ private slots:
             seen.append(SaveStepName(step) + u' ' + QFileInfo(path).fileName());
         };
         QVERIFY(!SaveLog(DataFolder(dir.path()), Files, log, hook));
-        QCOMPARE(seen, (QStringList{"create .pelorin-save-1.tmp", "write .pelorin-save-1.tmp", "flush .pelorin-save-1.tmp",
-                                    "sync .pelorin-save-1.tmp", "close .pelorin-save-1.tmp",
-                                    "create .pelorin-journal.tmp", "write .pelorin-journal.tmp",
-                                    "flush .pelorin-journal.tmp", "sync .pelorin-journal.tmp",
-                                    "close .pelorin-journal.tmp", "rename .pelorin-save.journal",
-                                    QStringLiteral("sync-folder ") + QFileInfo(dir.path()).fileName(), "rename gear1.pel",
-                                    QStringLiteral("sync-folder ") + QFileInfo(dir.path()).fileName(),
-                                    QStringLiteral("settings ") + QFileInfo(dir.path()).fileName(),
-                                    "remove .pelorin-save.journal"}));
+        QCOMPARE(seen,
+                 (QStringList{"create .pelorin-save-1.tmp", "write .pelorin-save-1.tmp", "flush .pelorin-save-1.tmp",
+                              "sync .pelorin-save-1.tmp", "close .pelorin-save-1.tmp", "create .pelorin-journal.tmp",
+                              "write .pelorin-journal.tmp", "flush .pelorin-journal.tmp", "sync .pelorin-journal.tmp",
+                              "close .pelorin-journal.tmp", "rename .pelorin-save.journal",
+                              QStringLiteral("sync-folder ") + QFileInfo(dir.path()).fileName(), "rename gear1.pel",
+                              QStringLiteral("sync-folder ") + QFileInfo(dir.path()).fileName(),
+                              QStringLiteral("settings ") + QFileInfo(dir.path()).fileName(),
+                              "remove .pelorin-save.journal"}));
     }
 };
 

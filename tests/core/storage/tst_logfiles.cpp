@@ -14,7 +14,7 @@ using namespace pelorin::test;
 
 namespace {
 
-const DiverFiles DefaultFiles{QStringLiteral("log1.pel"), QStringLiteral("loc1.pel"), QStringLiteral("type1.pel"),
+const DiverFiles DefaultFiles{QStringLiteral("log1.pel"), QStringLiteral("loc1.pel"),  QStringLiteral("type1.pel"),
                               QStringLiteral("bud1.pel"), QStringLiteral("gear1.pel"), QStringLiteral("prof1.pel")};
 
 QStringList fileNames(const DiverFiles &f)
@@ -43,9 +43,11 @@ DiverLog fullLog()
     }
     log.Locations = {{QStringLiteral("Pool"), QStringLiteral("warm"), QStringLiteral("pool.bmp")},
                      {QStringLiteral("Récif €"), QStringLiteral("a\r\nb"), QString()}};
-    log.DiveTypes = {{QStringLiteral("Pleasure"), QStringLiteral("fun")}, {QStringLiteral("Night"), QString()},
+    log.DiveTypes = {{QStringLiteral("Pleasure"), QStringLiteral("fun")},
+                     {QStringLiteral("Night"), QString()},
                      {QStringLiteral("Deep"), QStringLiteral("below 30")}};
-    log.Buddies = {{QStringLiteral("None"), QString()}, {QStringLiteral("Zoë"), QStringLiteral("cert: “AOW”")},
+    log.Buddies = {{QStringLiteral("None"), QString()},
+                   {QStringLiteral("Zoë"), QStringLiteral("cert: “AOW”")},
                    {QStringLiteral("Bob"), QStringLiteral("-")}};
     log.GearList = {{QStringLiteral("Standard"), QString()}, {QStringLiteral("Drysuit"), QStringLiteral("7mm")}};
     for (int p = 1; p <= 2; ++p) {
@@ -163,9 +165,9 @@ private slots:
         QCOMPARE(log.Dives[1].Comments[0x80], QChar(0x20AC));
         QVERIFY(!SaveLog(DataFolder(dir.path()), DefaultFiles, log));
 
-        const QHash<QString, QByteArray> expected{{"log1.pel", dives},         {"loc1.pel", locations},
+        const QHash<QString, QByteArray> expected{{"log1.pel", dives},           {"loc1.pel", locations},
                                                   {"type1.pel", typesAsWritten}, {"bud1.pel", buddies},
-                                                  {"gear1.pel", gear},         {"prof1.pel", profiles}};
+                                                  {"gear1.pel", gear},           {"prof1.pel", profiles}};
         QCOMPARE(folderBytes(dir.path()), expected);
         QVERIFY(!QFileInfo::exists(dir.filePath("log1.pel.bak")));
     }
@@ -205,9 +207,9 @@ private slots:
         QTest::addColumn<int>("totalDives");
         QTest::addColumn<bool>("createdDefault");
         QTest::addColumn<QStringList>("damaged");
-        QTest::addColumn<QString>("comment");     // of dive 1
-        QTest::addColumn<QList<int>>("cdata");    // of dive 1
-        QTest::addColumn<int>("profileIndex");    // of dive 1
+        QTest::addColumn<QString>("comment");  // of dive 1
+        QTest::addColumn<QList<int>>("cdata"); // of dive 1
+        QTest::addColumn<int>("profileIndex"); // of dive 1
         QTest::addColumn<int>("locations");
         QTest::addColumn<QString>("firstLocation");
 
@@ -218,16 +220,16 @@ private slots:
                                           + str("c") + str("") + str("");
         const QByteArray twoProfiles = le16(1) + zeros(618) + zeros(618);
 
-        QTest::newRow("missing dive file") << QByteArray() << QString() << QByteArray() << 1 << true << none << ""
-                                           << zero << 0 << 1 << "Pool";
+        QTest::newRow("missing dive file")
+            << QByteArray() << QString() << QByteArray() << 1 << true << none << "" << zero << 0 << 1 << "Pool";
         // No save writes a dive file without dives: beside other files it is damage, and told. The
         // lists are still read.
         QTest::newRow("zero count, other files present")
             << le16(0) << "loc1.pel" << threeLocations << 1 << true << log << "" << zero << 0 << 3 << "a";
         QTest::newRow("empty dive file, other files present")
             << QByteArray("") << "bud1.pel" << QByteArray() << 1 << true << log << "" << zero << 0 << 1 << "Pool";
-        QTest::newRow("zero count alone") << le16(0) << QString() << QByteArray() << 1 << true << none << "" << zero
-                                          << 0 << 1 << "Pool";
+        QTest::newRow("zero count alone")
+            << le16(0) << QString() << QByteArray() << 1 << true << none << "" << zero << 0 << 1 << "Pool";
         QTest::newRow("only the dive file") << le16(1) + diveBytes("hi") << QString() << QByteArray() << 1 << false
                                             << none << "hi" << zero << 0 << 1 << "";
         QTest::newRow("bytes after the last record ignored")
@@ -241,32 +243,27 @@ private slots:
             << le16(5) + diveBytes("one") + diveBytes("two") << QString() << QByteArray() << 2 << false << log << "one"
             << zero << 0 << 1 << "";
         QTest::newRow("comment length past the end")
-            << le16(1) + zeros(42) + le16(100) + "abc" << QString() << QByteArray() << 1 << false << log << "abc" << zero
-            << 0 << 1 << "";
-        QTest::newRow("odd length: half a comment length")
-            << le16(1) + zeros(42) + "\x05" << QString() << QByteArray() << 1 << false << log << "" << zero << 0 << 1
-            << "";
+            << le16(1) + zeros(42) + le16(100) + "abc" << QString() << QByteArray() << 1 << false << log << "abc"
+            << zero << 0 << 1 << "";
+        QTest::newRow("odd length: half a comment length") << le16(1) + zeros(42) + "\x05" << QString() << QByteArray()
+                                                           << 1 << false << log << "" << zero << 0 << 1 << "";
         QTest::newRow("comment longer than 32767 bytes")
             << le16(1) + diveBytes(QByteArray(40000, 'L')) << QString() << QByteArray() << 1 << false << none
             << QString(40000, u'L') << zero << 0 << 1 << "";
-        QTest::newRow("list positions in range")
-            << le16(1) + diveBytes("", 2) << "loc1.pel" << threeLocations << 1 << false << none << "" << QList<int>{2, 0, 0, 0}
-            << 0 << 3 << "a";
+        QTest::newRow("list positions in range") << le16(1) + diveBytes("", 2) << "loc1.pel" << threeLocations << 1
+                                                 << false << none << "" << QList<int>{2, 0, 0, 0} << 0 << 3 << "a";
         QTest::newRow("location position past the list")
             << le16(1) + diveBytes("", 3, 0, 0, 0) << "loc1.pel" << threeLocations << 1 << false << log << "" << zero
             << 0 << 3 << "a";
         QTest::newRow("negative and too large list positions")
             << le16(1) + diveBytes("", 0, -1, 1, 32767) << QString() << QByteArray() << 1 << false << log << "" << zero
             << 0 << 1 << "";
-        QTest::newRow("profile index in range")
-            << le16(1) + diveBytes("", 0, 0, 0, 0, 1) << "prof1.pel" << twoProfiles << 1 << false << none << "" << zero
-            << 1 << 1 << "";
-        QTest::newRow("profile index past the table")
-            << le16(1) + diveBytes("", 0, 0, 0, 0, 2) << "prof1.pel" << twoProfiles << 1 << false << log << "" << zero
-            << 0 << 1 << "";
-        QTest::newRow("negative profile index")
-            << le16(1) + diveBytes("", 0, 0, 0, 0, -4) << QString() << QByteArray() << 1 << false << log << "" << zero
-            << 0 << 1 << "";
+        QTest::newRow("profile index in range") << le16(1) + diveBytes("", 0, 0, 0, 0, 1) << "prof1.pel" << twoProfiles
+                                                << 1 << false << none << "" << zero << 1 << 1 << "";
+        QTest::newRow("profile index past the table") << le16(1) + diveBytes("", 0, 0, 0, 0, 2) << "prof1.pel"
+                                                      << twoProfiles << 1 << false << log << "" << zero << 0 << 1 << "";
+        QTest::newRow("negative profile index") << le16(1) + diveBytes("", 0, 0, 0, 0, -4) << QString() << QByteArray()
+                                                << 1 << false << log << "" << zero << 0 << 1 << "";
         QTest::newRow("negative highest location index")
             << le16(1) + diveBytes() << "loc1.pel" << le16(-2) + str("x") + str("") + str("") << 1 << false
             << QStringList{"loc1.pel"} << "" << zero << 0 << 1 << "";
@@ -282,9 +279,8 @@ private slots:
         QTest::newRow("negative highest profile index")
             << le16(1) + diveBytes("", 0, 0, 0, 0, 1) << "prof1.pel" << le16(-1) + zeros(618) << 1 << false
             << QStringList{"log1.pel", "prof1.pel"} << "" << zero << 0 << 1 << "";
-        QTest::newRow("odd length profile file")
-            << le16(1) + diveBytes() << "prof1.pel" << le16(0) + zeros(301) << 1 << false << QStringList{"prof1.pel"}
-            << "" << zero << 0 << 1 << "";
+        QTest::newRow("odd length profile file") << le16(1) + diveBytes() << "prof1.pel" << le16(0) + zeros(301) << 1
+                                                 << false << QStringList{"prof1.pel"} << "" << zero << 0 << 1 << "";
     }
 
     void loadCases()
@@ -345,9 +341,15 @@ private slots:
                 for (int e = 0; e < edits && !bytes.isEmpty(); ++e) {
                     const int at = random.bounded(int(bytes.size()));
                     switch (random.bounded(3)) {
-                    case 0: bytes[at] = char(random.bounded(256)); break;
-                    case 1: bytes.truncate(at); break;
-                    default: bytes.insert(at, char(random.bounded(256))); break;
+                    case 0:
+                        bytes[at] = char(random.bounded(256));
+                        break;
+                    case 1:
+                        bytes.truncate(at);
+                        break;
+                    default:
+                        bytes.insert(at, char(random.bounded(256)));
+                        break;
                     }
                 }
                 QVERIFY(writeFile(dir.filePath(name), bytes));
@@ -375,8 +377,8 @@ private slots:
     // the report names the damaged file.
     void damagedFilesTable_data()
     {
-        QTest::addColumn<QString>("file");        // the damaged file
-        QTest::addColumn<QByteArray>("bytes");    // its damaged bytes
+        QTest::addColumn<QString>("file");     // the damaged file
+        QTest::addColumn<QByteArray>("bytes"); // its damaged bytes
         QTest::addColumn<QStringList>("reported");
 
         // The sound set is fullLog(): three dives, two of them with profiles.
@@ -561,9 +563,12 @@ private slots:
         QTest::addColumn<QStringList>("written");
 
         // The six files are saved as one: a file that cannot be written stops them all.
-        QTest::newRow("dive file is a folder") << "log1.pel" << "log1.pel" << QStringList{};
-        QTest::newRow("buddy file is a folder") << "bud1.pel" << "bud1.pel" << QStringList{};
-        QTest::newRow("profile file is a folder") << "prof1.pel" << "prof1.pel" << QStringList{};
+        QTest::newRow("dive file is a folder") << "log1.pel"
+                                               << "log1.pel" << QStringList{};
+        QTest::newRow("buddy file is a folder") << "bud1.pel"
+                                                << "bud1.pel" << QStringList{};
+        QTest::newRow("profile file is a folder") << "prof1.pel"
+                                                  << "prof1.pel" << QStringList{};
     }
 
     void failingSave()
@@ -648,8 +653,8 @@ private slots:
         const QString folder = dir.filePath("data");
         QVERIFY(QDir().mkpath(folder + "/sub"));
         DiverFiles files = DefaultFiles;
-        QString *names[] = {&files.LogFile, &files.LocationFile, &files.TypeFile,
-                            &files.BuddyFile, &files.GearFile, &files.ProfileFile};
+        QString *names[] = {&files.LogFile,   &files.LocationFile, &files.TypeFile,
+                            &files.BuddyFile, &files.GearFile,     &files.ProfileFile};
         *names[slot] = name;
 
         DiverLog log = fullLog();
@@ -674,12 +679,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason"); // empty: accepted
 
-        QTest::newRow("ordinary names") << 0 << "log1.pel" << "";
+        QTest::newRow("ordinary names") << 0 << "log1.pel"
+                                        << "";
         QTest::newRow("a name of 255 bytes") << 4 << QString(255, u'g') << "";
         QTest::newRow("a name of 60,000 characters") << 4 << QString(60000, u'g') << "File name too long";
         QTest::newRow("256 bytes in UTF-8") << 2 << QString(128, QChar(0xE9)) << "File name too long";
-        QTest::newRow("a folder of that name") << 1 << "taken" << "It is a folder, not a file.";
-        QTest::newRow("not a plain name") << 5 << "../prof1.pel" << "not a plain file name";
+        QTest::newRow("a folder of that name") << 1 << "taken"
+                                               << "It is a folder, not a file.";
+        QTest::newRow("not a plain name") << 5 << "../prof1.pel"
+                                          << "not a plain file name";
     }
 
     // A diver whose file could never be created is refused before his log is opened.
@@ -705,24 +713,23 @@ private slots:
 
     void profileRecordsKept_data()
     {
-        QTest::addColumn<int>("profiles");           // records 0..profiles-1, record k marked with Times[1] = k
-        QTest::addColumn<QList<int>>("references");  // ProfileIndex of dives 1..n
-        QTest::addColumn<QList<int>>("kept");        // marks of the records that remain
-        QTest::addColumn<QList<int>>("renumbered");  // ProfileIndex of dives 1..n after saving
+        QTest::addColumn<int>("profiles");          // records 0..profiles-1, record k marked with Times[1] = k
+        QTest::addColumn<QList<int>>("references"); // ProfileIndex of dives 1..n
+        QTest::addColumn<QList<int>>("kept");       // marks of the records that remain
+        QTest::addColumn<QList<int>>("renumbered"); // ProfileIndex of dives 1..n after saving
 
         QTest::newRow("all referenced") << 3 << QList<int>{1, 2} << QList<int>{0, 1, 2} << QList<int>{1, 2};
         QTest::newRow("unreferenced records stay in place")
             << 5 << QList<int>{3, 0, 1} << QList<int>{0, 1, 2, 3, 4} << QList<int>{3, 0, 1};
-        QTest::newRow("shared reference") << 4 << QList<int>{3, 3, 0, 3} << QList<int>{0, 1, 2, 3}
-                                          << QList<int>{3, 3, 0, 3};
+        QTest::newRow("shared reference")
+            << 4 << QList<int>{3, 3, 0, 3} << QList<int>{0, 1, 2, 3} << QList<int>{3, 3, 0, 3};
         QTest::newRow("no profiles used") << 3 << QList<int>{0, 0} << QList<int>{0, 1, 2} << QList<int>{0, 0};
         QTest::newRow("index outside the table means none")
             << 2 << QList<int>{7, -1, 1} << QList<int>{0, 1} << QList<int>{0, 0, 1};
         QTest::newRow("first profile of a default set") << 2 << QList<int>{1} << QList<int>{0, 1} << QList<int>{1};
         // Only a full table is compacted: the unused records go, the dives are renumbered.
         QTest::newRow("full table compacted")
-            << MaxStoredEntries << QList<int>{30000, 0, 5, 30000} << QList<int>{0, 5, 30000}
-            << QList<int>{2, 0, 1, 2};
+            << MaxStoredEntries << QList<int>{30000, 0, 5, 30000} << QList<int>{0, 5, 30000} << QList<int>{2, 0, 1, 2};
     }
 
     void profileRecordsKept()
@@ -798,16 +805,28 @@ private slots:
         DiverLog log = fullLog();
         ProfileRecord unused;
         switch (change) {
-        case 1: log.Dives[2].Comments = QStringLiteral("Сергей"); break;
-        case 2: log.Locations[1].Notes = QString(MaxStoredTextBytes + 1, u'n'); break;
-        case 3: log.Buddies[2].Name = QStringLiteral("\U0001F420"); break;
-        case 4: log.GearList[0].Notes = QStringLiteral("Ω"); break;
-        case 5: log.Profiles[2].Texts[4] = QStringLiteral("→"); break;
+        case 1:
+            log.Dives[2].Comments = QStringLiteral("Сергей");
+            break;
+        case 2:
+            log.Locations[1].Notes = QString(MaxStoredTextBytes + 1, u'n');
+            break;
+        case 3:
+            log.Buddies[2].Name = QStringLiteral("\U0001F420");
+            break;
+        case 4:
+            log.GearList[0].Notes = QStringLiteral("Ω");
+            break;
+        case 5:
+            log.Profiles[2].Texts[4] = QStringLiteral("→");
+            break;
         case 6:
             unused.Texts[0] = QStringLiteral("→");
             log.Profiles.append(unused);
             break;
-        case 7: log.Dives[1].Comments = QString(MaxStoredTextBytes, u'é'); break;
+        case 7:
+            log.Dives[1].Comments = QString(MaxStoredTextBytes, u'é');
+            break;
         }
         QCOMPARE(UnstorableTexts(log).isEmpty(), stored);
 
@@ -838,11 +857,11 @@ private slots:
         ProfileRecord unused;
         unused.Texts[0] = QStringLiteral("→"); // no dive shows it, but it is saved all the same
         log.Profiles.append(unused);
-        QCOMPARE(UnstorableTexts(log, 100),
-                 (QStringList{"dive 102: comments", "location 2: notes", "buddy 3: name", "gear 1: notes",
-                              "profile of dive 103: Surface Interval",
-                              "profile of dive 103: Pressure Group after the dive",
-                              QStringLiteral("profile record %1: Surface Interval").arg(log.Profiles.size() - 1)}));
+        QCOMPARE(
+            UnstorableTexts(log, 100),
+            (QStringList{"dive 102: comments", "location 2: notes", "buddy 3: name", "gear 1: notes",
+                         "profile of dive 103: Surface Interval", "profile of dive 103: Pressure Group after the dive",
+                         QStringLiteral("profile record %1: Surface Interval").arg(log.Profiles.size() - 1)}));
 
         // What is saved anyway still reads back: the marks as '?', the long text cut.
         QTemporaryDir dir;

@@ -1,5 +1,5 @@
-#include "core/storage/logsnapshot.h"
 #include "core/storage/filebytes.h"
+#include "core/storage/logsnapshot.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,10 +18,7 @@ void writeFile(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
-DiverFiles defaultFiles()
-{
-    return {"log1.pel", "loc1.pel", "type1.pel", "bud1.pel", "gear1.pel", "prof1.pel"};
-}
+DiverFiles defaultFiles() { return {"log1.pel", "loc1.pel", "type1.pel", "bud1.pel", "gear1.pel", "prof1.pel"}; }
 
 } // namespace
 

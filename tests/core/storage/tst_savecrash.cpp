@@ -31,7 +31,7 @@ class TestSaveCrash : public QObject {
 private slots:
     void kill_data()
     {
-        QTest::addColumn<int>("step");           // -1: a random moment
+        QTest::addColumn<int>("step"); // -1: a random moment
         QTest::addColumn<qint64>("microseconds");
         const QStringList steps = crasher().steps();
         QVERIFY(steps.size() > 10);

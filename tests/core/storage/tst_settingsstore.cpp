@@ -43,7 +43,8 @@ private slots:
         QCOMPARE(store.DefName(), QStringLiteral("Default"));
         const DefaultDiverSettings d = store.DefaultDiver();
         QCOMPARE(d.diver.DiverName, QStringLiteral("Default"));
-        QCOMPARE(d.diver.Files, (DiverFiles{"log1.pel", "loc1.pel", "type1.pel", "bud1.pel", "gear1.pel", "prof1.pel"}));
+        QCOMPARE(d.diver.Files,
+                 (DiverFiles{"log1.pel", "loc1.pel", "type1.pel", "bud1.pel", "gear1.pel", "prof1.pel"}));
         QCOMPARE(int(d.number), 1);
         QVERIFY(settings->allKeys().isEmpty()); // reading creates no key
     }
@@ -108,7 +109,8 @@ private slots:
         QTest::newRow("default number 0") << QByteArray("[Multi]\nDefNumber=0") << 0 << 0 << 1 << dflt;
         QTest::newRow("default number negative") << QByteArray("[Multi]\nDefNumber=-2") << 0 << 0 << 1 << dflt;
         QTest::newRow("default number past 16 bits") << QByteArray("[Multi]\nDefNumber=40000") << 0 << 0 << 1 << dflt;
-        QTest::newRow("default number with a NUL inside") << QByteArray("[Multi]\nDefNumber=3\\0") << 0 << 0 << 1 << dflt;
+        QTest::newRow("default number with a NUL inside")
+            << QByteArray("[Multi]\nDefNumber=3\\0") << 0 << 0 << 1 << dflt;
         QTest::newRow("default number not a number") << QByteArray("[Multi]\nDefNumber=two") << 0 << 0 << 1 << dflt;
         QTest::newRow("name with an unquoted comma")
             << QByteArray("[Multi]\nDefName=Smith, John") << 0 << 0 << 1 << QStringLiteral("Smith, John");

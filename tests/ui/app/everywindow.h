@@ -96,7 +96,6 @@ inline bool SaveScreenshot(QWidget *window, const QString &name)
 // Calls add(name, maker) for every window.
 template <typename Add> void ForEveryWindow(Add add)
 {
-
     add("logwindow", [](Workbench &b) {
         auto w = std::make_unique<FormLog>(b.state, b.settings, b.folder, b.services);
         w->setSplashWait(0);
@@ -128,10 +127,9 @@ template <typename Add> void ForEveryWindow(Add add)
         QTest::mouseClick(w->findChild<QPushButton *>("cmdPreview"), Qt::LeftButton);
         return w;
     });
-    add("divers", [](Workbench &b) {
-        return std::make_unique<FrmMulti>(b.state, b.settings, b.folder, b.services);
-    });
-    add("newdiver", [](Workbench &b) { return std::make_unique<FrmNewDiver>(b.state, b.services, nullptr, &b.folder); });
+    add("divers", [](Workbench &b) { return std::make_unique<FrmMulti>(b.state, b.settings, b.folder, b.services); });
+    add("newdiver",
+        [](Workbench &b) { return std::make_unique<FrmNewDiver>(b.state, b.services, nullptr, &b.folder); });
     add("newname", [](Workbench &b) { return std::make_unique<FrmNewName>(b.state, b.settings); });
     add("options", [](Workbench &b) { return std::make_unique<FrmOptions>(b.document, b.settings, b.services); });
     add("about", [](Workbench &b) { return std::make_unique<FrmAbout>(b.state, b.services); });

@@ -4,10 +4,10 @@
 #include "support/scripted.h"
 #include "ui/app/everywindow.h"
 #include "ui/app/messageboxes.h"
-#include "ui/logwindow/logwindowfixture.h"
 #include "ui/help/frmabout.h"
 #include "ui/help/frmsplash.h"
 #include "ui/lists/frmlocation.h"
+#include "ui/logwindow/logwindowfixture.h"
 #include "ui/profile/frmprofile.h"
 #include "ui/search/frmchart.h"
 #include "ui/search/frmresults.h"
@@ -141,7 +141,8 @@ void TstAccessibility::resultsFiguresFollowTheSearch()
             {{"lblMatch", matched}, {"lblTotal", total}, {"lblpercent", percent}}};
         for (const auto &[name, figure] : figures) {
             const Spoken s = spoken(search.Results()->findChild<QLabel *>(QLatin1String(name)));
-            QVERIFY2(!s.name.isEmpty() && s.name != figure, qPrintable(QStringLiteral("%1: name %2, value %3").arg(QLatin1String(name), s.name, s.value)));
+            QVERIFY2(!s.name.isEmpty() && s.name != figure,
+                     qPrintable(QStringLiteral("%1: name %2, value %3").arg(QLatin1String(name), s.name, s.value)));
             QCOMPARE(s.value, figure);
             QCOMPARE(s.text, figure);
         }
@@ -216,9 +217,9 @@ void TstAccessibility::everyControlSaysWhatItIs()
     QVERIFY(ShowAndSettle(window.get()));
 
     static const QList<QAccessible::Role> controls = {
-        QAccessible::PushButton, QAccessible::CheckBox, QAccessible::RadioButton, QAccessible::ComboBox,
-        QAccessible::EditableText, QAccessible::SpinBox, QAccessible::Slider, QAccessible::List,
-        QAccessible::Table, QAccessible::Tree, QAccessible::PageTab, QAccessible::StaticText};
+        QAccessible::PushButton,   QAccessible::CheckBox, QAccessible::RadioButton, QAccessible::ComboBox,
+        QAccessible::EditableText, QAccessible::SpinBox,  QAccessible::Slider,      QAccessible::List,
+        QAccessible::Table,        QAccessible::Tree,     QAccessible::PageTab,     QAccessible::StaticText};
     QStringList faults;
     int seen = 0;
     std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *a) {
@@ -232,13 +233,15 @@ void TstAccessibility::everyControlSaysWhatItIs()
         if (control && (a->role() != QAccessible::StaticText || figure)) {
             ++seen;
             QObject *o = a->object();
-            const QString who = QStringLiteral("%1 \"%2\"").arg(o ? QString::fromLatin1(o->metaObject()->className()) : QString(),
-                                                                o ? o->objectName() : QString());
+            const QString who = QStringLiteral("%1 \"%2\"")
+                                    .arg(o ? QString::fromLatin1(o->metaObject()->className()) : QString(),
+                                         o ? o->objectName() : QString());
             // Lists and tables have no one value; Qt repeats their name there.
             const bool valued = a->role() != QAccessible::List && a->role() != QAccessible::Table
                                 && a->role() != QAccessible::Tree;
             if (name.trimmed().isEmpty())
-                faults << who + QStringLiteral(": no name, in ") + (o && o->parent() ? o->parent()->objectName() : QString());
+                faults << who + QStringLiteral(": no name, in ")
+                              + (o && o->parent() ? o->parent()->objectName() : QString());
             else if (valued && !value.isEmpty() && name == value)
                 faults << who + QStringLiteral(": named by its value \"%1\"").arg(value);
         }
@@ -274,7 +277,11 @@ void TstAccessibility::messageWhileBuildingIsCentredOnItsWindow()
     QtMessageBoxes().show(&window, QStringLiteral("The list of divers could not be read whole."),
                           QStringLiteral("Error"), MessageStyle::Exclamation);
     QVERIFY2(qAbs(centre.x() - expected.x()) <= 1 && qAbs(centre.y() - expected.y()) <= 1,
-             qPrintable(QStringLiteral("box centre %1,%2, window centre %3,%4").arg(centre.x()).arg(centre.y()).arg(expected.x()).arg(expected.y())));
+             qPrintable(QStringLiteral("box centre %1,%2, window centre %3,%4")
+                            .arg(centre.x())
+                            .arg(centre.y())
+                            .arg(expected.x())
+                            .arg(expected.y())));
 }
 
 QTEST_MAIN(TstAccessibility)

@@ -53,8 +53,9 @@ double textContrast(const QImage &image, QRect area)
 
 QString describe(const QWidget *w, const QString &what = {})
 {
-    return QStringLiteral("%1 \"%2\"%3").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
-                                              what.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(what));
+    return QStringLiteral("%1 \"%2\"%3")
+        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
+             what.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(what));
 }
 
 struct Measured {
@@ -182,8 +183,8 @@ void TstContrast::textStandsOut()
         }
     }
     QVERIFY(SaveScreenshot(window.get(), QString::fromLatin1(QTest::currentDataTag())
-                                              .replace(QLatin1String(", "), QLatin1String("-"))
-                                              .replace(u' ', u'-')));
+                                             .replace(QLatin1String(", "), QLatin1String("-"))
+                                             .replace(u' ', u'-')));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     // A window with text (the splash is a picture) has some of it measured.
     if (qstrcmp(QTest::currentDataTag(), "splash") != 0 && !QByteArray(QTest::currentDataTag()).startsWith("splash"))

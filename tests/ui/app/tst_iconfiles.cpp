@@ -32,7 +32,8 @@ QImage TstIconFiles::drawn(int size)
 
 QString TstIconFiles::iconFile(const QString &folder, const QString &suffix)
 {
-    return QDir(QStringLiteral(PELORIN_ICON_DIR)).filePath(folder + QStringLiteral("/apps/") + QStringLiteral(PELORIN_APP_ID) + suffix);
+    return QDir(QStringLiteral(PELORIN_ICON_DIR))
+        .filePath(folder + QStringLiteral("/apps/") + QStringLiteral(PELORIN_APP_ID) + suffix);
 }
 
 void TstIconFiles::pngMatchesTheDrawing_data()
@@ -71,7 +72,9 @@ void TstIconFiles::svgDrawsTheSameFlag()
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x) {
             const QRgb a = rendered.pixel(x, y), b = png.pixel(x, y);
-            if (qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) + qAbs(qAlpha(a) - qAlpha(b)) > 48)
+            if (qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b))
+                    + qAbs(qAlpha(a) - qAlpha(b))
+                > 48)
                 ++differing;
         }
     QVERIFY2(differing < 256 * 256 / 100, qPrintable(QString::number(differing)));

@@ -41,7 +41,9 @@ private slots:
         QVERIFY(bar->maximum() > 0);
         QPushButton *close = f.ui().cmdClose;
         const QRect seen = scroller->viewport()->rect();
-        const auto inView = [&] { return seen.contains(QRect(close->mapTo(scroller->viewport(), QPoint()), close->size())); };
+        const auto inView = [&] {
+            return seen.contains(QRect(close->mapTo(scroller->viewport(), QPoint()), close->size()));
+        };
         QVERIFY(!inView());
 
         // Clicks beyond the bars' handles, as the diver pages down and right (Close stands

@@ -6,8 +6,8 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QScreen>
@@ -77,8 +77,8 @@ void TstWindowLayout::everyControlFits()
         // A control sizes its own parts (a combo box's line edit, a tab bar's scroll arrows, a
         // table's header); the control itself is checked.
         QWidget *parent = w->parentWidget();
-        if (qobject_cast<QComboBox *>(parent) || qobject_cast<QAbstractSpinBox *>(parent) || qobject_cast<QTabBar *>(parent)
-            || qobject_cast<QAbstractItemView *>(parent))
+        if (qobject_cast<QComboBox *>(parent) || qobject_cast<QAbstractSpinBox *>(parent)
+            || qobject_cast<QTabBar *>(parent) || qobject_cast<QAbstractItemView *>(parent))
             continue;
         const QSize wanted = w->minimumSizeHint();
         if (wanted.isValid() && (w->width() < wanted.width() || w->height() < wanted.height()))
@@ -107,11 +107,17 @@ void TstWindowLayout::everyControlFits()
         if (frame.width() <= area.width() && frame.height() <= area.height()) {
             if (!area.contains(frame))
                 faults << QStringLiteral("the window at %1,%2 %3x%4 leaves the screen's %5x%6")
-                              .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
-                              .arg(area.width()).arg(area.height());
+                              .arg(frame.x())
+                              .arg(frame.y())
+                              .arg(frame.width())
+                              .arg(frame.height())
+                              .arg(area.width())
+                              .arg(area.height());
         } else if (!area.contains(frame.topLeft()) || (frame.left() != area.left() && frame.width() > area.width())
                    || (frame.top() != area.top() && frame.height() > area.height())) {
-            faults << QStringLiteral("the window at %1,%2, larger than the screen, hides its top left").arg(frame.x()).arg(frame.y());
+            faults << QStringLiteral("the window at %1,%2, larger than the screen, hides its top left")
+                          .arg(frame.x())
+                          .arg(frame.y());
         }
     }
     QVERIFY(SaveScreenshot(window.get(), QString::fromLatin1(QTest::currentDataTag())));

@@ -18,7 +18,8 @@ class TstWindowMemory : public QObject {
 
     static QSettings settings()
     {
-        return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pelorin"), QStringLiteral("Pelorin"));
+        return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pelorin"),
+                         QStringLiteral("Pelorin"));
     }
 
     static QRect shownAt()
@@ -63,7 +64,7 @@ private slots:
     {
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         settings().setValue(QStringLiteral("Windows/Help/") + ScreenSetupKey(),
-                             QRect(area.right() + 500, area.bottom() + 500, 300, 250));
+                            QRect(area.right() + 500, area.bottom() + 500, 300, 250));
         const QRect at = shownAt();
         QCOMPARE(at.size(), QSize(300, 250));
         QVERIFY2(area.contains(at), qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));

@@ -247,7 +247,9 @@ private slots:
         LogWindowFixture f;
         useLog(f);
         FrmDiveList *w = openWithF6(f);
-        const auto bold = [w](int row) { return w->model().data(w->model().index(row, DateColumn), Qt::FontRole).value<QFont>().bold(); };
+        const auto bold = [w](int row) {
+            return w->model().data(w->model().index(row, DateColumn), Qt::FontRole).value<QFont>().bold();
+        };
         QVERIFY(bold(5));
         QVERIFY(!bold(4));
         QCOMPARE(w->model().data(w->model().index(5, LocationColumn), Qt::AccessibleDescriptionRole).toString(),
@@ -272,7 +274,8 @@ private slots:
         // Dive 6, the shown one, becomes the deepest as its depth is typed.
         LogWindowFixture::clickAndType(f.ui().txtBData[MaxDepth], QStringLiteral("95"));
         QTRY_COMPARE(rows(w), (QList<int>{2, 4, 3, 1, 5, 6}));
-        QCOMPARE(w->model().data(w->model().index(5, MaxDepthColumn), Qt::DisplayRole).toString(), QStringLiteral("95"));
+        QCOMPARE(w->model().data(w->model().index(5, MaxDepthColumn), Qt::DisplayRole).toString(),
+                 QStringLiteral("95"));
 
         // Go to dive 3 from the list, then Delete it in the log window.
         w->activateWindow();

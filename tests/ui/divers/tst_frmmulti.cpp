@@ -67,7 +67,10 @@ class TstFrmMulti : public QObject {
         return all;
     }
     static void show(QDialog &w) { ShowActive(w); }
-    static void click(QDialog &w, const char *name) { QTest::mouseClick(w.findChild<QPushButton *>(name), Qt::LeftButton); }
+    static void click(QDialog &w, const char *name)
+    {
+        QTest::mouseClick(w.findChild<QPushButton *>(name), Qt::LeftButton);
+    }
     static QListWidget *list(QDialog &w) { return w.findChild<QListWidget *>("lstDivers"); }
 
 private slots:
@@ -126,7 +129,10 @@ private slots:
         click(w, "cmdOkay");
         QVERIFY(!w.isVisible());
         QCOMPARE(readFile(diversPath()), diversBytes({ann}));
-        QVERIFY(readFile(diversPath()).startsWith(QByteArray("\x01\x00\x03\x00" "Ann", 7)));
+        QVERIFY(readFile(diversPath())
+                    .startsWith(QByteArray("\x01\x00\x03\x00"
+                                           "Ann",
+                                           7)));
         QCOMPARE(m_state.DiverName, QStringLiteral("Ann"));
         QCOMPARE(m_state.Files, ann.Files);
         QVERIFY(m_fx->writes.isEmpty());
@@ -215,10 +221,9 @@ private slots:
         QCOMPARE(texts(list(w)), (QStringList{"Ann", "Bob", "Cid - Default"}));
         QCOMPARE(list(w)->currentRow(), 2);
         QVERIFY(list(w)->item(2)->isSelected());
-        QCOMPARE(m_fx->writes, (QStringList{"Multi/DefLog=log3.pel", "Multi/DefLoc=loc3.pel",
-                                            "Multi/DefType=type3.pel", "Multi/DefBud=bud3.pel",
-                                            "Multi/DefGear=gear3.pel", "Multi/DefName=Cid", "Multi/DefNumber=3",
-                                            "Multi/DefProf=prof3.pel"}));
+        QCOMPARE(m_fx->writes, (QStringList{"Multi/DefLog=log3.pel", "Multi/DefLoc=loc3.pel", "Multi/DefType=type3.pel",
+                                            "Multi/DefBud=bud3.pel", "Multi/DefGear=gear3.pel", "Multi/DefName=Cid",
+                                            "Multi/DefNumber=3", "Multi/DefProf=prof3.pel"}));
         // The settings are written at once, the divers file only on the way out.
         QCOMPARE(readFile(diversPath()), diversBytes(numberedDivers(3)));
         QCOMPARE(m_state.DiverName, QStringLiteral("Ann"));
@@ -261,10 +266,10 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("style");
 
-        QTest::newRow("the default diver") << 1 << 0 << "You can not delete the Default Diver." << "Error"
-                                           << int(MessageStyle::Exclamation);
-        QTest::newRow("the diver whose log is open")
-            << 2 << 3 << "You can not delete the diver whose log is open." << "Error" << int(MessageStyle::Exclamation);
+        QTest::newRow("the default diver") << 1 << 0 << "You can not delete the Default Diver."
+                                           << "Error" << int(MessageStyle::Exclamation);
+        QTest::newRow("the diver whose log is open") << 2 << 3 << "You can not delete the diver whose log is open."
+                                                     << "Error" << int(MessageStyle::Exclamation);
         QTest::newRow("answered No") << 0 << 0
                                      << "This will permanently delete this divers records.  Are you sure you want "
                                         "to continue?"

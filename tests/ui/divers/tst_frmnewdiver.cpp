@@ -94,20 +94,19 @@ private slots:
     void okay_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QList<int>>("lists"); // positions chosen in cboLoc, cboType, cboBud, cboGear
+        QTest::addColumn<QList<int>>("lists");  // positions chosen in cboLoc, cboType, cboBud, cboGear
         QTest::addColumn<QStringList>("files"); // the new diver's six files; empty: refused
         QTest::addColumn<QString>("message");
 
         const QStringList third{"log3.pel", "loc3.pel", "type3.pel", "bud3.pel", "gear3.pel", "prof3.pel"};
         QTest::newRow("new everywhere") << "Cid" << QList<int>{0, 0, 0, 0} << third << "";
         QTest::newRow("Bob's lists") << "Cid" << QList<int>{2, 2, 2, 2}
-                                     << QStringList{"log3.pel", "loc2.pel", "type2.pel", "bud2.pel", "gear2.pel",
-                                                    "prof3.pel"}
+                                     << QStringList{"log3.pel", "loc2.pel",  "type2.pel",
+                                                    "bud2.pel", "gear2.pel", "prof3.pel"}
                                      << "";
-        QTest::newRow("new locations, Ann's gear") << "Cid" << QList<int>{0, 0, 0, 1}
-                                                   << QStringList{"log3.pel", "loc3.pel", "type3.pel", "bud3.pel",
-                                                                  "gear1.pel", "prof3.pel"}
-                                                   << "";
+        QTest::newRow("new locations, Ann's gear")
+            << "Cid" << QList<int>{0, 0, 0, 1}
+            << QStringList{"log3.pel", "loc3.pel", "type3.pel", "bud3.pel", "gear1.pel", "prof3.pel"} << "";
         QTest::newRow("other letter case") << "bob" << QList<int>{0, 0, 0, 0} << third << "";
         QTest::newRow("name as typed") << " Cid  " << QList<int>{0, 0, 0, 0} << third << "";
         QTest::newRow("name used") << "Bob" << QList<int>{0, 0, 0, 0} << QStringList{}

@@ -96,17 +96,47 @@ void TstFrmNewName::waysOut_data()
     QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("stored");
 
-    QTest::newRow("first start, empty box") << "" << "" << "okay" << "Default";
-    QTest::newRow("first start, a name") << "" << "Ann" << "okay" << "Ann";
-    QTest::newRow("typing replaces the old name") << "Default" << "Bob" << "enter" << "Bob";
-    QTest::newRow("name kept as it was") << "Dora" << "" << "okay" << "Dora";
-    QTest::newRow("name as typed, blanks and all") << "" << " Eve  " << "okay" << " Eve  ";
-    QTest::newRow("non-ASCII name") << "Zoë" << "" << "okay" << "Zoë";
+    QTest::newRow("first start, empty box") << ""
+                                            << ""
+                                            << "okay"
+                                            << "Default";
+    QTest::newRow("first start, a name") << ""
+                                         << "Ann"
+                                         << "okay"
+                                         << "Ann";
+    QTest::newRow("typing replaces the old name") << "Default"
+                                                  << "Bob"
+                                                  << "enter"
+                                                  << "Bob";
+    QTest::newRow("name kept as it was") << "Dora"
+                                         << ""
+                                         << "okay"
+                                         << "Dora";
+    QTest::newRow("name as typed, blanks and all") << ""
+                                                   << " Eve  "
+                                                   << "okay"
+                                                   << " Eve  ";
+    QTest::newRow("non-ASCII name") << "Zoë"
+                                    << ""
+                                    << "okay"
+                                    << "Zoë";
     // No Cancel: Esc and the window manager's close store like Okay.
-    QTest::newRow("Esc stores the name") << "" << "Cid" << "esc" << "Cid";
-    QTest::newRow("Esc on an empty box") << "" << "" << "esc" << "Default";
-    QTest::newRow("window closed") << "Default" << "Finn" << "close" << "Finn";
-    QTest::newRow("window closed, empty box") << "" << "" << "close" << "Default";
+    QTest::newRow("Esc stores the name") << ""
+                                         << "Cid"
+                                         << "esc"
+                                         << "Cid";
+    QTest::newRow("Esc on an empty box") << ""
+                                         << ""
+                                         << "esc"
+                                         << "Default";
+    QTest::newRow("window closed") << "Default"
+                                   << "Finn"
+                                   << "close"
+                                   << "Finn";
+    QTest::newRow("window closed, empty box") << ""
+                                              << ""
+                                              << "close"
+                                              << "Default";
 }
 
 void TstFrmNewName::waysOut()

@@ -194,7 +194,8 @@ private slots:
         QTest::newRow("relabel") << imp << 100 << int(MessageAnswer::Relabel) << met << 100 << 1 << true;
         QTest::newRow("cancel") << imp << 100 << int(MessageAnswer::Cancel) << imp << 100 << 1 << false;
         QTest::newRow("metric to imperial") << met << 30 << int(MessageAnswer::Convert) << imp << 98 << 1 << true;
-        QTest::newRow("too large for feet") << met << 10000 << int(MessageAnswer::Convert) << met << 10000 << 2 << false;
+        QTest::newRow("too large for feet")
+            << met << 10000 << int(MessageAnswer::Convert) << met << 10000 << 2 << false;
     }
     void unitsFrame()
     {

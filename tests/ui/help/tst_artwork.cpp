@@ -120,7 +120,8 @@ void TstArtwork::iconHasSmallAndLargeSizes()
     QVERIFY(sizes.contains(QSize(256, 256)));
     // Drawn for 16 pixels, not scaled down: the flag's red and white are both there.
     const QImage small = icon.pixmap(16, 16).toImage();
-    QVERIFY(countPixels(small, small.rect(), [](QRgb c) { return qRed(c) > 180 && qGreen(c) < 80 && qAlpha(c) == 255; }) > 40);
+    QVERIFY(countPixels(small, small.rect(), [](QRgb c) { return qRed(c) > 180 && qGreen(c) < 80 && qAlpha(c) == 255; })
+            > 40);
     QVERIFY(countPixels(small, small.rect(), [](QRgb c) { return qGray(c) > 230 && qAlpha(c) == 255; }) > 8);
 }
 

@@ -43,7 +43,8 @@ class TestFrmData : public QObject {
         FrmData w;
         Controls c;
         Editor(int kind, UiServices &services, AppState log = ListLog())
-            : state((log.ListKind = qint16(kind), std::move(log))), w(*new LogDocument(state, qApp), services), c(controlsOf(w))
+            : state((log.ListKind = qint16(kind), std::move(log))), w(*new LogDocument(state, qApp), services),
+              c(controlsOf(w))
         {
             ShowActive(w);
         }
@@ -219,7 +220,7 @@ private slots:
                                     state.Dives[3].CData[BuddySlot], state.Dives[4].CData[BuddySlot]};
         QCOMPARE(buddies, (QList<qint16>{0, 0, 1, 1}));
         QCOMPARE(state.Dives[2].CData[TypeSlot], 1); // other lists untouched
-        QCOMPARE(state.Buddies.size(), 3);            // the list itself only on closing
+        QCOMPARE(state.Buddies.size(), 3);           // the list itself only on closing
 
         // Nothing is selected now: a second Delete does nothing and asks nothing.
         QTest::mouseClick(c.cmdDelete, Qt::LeftButton);
@@ -252,7 +253,8 @@ private slots:
         const DataFolder folder(dir.path());
         AppState log = ListLog();
         log.Files = {"log1.pel", "loc1.pel", "type1.pel", "bud1.pel", "gear1.pel", "prof1.pel"};
-        log.Divers = {{"Ann", log.Files}, {"Cid", {"log3.pel", "loc3.pel", "type3.pel", "bud1.pel", "gear3.pel", "prof3.pel"}}};
+        log.Divers = {{"Ann", log.Files},
+                      {"Cid", {"log3.pel", "loc3.pel", "type3.pel", "bud1.pel", "gear3.pel", "prof3.pel"}}};
         log.ListKind = BuddySlot;
         QVERIFY(writeFile(dir.filePath("log3.pel"), cidFile));
         {

@@ -36,10 +36,8 @@ class TestFrmLocation : public QObject {
         QPushButton *cmdPict;
         QLabel *picMap;
         Editor(UiServices &services, AppState log = ListLog())
-            : state(std::move(log)),
-              w(*new LogDocument(state, qApp), services),
-              cboData(w.findChild<QComboBox *>("cboData")),
-              cmdPict(w.findChild<QPushButton *>("cmdPict")),
+            : state(std::move(log)), w(*new LogDocument(state, qApp), services),
+              cboData(w.findChild<QComboBox *>("cboData")), cmdPict(w.findChild<QPushButton *>("cmdPict")),
               picMap(w.findChild<QLabel *>("picMap"))
         {
             ShowActive(w);

@@ -47,14 +47,22 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("stored");
 
-        QTest::newRow("3OOO") << int(PressureIn) << "3OOO" << "3" << 3;
-        QTest::newRow("12,5") << int(Weight) << "12,5" << "12" << 12;
-        QTest::newRow("27.5 rounds to even 28") << int(AirTemp) << "27.5" << "28" << 28;
-        QTest::newRow("12 and a letter") << int(PressureOut) << "12 b" << "12" << 12;
-        QTest::newRow("beyond 32000 shows the previous dive's") << int(TankSize) << "40000" << "80" << 80;
-        QTest::newRow("visibility 0 is an empty box") << int(Visibility) << "0" << "" << 0;
-        QTest::newRow("visibility 250 is an empty box") << int(Visibility) << "250" << "" << 0;
-        QTest::newRow("bottom time 4x") << int(BottomTime) << "4x" << "4" << 4;
+        QTest::newRow("3OOO") << int(PressureIn) << "3OOO"
+                              << "3" << 3;
+        QTest::newRow("12,5") << int(Weight) << "12,5"
+                              << "12" << 12;
+        QTest::newRow("27.5 rounds to even 28") << int(AirTemp) << "27.5"
+                                                << "28" << 28;
+        QTest::newRow("12 and a letter") << int(PressureOut) << "12 b"
+                                         << "12" << 12;
+        QTest::newRow("beyond 32000 shows the previous dive's") << int(TankSize) << "40000"
+                                                                << "80" << 80;
+        QTest::newRow("visibility 0 is an empty box") << int(Visibility) << "0"
+                                                      << "" << 0;
+        QTest::newRow("visibility 250 is an empty box") << int(Visibility) << "250"
+                                                        << "" << 0;
+        QTest::newRow("bottom time 4x") << int(BottomTime) << "4x"
+                                        << "4" << 4;
     }
 
     void measurementBoxShowsWhatIsStored()

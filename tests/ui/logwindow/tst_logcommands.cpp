@@ -37,9 +37,9 @@ private slots:
     void everyCommandIsEnabled()
     {
         LogWindowFixture f;
-        for (QWidget *w : std::initializer_list<QWidget *>{f.ui().cmdLoc, f.ui().cmdType, f.ui().cmdBuddy,
-                                                           f.ui().cmdGear, f.ui().cmdProfile, f.ui().cmdPrint,
-                                                           f.ui().cmdChart})
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{f.ui().cmdLoc, f.ui().cmdType, f.ui().cmdBuddy, f.ui().cmdGear,
+                                              f.ui().cmdProfile, f.ui().cmdPrint, f.ui().cmdChart})
             QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
         for (QAction *a : {f.ui().mnuLoc, f.ui().mnuType, f.ui().mnuBud, f.ui().mnuGear, f.ui().mnuProfile,
                            f.ui().mnuPrint, f.ui().mnuChart, f.ui().mnuOptions})

@@ -24,8 +24,10 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("caption");
         QTest::newRow("no setting") << QString() << "PSI In";
-        QTest::newRow("imperial") << "0" << "PSI In";
-        QTest::newRow("metric") << "1" << "Bar In";
+        QTest::newRow("imperial") << "0"
+                                  << "PSI In";
+        QTest::newRow("metric") << "1"
+                                << "Bar In";
     }
     void pressureCaptionFollowsUnits()
     {
@@ -43,14 +45,14 @@ private slots:
     void controlsCarryTheirNames()
     {
         LogWindowFixture f;
-        for (const char *name : {"txtDNum", "vsbDNum", "txtAData(0)", "txtAData(6)", "txtBData(9)", "cboCData(3)",
-                                 "hsbViz", "chkEData(7)", "optRate(2)", "imgRate(0)", "txtDData", "picProfile",
-                                 "lblTime", "lblAvgTime", "lblAvgDepth", "lblTotal", "lblData(5)", "cmdNew",
-                                 "cmdClear", "cmdPrint", "cmdChart", "cmdClose", "cmdLoc", "cmdProfile"})
+        for (const char *name : {"txtDNum",  "vsbDNum",     "txtAData(0)", "txtAData(6)", "txtBData(9)", "cboCData(3)",
+                                 "hsbViz",   "chkEData(7)", "optRate(2)",  "imgRate(0)",  "txtDData",    "picProfile",
+                                 "lblTime",  "lblAvgTime",  "lblAvgDepth", "lblTotal",    "lblData(5)",  "cmdNew",
+                                 "cmdClear", "cmdPrint",    "cmdChart",    "cmdClose",    "cmdLoc",      "cmdProfile"})
             QVERIFY2(f.form->findChild<QWidget *>(name), name);
-        for (const char *name : {"mnuOptions", "mnuChDiver", "mnuExit", "mnuNew", "mnuClear", "mnuDelete", "mnuChart",
-                                 "mnuPrint", "mnuLoc", "mnuType", "mnuBud", "mnuGear", "mnuProfile", "mnuCont",
-                                 "mnuAbout", "mnuEmail", "mnuWebPage"})
+        for (const char *name :
+             {"mnuOptions", "mnuChDiver", "mnuExit", "mnuNew", "mnuClear", "mnuDelete", "mnuChart", "mnuPrint",
+              "mnuLoc", "mnuType", "mnuBud", "mnuGear", "mnuProfile", "mnuCont", "mnuAbout", "mnuEmail", "mnuWebPage"})
             QVERIFY2(f.form->findChild<QAction *>(name), name);
         QCOMPARE(f.form->findChild<QLabel *>("lblData(5)")->text(), QString("    Out"));
         QCOMPARE(f.ui().chkEData[Surge]->accessibleName(), QString("Condition: Surge"));

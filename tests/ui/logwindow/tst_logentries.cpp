@@ -181,9 +181,15 @@ private slots:
         QTest::addColumn<QString>("avgDepth");
 
         // Bottom times 45, 50, 38; depths 30, 20, 10.
-        QTest::newRow("dive 3") << 3 << "2:13" << "44" << "20";
-        QTest::newRow("dive 2") << 2 << "1:35" << "47" << "25";
-        QTest::newRow("dive 1") << 1 << "0:45" << "45" << "30";
+        QTest::newRow("dive 3") << 3 << "2:13"
+                                << "44"
+                                << "20";
+        QTest::newRow("dive 2") << 2 << "1:35"
+                                << "47"
+                                << "25";
+        QTest::newRow("dive 1") << 1 << "0:45"
+                                << "45"
+                                << "30";
     }
 
     void totals()

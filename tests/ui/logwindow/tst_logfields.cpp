@@ -31,13 +31,19 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("stored");
 
-        QTest::newRow("year 97") << int(Year) << "97" << "1997" << 1997;
-        QTest::newRow("empty month copies dive 1") << int(Month) << "" << "6" << 6;
-        QTest::newRow("five-digit year copies dive 1") << int(Year) << "20011" << "1999" << 1999;
-        QTest::newRow("minute padded") << int(ExitMinute) << "7" << "07" << 7;
+        QTest::newRow("year 97") << int(Year) << "97"
+                                 << "1997" << 1997;
+        QTest::newRow("empty month copies dive 1") << int(Month) << ""
+                                                   << "6" << 6;
+        QTest::newRow("five-digit year copies dive 1") << int(Year) << "20011"
+                                                       << "1999" << 1999;
+        QTest::newRow("minute padded") << int(ExitMinute) << "7"
+                                       << "07" << 7;
         // A refused value leaves the box showing what the dive keeps.
-        QTest::newRow("month 13 refused") << int(Month) << "13" << "0" << 0;
-        QTest::newRow("9e9 refused") << int(Day) << "9e9" << "0" << 0;
+        QTest::newRow("month 13 refused") << int(Month) << "13"
+                                          << "0" << 0;
+        QTest::newRow("9e9 refused") << int(Day) << "9e9"
+                                     << "0" << 0;
     }
 
     void dateAndTimeBoxesStoreOnLeaving()

@@ -90,9 +90,12 @@ class TestLogPendingEdit : public QObject {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("year") << "year" << "1999" << 1999 << "1999";
-        QTest::newRow("entry hour") << "entry hour" << "7" << 7 << "7";
-        QTest::newRow("new buddy") << "buddy" << "Kim" << 1 << "Kim";
+        QTest::newRow("year") << "year"
+                              << "1999" << 1999 << "1999";
+        QTest::newRow("entry hour") << "entry hour"
+                                    << "7" << 7 << "7";
+        QTest::newRow("new buddy") << "buddy"
+                                   << "Kim" << 1 << "Kim";
     }
 
 private slots:
@@ -461,9 +464,8 @@ private slots:
         f.useDives(threeDives());
         f.settings.WriteOptions(0, 1);
         f.state.Dives[2].Comments = QString::fromUtf8("Snow \u2603");
-        ModalAnswerer answerer([](QWidget *w) {
-            QTest::mouseClick(w->findChild<QPushButton *>("cmdOkay"), Qt::LeftButton);
-        });
+        ModalAnswerer answerer(
+            [](QWidget *w) { QTest::mouseClick(w->findChild<QPushButton *>("cmdOkay"), Qt::LeftButton); });
         QSignalSpy saved(f.form.get(), &FormLog::LogSaved);
         int savesBeforeWarning = -1;
         f.messages.whileShown = [&](const ShownMessage &) { savesBeforeWarning = int(saved.size()); };

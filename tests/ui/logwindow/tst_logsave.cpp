@@ -94,7 +94,6 @@ private slots:
         QTest::newRow("Exit, Cancel keeps the window open") << 1;
     }
 
-
     // Another computer's sync rewrote the dive file while the log was open: nothing of either
     // version is lost, and the diver is told where the other one is.
     void changedOnDiskAtExit()

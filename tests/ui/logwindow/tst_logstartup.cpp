@@ -1,12 +1,12 @@
 #include "logwindowfixture.h"
 
 #include "core/logbook/entries.h"
+#include "core/storage/diversfile.h"
 #include "core/storage/filebytes.h"
 #include "core/storage/filesetsave.h"
-#include "core/storage/diversfile.h"
 #include "core/storage/logfiles.h"
-#include "ui/divers/frmnewname.h"
 #include "pelorin_build.h"
+#include "ui/divers/frmnewname.h"
 #include "ui/help/frmsplash.h"
 
 #include <QAction>
@@ -36,7 +36,8 @@ void EnterName(QWidget *window, const QString &name)
 // Message boxes whose answers come from a function of what was shown.
 class CallbackMessageBoxes final : public MessageBoxes {
 public:
-    explicit CallbackMessageBoxes(std::function<MessageAnswer(const ShownMessage &)> reply) : m_reply(std::move(reply)) {}
+    explicit CallbackMessageBoxes(std::function<MessageAnswer(const ShownMessage &)> reply) : m_reply(std::move(reply))
+    {}
     QList<ShownMessage> shown;
     MessageAnswer show(QWidget *, const QString &text, const QString &title, MessageStyle style) override
     {
@@ -90,7 +91,8 @@ private slots:
         ModalAnswerer answerer([](QWidget *w) { EnterName(w, "Ann"); });
         f.form->Load();
         QCOMPARE(answerer.seen, QStringList{"pelorin::FrmNewName"});
-        QCOMPARE(f.state.Files, (DiverFiles{"log1.pel", "loc1.pel", "type1.pel", "bud1.pel", "gear1.pel", "prof1.pel"}));
+        QCOMPARE(f.state.Files,
+                 (DiverFiles{"log1.pel", "loc1.pel", "type1.pel", "bud1.pel", "gear1.pel", "prof1.pel"}));
         QCOMPARE(f.state.TotalDives(), 1);
         QCOMPARE(f.state.Dives[1], DiveRecord{});
         QCOMPARE(f.form->windowTitle(), QString("Pelorin  V1.5     [Ann]"));
@@ -99,8 +101,8 @@ private slots:
         f.ui().mnuExit->trigger();
         QVERIFY(!f.form->isVisible());
         const QDir data(f.dataDir.path());
-        const QList<std::pair<const char *, qint64>> sizes{{"log1.pel", 66},  {"loc1.pel", 12},  {"type1.pel", 16},
-                                                           {"bud1.pel", 12},  {"gear1.pel", 16}, {"prof1.pel", 620}};
+        const QList<std::pair<const char *, qint64>> sizes{{"log1.pel", 66}, {"loc1.pel", 12},  {"type1.pel", 16},
+                                                           {"bud1.pel", 12}, {"gear1.pel", 16}, {"prof1.pel", 620}};
         for (const auto &[name, size] : sizes) {
             QVERIFY2(data.exists(name), name);
             QCOMPARE(QFileInfo(data.filePath(name)).size(), size);
@@ -347,7 +349,9 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("shown"); // in the message
-        QTest::newRow("dive file outside the folder") << "DefLog" << "../outside.pel" << "../outside.pel";
+        QTest::newRow("dive file outside the folder") << "DefLog"
+                                                      << "../outside.pel"
+                                                      << "../outside.pel";
         QTest::newRow("gear file name too long to create")
             << "DefGear" << QString(60000, u'g') << "(60000 characters)\" cannot be created there (File name too long)";
     }

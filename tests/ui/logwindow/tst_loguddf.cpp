@@ -28,7 +28,8 @@ private slots:
         QStringList entries;
         for (QAction *a : file->actions())
             entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(entries, (QStringList{"&Import UDDF...", "Ex&port UDDF...", "Import &CSV...", "-", "&Options", "Change Dive&r", "E&xit"}));
+        QCOMPARE(entries, (QStringList{"&Import UDDF...", "Ex&port UDDF...", "Import &CSV...", "-", "&Options",
+                                       "Change Dive&r", "E&xit"}));
     }
 
     // A value typed into a box is stored before the import shows the first new dive; the new dives
@@ -188,7 +189,8 @@ private slots:
         f.files.answers.enqueue(path);
         f.ui().mnuExportUddf->trigger();
         QVERIFY(QFile::exists(path));
-        QCOMPARE(f.messages.shown.last().text, QStringLiteral("2 dives were exported. 1 dive without a date was left out."));
+        QCOMPARE(f.messages.shown.last().text,
+                 QStringLiteral("2 dives were exported. 1 dive without a date was left out."));
     }
 
     // Converting to metric in Options: the log window shows the new caption and the converted dive.

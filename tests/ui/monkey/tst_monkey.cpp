@@ -20,8 +20,8 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
-#include <QMenu>
 #include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -108,8 +108,8 @@ public:
 
 QString randomText()
 {
-    static const char *const typical[] = {"12",    "0",   "-1", "99999", "1e9", "&H7FFF", "2.5",
-                                          "1997",  "24",  "61", "Reef",  "",    " ",      "\t"};
+    static const char *const typical[] = {"12",   "0",  "-1", "99999", "1e9", "&H7FFF", "2.5",
+                                          "1997", "24", "61", "Reef",  "",    " ",      "\t"};
     if (chance(50))
         return QString::fromLatin1(typical[pick(int(std::size(typical)))]);
     QString text;
@@ -229,11 +229,11 @@ private:
             break;
         }
         default: {
-            static const Qt::Key keys[] = {Qt::Key_Tab,      Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Escape,
-                                           Qt::Key_Up,       Qt::Key_Down,    Qt::Key_Left,   Qt::Key_Right,
-                                           Qt::Key_PageUp,   Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End,
-                                           Qt::Key_Delete,   Qt::Key_Backspace, Qt::Key_Space, Qt::Key_F1,
-                                           Qt::Key_F2,       Qt::Key_F3,       Qt::Key_F4};
+            static const Qt::Key keys[] = {Qt::Key_Tab,    Qt::Key_Backtab,   Qt::Key_Return, Qt::Key_Escape,
+                                           Qt::Key_Up,     Qt::Key_Down,      Qt::Key_Left,   Qt::Key_Right,
+                                           Qt::Key_PageUp, Qt::Key_PageDown,  Qt::Key_Home,   Qt::Key_End,
+                                           Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Space,  Qt::Key_F1,
+                                           Qt::Key_F2,     Qt::Key_F3,        Qt::Key_F4};
             QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : target;
             QTest::keyClick(focus, keys[pick(int(std::size(keys)))]);
             break;
@@ -333,7 +333,8 @@ class TestMonkey : public QObject {
 private slots:
     void randomUse()
     {
-        const quint32 seed = quint32(envNumber("PELORIN_MONKEY_SEED", int(QRandomGenerator::global()->bounded(1u << 30))));
+        const quint32 seed = quint32(
+            envNumber("PELORIN_MONKEY_SEED", int(QRandomGenerator::global()->bounded(1u << 30))));
         const int seconds = envNumber("PELORIN_MONKEY_SECONDS", 10);
         rng.seed(seed);
         std::printf("monkey: seed %u, %d s (PELORIN_MONKEY_SEED=%u repeats this run)\n", seed, seconds, seed);
@@ -394,7 +395,8 @@ private slots:
         std::printf("monkey: windows %s\n", qPrintable(monkey.windowsVisited()));
 
         // Every save ended whole, and every diver's files read back undamaged.
-        QVERIFY2(RecoverInterruptedSave(folder).outcome == RecoveryReport::Nothing, seedNote + ": a save was left half done");
+        QVERIFY2(RecoverInterruptedSave(folder).outcome == RecoveryReport::Nothing,
+                 seedNote + ": a save was left half done");
         QList<DiverRecord> divers;
         QVERIFY2(!LoadDivers(folder, divers), seedNote + ": divers.pel");
         if (divers.isEmpty())

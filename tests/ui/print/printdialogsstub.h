@@ -17,7 +17,7 @@ namespace pelorin::test {
 
 class StubPrintDialogs final : public PrintDialogs {
 public:
-    QString pdfPath;         // empty: the print dialog is cancelled
+    QString pdfPath; // empty: the print dialog is cancelled
     int printerQuestions = 0;
     QStringList suggested;   // the paths offered for export files
     QQueue<QString> answers; // the chosen export paths; empty: cancelled

@@ -1,9 +1,9 @@
 #include "ui/print/frmprint.h"
 
+#include "core/print/exportfile.h"
 #include "core/print/htmlexport.h"
 #include "core/print/printfixture.h"
 #include "core/print/textexport.h"
-#include "core/print/exportfile.h"
 #include "support/faultydisk.h"
 #include "support/scripted.h"
 #include "ui/app/twips.h"
@@ -22,12 +22,12 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QWindow>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace pelorin;
 
@@ -77,10 +77,7 @@ class TestFrmPrint : public QObject {
             qFatal("no control %s", name);
         return w;
     }
-    void open()
-    {
-        m_window = std::make_unique<FrmPrint>(m_state, m_services, m_dialogs);
-    }
+    void open() { m_window = std::make_unique<FrmPrint>(m_state, m_services, m_dialogs); }
     QString inDir(const QString &name) const { return QDir(m_dir->path()).filePath(name); }
 
 private slots:
@@ -153,9 +150,12 @@ private slots:
     {
         QTest::addColumn<QString>("diver");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Reef Diver") << "Reef Diver" << "reef_div";
-        QTest::newRow("Diver 2") << "Diver 2" << "diver__";
-        QTest::newRow("empty") << "" << "default";
+        QTest::newRow("Reef Diver") << "Reef Diver"
+                                    << "reef_div";
+        QTest::newRow("Diver 2") << "Diver 2"
+                                 << "diver__";
+        QTest::newRow("empty") << ""
+                               << "default";
     }
     void exportNames()
     {
@@ -177,13 +177,27 @@ private slots:
         QTest::addColumn<QString>("startAfter");
         QTest::addColumn<QString>("endAfter");
 
-        QTest::newRow("start below the first") << "99" << "105" << true << "101" << "105";
-        QTest::newRow("end past the last") << "101" << "110" << false << "101" << "105";
-        QTest::newRow("start above the end") << "104" << "103" << true << "101" << "103";
-        QTest::newRow("end below the start") << "103" << "102" << false << "103" << "105";
-        QTest::newRow("text reads as 0") << "abc" << "105" << true << "101" << "105";
-        QTest::newRow("good range stays") << "102" << "103" << true << "102" << "103";
-        QTest::newRow("fraction stays") << "102.5" << "104" << true << "102.5" << "104";
+        QTest::newRow("start below the first") << "99"
+                                               << "105" << true << "101"
+                                               << "105";
+        QTest::newRow("end past the last") << "101"
+                                           << "110" << false << "101"
+                                           << "105";
+        QTest::newRow("start above the end") << "104"
+                                             << "103" << true << "101"
+                                             << "103";
+        QTest::newRow("end below the start") << "103"
+                                             << "102" << false << "103"
+                                             << "105";
+        QTest::newRow("text reads as 0") << "abc"
+                                         << "105" << true << "101"
+                                         << "105";
+        QTest::newRow("good range stays") << "102"
+                                          << "103" << true << "102"
+                                          << "103";
+        QTest::newRow("fraction stays") << "102.5"
+                                        << "104" << true << "102.5"
+                                        << "104";
     }
     void rangeBoxesOnLeaving()
     {
@@ -274,7 +288,8 @@ private slots:
         QVERIFY(engine->isVisible());
         // The printed table text is 12-point.
         const double textPixels = 12.0 / 72 * engine->logicalDpiY() * engine->ZoomPercent() / 100;
-        QVERIFY2(textPixels >= 8, qPrintable(QStringLiteral("%1 px at %2%").arg(textPixels).arg(engine->ZoomPercent())));
+        QVERIFY2(textPixels >= 8,
+                 qPrintable(QStringLiteral("%1 px at %2%").arg(textPixels).arg(engine->ZoomPercent())));
         QVERIFY(QRect(QPoint(), m_window->size()).contains(engine->geometry()));
     }
 

@@ -10,8 +10,8 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -65,9 +65,10 @@ private slots:
         const QImage image = engine.renderPage(1, QSize(612, 792));
         const int ink = countPixels(image, [](QColor c) { return c.lightness() < 128; });
         const int blue = countPixels(image, [](QColor c) { return c.blue() > 200 && c.red() < 80 && c.green() < 80; });
-        const int yellow = countPixels(image, [](QColor c) { return c.red() > 200 && c.green() > 180 && c.blue() < 100; });
+        const int yellow = countPixels(image,
+                                       [](QColor c) { return c.red() > 200 && c.green() > 180 && c.blue() < 100; });
         QVERIFY2(ink > 2000, qPrintable(QString::number(ink)));
-        QVERIFY2(blue > 20, qPrintable(QString::number(blue)));   // the location names
+        QVERIFY2(blue > 20, qPrintable(QString::number(blue)));     // the location names
         QVERIFY2(yellow > 10, qPrintable(QString::number(yellow))); // the faces
         // The paper is white where the layout leaves it empty: the lower margin.
         QCOMPARE(image.pixelColor(300, 785), QColor(Qt::white));
@@ -114,7 +115,7 @@ private slots:
         const QString text = test::PdfText(printer.outputFileName());
         if (text.isNull())
             QSKIP("pdftotext is not installed");
-        QCOMPARE(text.count(QLatin1Char('\f')), 2); // pages end with a form feed
+        QCOMPARE(text.count(QLatin1Char('\f')), 2);                  // pages end with a form feed
         QVERIFY(text.contains(QStringLiteral("Dive Log")) == false); // no title printed on the pages
         QVERIFY(text.contains(QStringLiteral("Wreck Bay")));
         QVERIFY(text.contains(QStringLiteral("Signatures:")));
@@ -206,8 +207,8 @@ private slots:
         QSignalSpy steps(&engine, &PrintPreviewEngine::zoomStepRequested);
         const QPoint at = engine.viewport()->rect().center();
         const auto turn = [&](int delta, Qt::KeyboardModifiers modifiers) {
-            QWheelEvent wheel(at, engine.viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
-                              Qt::NoScrollPhase, false);
+            QWheelEvent wheel(at, engine.viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              modifiers, Qt::NoScrollPhase, false);
             QApplication::sendEvent(engine.viewport(), &wheel);
         };
         turn(120, Qt::ControlModifier);

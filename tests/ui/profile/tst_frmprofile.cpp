@@ -62,10 +62,7 @@ private:
     std::unique_ptr<LogDocument> m_document;
 };
 
-void TestFrmProfile::init()
-{
-    m_messages.shown.clear();
-}
+void TestFrmProfile::init() { m_messages.shown.clear(); }
 
 std::unique_ptr<FrmProfile> TestFrmProfile::open(AppState &state)
 {
@@ -125,7 +122,7 @@ void TestFrmProfile::clickAddsPointStoredAtClose()
     QCOMPARE(drawn.pixelColor(2 + 5 * 61 / 15, 2 + 10 * 23 / 15), QColor(0, 0, 255));
     QCOMPARE(drawn.pixelColor(2 + 10 * 61 / 15, 2 + 5 * 23 / 15), QColor(255, 255, 255));
 
-    QTest::mouseClick(pic, Qt::RightButton, {}, PixelFor(25, 40)); // any button sets a point
+    QTest::mouseClick(pic, Qt::RightButton, {}, PixelFor(25, 40));            // any button sets a point
     QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(pic->width() - 1, 50)); // the border is not the drawing
     QCOMPARE(window->editor().PointCount(), 2);
 

@@ -73,17 +73,31 @@ private slots:
             pages << tabs->tabText(i);
         QCOMPARE(pages, (QStringList{"General", "Location", "Gear", "Buddies", "Type", "Other"}));
 
-        const QList<QPair<QString, QString>> captions{
-            {"optAll", "All Dives"},          {"optDate", "by Date(s)"},      {"optNum", "By Number(s)"},
-            {"chkAllInRange", "All Dives within Range"},                      {"chkData(3)", "Good Dives"},
-            {"chkData(4)", "Average Dive"},   {"chkData(5)", "Poor Dives"},   {"chkEData(0)", "Freshwater"},
-            {"chkEData(1)", "Saltwater"},     {"chkEData(2)", "Boat"},        {"chkEData(3)", "Shore"},
-            {"chkEData(4)", "Waves"},         {"chkEData(5)", "Current"},     {"chkEData(6)", "Surf"},
-            {"chkEData(7)", "Surge"},         {"chkData(0)", "Tank Size"},    {"chkData(1)", "Bottom Time"},
-            {"chkData(2)", "Maximum Depth"},  {"chkLocation", "Use Location Selections"},
-            {"chkGear", "Use Gear Selections"},                               {"chkBud", "Use Buddy Selections"},
-            {"chkType", "Use Type Selections"},                               {"chkComm", "Search comments for:"},
-            {"cmdGo", "Go!"},                 {"cmdClose", "Close"}};
+        const QList<QPair<QString, QString>> captions{{"optAll", "All Dives"},
+                                                      {"optDate", "by Date(s)"},
+                                                      {"optNum", "By Number(s)"},
+                                                      {"chkAllInRange", "All Dives within Range"},
+                                                      {"chkData(3)", "Good Dives"},
+                                                      {"chkData(4)", "Average Dive"},
+                                                      {"chkData(5)", "Poor Dives"},
+                                                      {"chkEData(0)", "Freshwater"},
+                                                      {"chkEData(1)", "Saltwater"},
+                                                      {"chkEData(2)", "Boat"},
+                                                      {"chkEData(3)", "Shore"},
+                                                      {"chkEData(4)", "Waves"},
+                                                      {"chkEData(5)", "Current"},
+                                                      {"chkEData(6)", "Surf"},
+                                                      {"chkEData(7)", "Surge"},
+                                                      {"chkData(0)", "Tank Size"},
+                                                      {"chkData(1)", "Bottom Time"},
+                                                      {"chkData(2)", "Maximum Depth"},
+                                                      {"chkLocation", "Use Location Selections"},
+                                                      {"chkGear", "Use Gear Selections"},
+                                                      {"chkBud", "Use Buddy Selections"},
+                                                      {"chkType", "Use Type Selections"},
+                                                      {"chkComm", "Search comments for:"},
+                                                      {"cmdGo", "Go!"},
+                                                      {"cmdClose", "Close"}};
         for (const auto &[name, caption] : captions) {
             auto *button = find<QAbstractButton>(w, name);
             QVERIFY2(button, qPrintable(name));
@@ -194,15 +208,16 @@ private slots:
         QTest::addColumn<QString>("list");
         QTest::addColumn<QList<int>>("rows");
         QTest::addColumn<QList<qint16>>("expected");
-        QTest::newRow("first location") << 1 << "chkLocation" << "lstLocation" << QList<int>{0}
-                                        << QList<qint16>{0, 1, 3, 5};
-        QTest::newRow("gear reads CData 3") << 2 << "chkGear" << "lstGear" << QList<int>{2} << QList<qint16>{0, 3, 6};
-        QTest::newRow("buddies read CData 2") << 3 << "chkBud" << "lstBud" << QList<int>{1}
-                                              << QList<qint16>{0, 2, 3, 6};
-        QTest::newRow("types read CData 1") << 4 << "chkType" << "lstType" << QList<int>{0, 1}
-                                            << QList<qint16>{0, 1, 2, 4, 5};
-        QTest::newRow("a second click deselects") << 4 << "chkType" << "lstType" << QList<int>{0, 1, 0}
-                                                  << QList<qint16>{0, 2, 5};
+        QTest::newRow("first location") << 1 << "chkLocation"
+                                        << "lstLocation" << QList<int>{0} << QList<qint16>{0, 1, 3, 5};
+        QTest::newRow("gear reads CData 3") << 2 << "chkGear"
+                                            << "lstGear" << QList<int>{2} << QList<qint16>{0, 3, 6};
+        QTest::newRow("buddies read CData 2") << 3 << "chkBud"
+                                              << "lstBud" << QList<int>{1} << QList<qint16>{0, 2, 3, 6};
+        QTest::newRow("types read CData 1") << 4 << "chkType"
+                                            << "lstType" << QList<int>{0, 1} << QList<qint16>{0, 1, 2, 4, 5};
+        QTest::newRow("a second click deselects") << 4 << "chkType"
+                                                  << "lstType" << QList<int>{0, 1, 0} << QList<qint16>{0, 2, 5};
     }
     void listSelectionsReadTheirOwnSlot()
     {

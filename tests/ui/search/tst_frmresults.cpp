@@ -21,9 +21,9 @@ class TestFrmResults : public QObject {
 
     // What the hooks saw when they were called.
     struct Calls {
-        QList<qint16> shownDives;          // the dive of each goToDive
-        QList<QList<qint16>> printed;      // PrintSelection at each openPrint
-        QList<bool> printReady;            // PrintSelectionReady at each openPrint
+        QList<qint16> shownDives;           // the dive of each goToDive
+        QList<QList<qint16>> printed;       // PrintSelection at each openPrint
+        QList<bool> printReady;             // PrintSelectionReady at each openPrint
         QList<bool> resultsVisibleAtSearch; // the results window's visibility at each openSearch
     };
 
@@ -39,8 +39,7 @@ class TestFrmResults : public QObject {
                   s.NumberOffset = offset;
                   return s;
               }()),
-              w(state, services, hooks(), nullptr),
-              list(w.findChild<QListWidget *>("lstFlaggedDives"))
+              w(state, services, hooks(), nullptr), list(w.findChild<QListWidget *>("lstFlaggedDives"))
         {
             ShowActive(w);
         }
@@ -61,10 +60,7 @@ class TestFrmResults : public QObject {
                 texts << list->item(i)->text();
             return texts;
         }
-        void press(const char *button)
-        {
-            QTest::mouseClick(w.findChild<QPushButton *>(button), Qt::LeftButton);
-        }
+        void press(const char *button) { QTest::mouseClick(w.findChild<QPushButton *>(button), Qt::LeftButton); }
     };
 
 private slots:
@@ -79,10 +75,9 @@ private slots:
                                     << QStringList{"2", "5"};
         QTest::newRow("all dives") << QList<qint16>{0, 1, 2, 3, 4, 5, 6} << 0 << QStringList{"6", "6", "100"}
                                    << QStringList{"1", "2", "3", "4", "5", "6"};
-        QTest::newRow("offset 100") << QList<qint16>{0, 3} << 100 << QStringList{"1", "6", "16"}
-                                    << QStringList{"103"};
-        QTest::newRow("offset past 16 bits") << QList<qint16>{0, 6} << 30000 << QStringList{"1", "6", "16"}
-                                             << QStringList{"30006"};
+        QTest::newRow("offset 100") << QList<qint16>{0, 3} << 100 << QStringList{"1", "6", "16"} << QStringList{"103"};
+        QTest::newRow("offset past 16 bits")
+            << QList<qint16>{0, 6} << 30000 << QStringList{"1", "6", "16"} << QStringList{"30006"};
     }
     void showsTheFiguresAndTheDiveNumbers()
     {

@@ -11,11 +11,11 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QCheckBox>
-#include <QFontDatabase>
-#include <QPainter>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -100,11 +100,12 @@ private slots:
         QTest::newRow("per year") << int(ChartKind::PerYear) << QList<double>{3, 0, 1}
                                   << QStringList{"1997", "1998", "1999"} << QList<QPointF>{} << undated;
         QTest::newRow("per month") << int(ChartKind::PerMonth) << QList<double>{1, 0, 1, 0, 0, 2, 0, 0, 0, 0, 0, 0}
-                                   << QStringList{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep",
-                                                  "Oct", "Nov", "Dec"}
+                                   << QStringList{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}
                                    << QList<QPointF>{} << undated;
         QTest::newRow("depth over time") << int(ChartKind::DepthOverTime) << QList<double>{} << QStringList{}
-                                         << QList<QPointF>{{ChartDay(1997, 3, 15), 60}, {ChartDay(1997, 6, 1), 41},
+                                         << QList<QPointF>{{ChartDay(1997, 3, 15), 60},
+                                                           {ChartDay(1997, 6, 1), 41},
                                                            {ChartDay(1999, 1, 10), 100}}
                                          << "2 dives left out: no date or no depth";
         QTest::newRow("bottom time over time")
@@ -113,12 +114,12 @@ private slots:
             << "2 dives left out: no date or no bottom time";
         // Depths 60, 41, 30, 100 in bins of 10 ft.
         QTest::newRow("depth bins") << int(ChartKind::DepthBins) << QList<double>{1, 1, 0, 1, 0, 0, 0, 1}
-                                    << QStringList{"30-39", "40-49", "50-59", "60-69", "70-79", "80-89", "90-99",
-                                                   "100-109"}
+                                    << QStringList{"30-39", "40-49", "50-59", "60-69",
+                                                   "70-79", "80-89", "90-99", "100-109"}
                                     << QList<QPointF>{} << "1 dive left out: no depth";
-        QTest::newRow("bottom time bins") << int(ChartKind::BottomTimeBins) << QList<double>{1, 1, 1, 1}
-                                          << QStringList{"30-39", "40-49", "50-59", "60-69"}
-                                          << QList<QPointF>{} << "1 dive left out: no bottom time";
+        QTest::newRow("bottom time bins")
+            << int(ChartKind::BottomTimeBins) << QList<double>{1, 1, 1, 1}
+            << QStringList{"30-39", "40-49", "50-59", "60-69"} << QList<QPointF>{} << "1 dive left out: no bottom time";
         // In hours: 45, 95 and 160 minutes; dive 4 has no bottom time.
         QTest::newRow("time to date") << int(ChartKind::TimeToDate) << QList<double>{} << QStringList{}
                                       << QList<QPointF>{{ChartDay(1997, 3, 15), 0.75},
@@ -133,8 +134,8 @@ private slots:
                                << QStringList{"Wreck", "Pool", "Reef"} << QList<QPointF>{} << "";
         QTest::newRow("buddies") << int(ChartKind::TopBuddies) << QList<double>{2, 3} << QStringList{"Ann", "Bob"}
                                  << QList<QPointF>{} << "";
-        QTest::newRow("types") << int(ChartKind::TopTypes) << QList<double>{2, 3}
-                               << QStringList{"Night", "Pleasure"} << QList<QPointF>{} << "";
+        QTest::newRow("types") << int(ChartKind::TopTypes) << QList<double>{2, 3} << QStringList{"Night", "Pleasure"}
+                               << QList<QPointF>{} << "";
         QTest::newRow("air") << int(ChartKind::AirByDepth) << QList<double>{} << QStringList{}
                              << QList<QPointF>{{60, 2500}, {100, 2000}}
                              << "3 dives left out: no pressure in or out, or no depth";
@@ -306,7 +307,8 @@ private slots:
         const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
         QCOMPARE(lines.value(0), QStringLiteral("Figure\tValue\tDive\tLeft out"));
         QVERIFY(lines.contains(QStringLiteral("Total bottom time\t3:18\t\t")));
-        QVERIFY(lines.contains(QStringLiteral("Greatest depth\t100 ft\tDive 105: 1/10/1999, Pool\t1 dive left out: no depth")));
+        QVERIFY(lines.contains(
+            QStringLiteral("Greatest depth\t100 ft\tDive 105: 1/10/1999, Pool\t1 dive left out: no depth")));
     }
 };
 

@@ -1,8 +1,8 @@
 #include "ui/logwindow/logstatistics.h"
 
 #include "core/statistics/statisticsfixture.h"
-#include "ui/logwindow/logwindowfixture.h"
 #include "statisticswindow.h"
+#include "ui/logwindow/logwindowfixture.h"
 #include "ui/search/frmresults.h"
 #include "ui/search/searchwindows.h"
 
@@ -82,7 +82,8 @@ private slots:
         QCOMPARE(entry->shortcut(), QKeySequence(Qt::Key_F5));
         const QList<QAction *> menu = f.ui().mnuChart->associatedObjects().isEmpty()
                                           ? QList<QAction *>{}
-                                          : qobject_cast<QWidget *>(f.ui().mnuChart->associatedObjects().first())->actions();
+                                          : qobject_cast<QWidget *>(f.ui().mnuChart->associatedObjects().first())
+                                                ->actions();
         QCOMPARE(menu.indexOf(entry), menu.indexOf(f.ui().mnuChart) + 1);
 
         FrmStatistics *w = openWithF5(f);
