@@ -1,6 +1,7 @@
 #include "core/app/commandline.h"
 #include "core/app/instancelock.h"
 #include "core/app/logmove.h"
+#include "core/app/translation.h"
 #include "core/app/version.h"
 #include "core/logbook/appstate.h"
 #include "core/storage/datafolder.h"
@@ -68,7 +69,9 @@ int main(int argc, char *argv[])
     // The options are read before any window exists, so that what only prints works without a display.
     CommandLine command;
     {
-        const QCoreApplication console(argc, argv);
+        QCoreApplication console(argc, argv);
+        Translation translation;
+        translation.install(console);
         command = ParseCommandLine(QCoreApplication::arguments());
     }
     if (command.isFileAction()) {
@@ -80,6 +83,8 @@ int main(int argc, char *argv[])
         } else {
             app = std::make_unique<QCoreApplication>(argc, argv);
         }
+        Translation translation;
+        translation.install(*app);
         QSettings qsettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pelorin"),
                             QStringLiteral("Pelorin"));
         SettingsStore settings(qsettings);
@@ -110,6 +115,8 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    Translation translation;
+    translation.install(app);
     // Lets the desktop match the running window to its launcher entry and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(build::AppId));
     QApplication::setWindowIcon(AppIcon());
@@ -180,7 +187,7 @@ int main(int argc, char *argv[])
     const int status = app.exec();
     QString settingsError;
     if (!settings.sync(&settingsError)) {
-        tell(QStringLiteral("The settings could not be saved: %1").arg(settingsError));
+        tell(QCoreApplication::translate("main", "The settings could not be saved: %1").arg(settingsError));
         return status == 0 ? ExitFailure : status;
     }
     return status;

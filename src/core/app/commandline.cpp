@@ -3,6 +3,7 @@
 #include "core/app/version.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 
@@ -31,9 +32,10 @@ QString VersionText()
 {
     // The lines GNU programs print, so that a packager or user sees the licence at a glance.
     return QStringLiteral("Pelorin ") + VersionNumber() + u'\n' + CopyrightLine()
-           + QStringLiteral("\nLicense GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-                            "This is free software: you are free to change and redistribute it.\n"
-                            "There is NO WARRANTY, to the extent permitted by law.");
+           + QCoreApplication::translate(
+               "CommandLine", "\nLicense GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                              "This is free software: you are free to change and redistribute it.\n"
+                              "There is NO WARRANTY, to the extent permitted by law.");
 }
 
 bool HasDisplay(const CommandLine &command, const QProcessEnvironment &environment)
@@ -51,8 +53,9 @@ bool HasDisplay(const CommandLine &command, const QProcessEnvironment &environme
 
 QString NoDisplayText()
 {
-    return QStringLiteral("pelorin: cannot open a display (DISPLAY and WAYLAND_DISPLAY are unset); the command-line "
-                          "actions in pelorin --help need none");
+    return QCoreApplication::translate(
+        "CommandLine", "pelorin: cannot open a display (DISPLAY and WAYLAND_DISPLAY are unset); the command-line "
+                       "actions in pelorin --help need none");
 }
 
 CommandLine ParseCommandLine(const QStringList &arguments)
@@ -60,46 +63,56 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     QCommandLineParser parser;
     // One dash or two, as the toolkit's own options are written with one ("-platform xcb").
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral("A log book for scuba divers."));
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Display help on the command line and exit."));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "A log book for scuba divers."));
+    const QCommandLineOption help(
+        QStringList{QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Display help on the command line and exit."));
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Display the version and exit."));
-    const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                                     QStringLiteral("Keep the logs in DIR instead of the per-user data folder."),
-                                     QStringLiteral("DIR"));
+                                     QCoreApplication::translate("CommandLine", "Display the version and exit."));
+    const QCommandLineOption dataDir(
+        QStringLiteral("data-dir"),
+        QCoreApplication::translate("CommandLine", "Keep the logs in DIR instead of the per-user data folder."),
+        QStringLiteral("DIR"));
     const QCommandLineOption diver(
         QStringLiteral("diver"),
-        QStringLiteral("With an export or import: the log of diver NAME (several-diver mode)."),
+        QCoreApplication::translate("CommandLine",
+                                    "With an export or import: the log of diver NAME (several-diver mode)."),
         QStringLiteral("NAME"));
     struct FileOption {
         QCommandLineOption option;
         CommandLine::Action action;
     };
     const FileOption fileOptions[] = {
-        {{QStringLiteral("export-uddf"), QStringLiteral("Write the dated dives to FILE as UDDF and exit."),
+        {{QStringLiteral("export-uddf"),
+          QCoreApplication::translate("CommandLine", "Write the dated dives to FILE as UDDF and exit."),
           QStringLiteral("FILE")},
          CommandLine::Action::ExportUddf},
-        {{QStringLiteral("import-uddf"), QStringLiteral("Add the dives of the UDDF file FILE to the log and exit."),
+        {{QStringLiteral("import-uddf"),
+          QCoreApplication::translate("CommandLine", "Add the dives of the UDDF file FILE to the log and exit."),
           QStringLiteral("FILE")},
          CommandLine::Action::ImportUddf},
-        {{QStringLiteral("export-text"), QStringLiteral("Write every dive to the text file FILE and exit."),
+        {{QStringLiteral("export-text"),
+          QCoreApplication::translate("CommandLine", "Write every dive to the text file FILE and exit."),
           QStringLiteral("FILE")},
          CommandLine::Action::ExportText},
         {{QStringLiteral("export-html"),
-          QStringLiteral("Write every dive to the web page FILE, its pictures beside it, and exit."),
+          QCoreApplication::translate("CommandLine",
+                                      "Write every dive to the web page FILE, its pictures beside it, and exit."),
           QStringLiteral("FILE")},
          CommandLine::Action::ExportHtml},
-        {{QStringLiteral("export-csv"), QStringLiteral("Write one line per dive to the CSV file FILE and exit."),
+        {{QStringLiteral("export-csv"),
+          QCoreApplication::translate("CommandLine", "Write one line per dive to the CSV file FILE and exit."),
           QStringLiteral("FILE")},
          CommandLine::Action::ExportCsv},
-        {{QStringLiteral("import-csv"), QStringLiteral("Add the dives of the CSV file FILE to the log and exit."),
+        {{QStringLiteral("import-csv"),
+          QCoreApplication::translate("CommandLine", "Add the dives of the CSV file FILE to the log and exit."),
           QStringLiteral("FILE")},
          CommandLine::Action::ImportCsv},
     };
     const QCommandLineOption acceptDamage(
         QStringLiteral("accept-damage"),
-        QStringLiteral("With an import: add to a log whose files are damaged, keeping what could be read."));
+        QCoreApplication::translate(
+            "CommandLine", "With an import: add to a log whose files are damaged, keeping what could be read."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(dataDir);
@@ -123,14 +136,16 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     if (!parser.parse(arguments.isEmpty() ? QStringList{program} : arguments)) {
         result.action = CommandLine::Action::UsageError;
         result.output = program + QStringLiteral(": ") + parser.errorText()
-                        + QStringLiteral("\nTry '%1 --help' for the options.\n").arg(program);
+                        + QCoreApplication::translate("CommandLine", "\nTry '%1 --help' for the options.\n")
+                              .arg(program);
         return result;
     }
     // The log window opens no file named on the command line.
     if (!parser.positionalArguments().isEmpty()) {
         result.action = CommandLine::Action::UsageError;
         result.output = program
-                        + QStringLiteral(": unexpected argument '%1'.\nTry '%2 --help' for the options.\n")
+                        + QCoreApplication::translate("CommandLine",
+                                                      ": unexpected argument '%1'.\nTry '%2 --help' for the options.\n")
                               .arg(parser.positionalArguments().constFirst(), program);
         return result;
     }
@@ -147,30 +162,32 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     const auto usage = [&](const QString &message) {
         result.action = CommandLine::Action::UsageError;
         result.output = program + QStringLiteral(": ") + message
-                        + QStringLiteral("\nTry '%1 --help' for the options.\n").arg(program);
+                        + QCoreApplication::translate("CommandLine", "\nTry '%1 --help' for the options.\n")
+                              .arg(program);
         return result;
     };
     for (const FileOption &f : fileOptions) {
         if (!parser.isSet(f.option))
             continue;
         if (result.action != CommandLine::Action::OpenWindow)
-            return usage(QStringLiteral("one export or import at a time."));
+            return usage(QCoreApplication::translate("CommandLine", "one export or import at a time."));
         result.action = f.action;
         result.file = parser.value(f.option);
         if (result.file.isEmpty())
-            return usage(QStringLiteral("--%1 needs a file.").arg(f.option.names().constFirst()));
+            return usage(
+                QCoreApplication::translate("CommandLine", "--%1 needs a file.").arg(f.option.names().constFirst()));
     }
     if (parser.isSet(diver)) {
         result.diver = parser.value(diver);
         if (!result.isFileAction())
-            return usage(QStringLiteral("--diver goes with an export or an import."));
+            return usage(QCoreApplication::translate("CommandLine", "--diver goes with an export or an import."));
         if (result.diver.isEmpty())
-            return usage(QStringLiteral("--diver needs a name."));
+            return usage(QCoreApplication::translate("CommandLine", "--diver needs a name."));
     }
     result.platform = parser.value(QStringLiteral("platform"));
     if (parser.isSet(acceptDamage)) {
         if (!result.isImport())
-            return usage(QStringLiteral("--accept-damage goes with an import."));
+            return usage(QCoreApplication::translate("CommandLine", "--accept-damage goes with an import."));
         result.acceptDamage = true;
     }
     if (parser.isSet(dataDir)) {
@@ -178,7 +195,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
         if (result.dataDir.isEmpty()) {
             result.action = CommandLine::Action::UsageError;
             result.output = program
-                            + QStringLiteral(": --data-dir needs a folder.\nTry '%1 --help' for the options.\n")
+                            + QCoreApplication::translate(
+                                  "CommandLine", ": --data-dir needs a folder.\nTry '%1 --help' for the options.\n")
                                   .arg(program);
         }
     }

@@ -4,6 +4,7 @@
 #include "core/storage/datafolder.h"
 #include "core/storage/diskaccess.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -93,20 +94,25 @@ QString InstanceLock::refusalText() const
         return {};
     case Failure::HeldElsewhere:
         if (m_holderPid > 0)
-            return QStringLiteral("Pelorin is already running on the data folder %1 (process %2).  "
-                                  "Only one copy at a time can use a data folder, so this one ends.")
+            return QCoreApplication::translate("InstanceLock",
+                                               "Pelorin is already running on the data folder %1 (process %2).  "
+                                               "Only one copy at a time can use a data folder, so this one ends.")
                 .arg(folder)
                 .arg(m_holderPid);
-        return QStringLiteral("Pelorin is already running on the data folder %1.  "
-                              "Only one copy at a time can use a data folder, so this one ends.")
+        return QCoreApplication::translate("InstanceLock",
+                                           "Pelorin is already running on the data folder %1.  "
+                                           "Only one copy at a time can use a data folder, so this one ends.")
             .arg(folder);
     case Failure::CannotLock:
         if (!m_reason.isEmpty())
-            return QStringLiteral("Pelorin cannot use the data folder %1: its lock file %2 cannot be written there "
-                                  "(%3).")
+            return QCoreApplication::translate(
+                       "InstanceLock",
+                       "Pelorin cannot use the data folder %1: its lock file %2 cannot be written there "
+                       "(%3).")
                 .arg(folder, InstanceLock::LockFileName(), m_reason);
-        return QStringLiteral("Pelorin cannot use the data folder %1: its lock file %2 cannot be written.  "
-                              "Check that the folder exists and that you may write to it.")
+        return QCoreApplication::translate(
+                   "InstanceLock", "Pelorin cannot use the data folder %1: its lock file %2 cannot be written.  "
+                                   "Check that the folder exists and that you may write to it.")
             .arg(folder, InstanceLock::LockFileName());
     }
     return {};

@@ -4,6 +4,7 @@
 #include "core/storage/diversfile.h"
 #include "core/storage/filesetsave.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -88,10 +89,11 @@ bool writeMoveList(const QString &path, const QStringList &names, QString *error
 
 QString clashText(const QString &oldFolder, const QString &newFolder, const QStringList &clashes)
 {
-    return QStringLiteral("Pelorin found a log in two folders and has moved nothing:\n\n"
-                          "  %1  (used from now on)\n  %2  (left as it is)\n\n"
-                          "Both hold %3.  To keep the older log instead, close Pelorin and move its files "
-                          "from the second folder to the first.")
+    return QCoreApplication::translate("LogMove",
+                                       "Pelorin found a log in two folders and has moved nothing:\n\n"
+                                       "  %1  (used from now on)\n  %2  (left as it is)\n\n"
+                                       "Both hold %3.  To keep the older log instead, close Pelorin and move its files "
+                                       "from the second folder to the first.")
         .arg(QDir::toNativeSeparators(newFolder), QDir::toNativeSeparators(oldFolder),
              clashes.join(QStringLiteral(", ")));
 }
@@ -123,7 +125,8 @@ LogMove MoveOldLog(const QString &oldPath, const DataFolder &newFolder, const Di
         const RecoveryReport recovery = RecoverInterruptedSave(old);
         if (recovery.error) {
             result.outcome = LogMove::Outcome::Failed;
-            result.message = QStringLiteral("Pelorin could not move your log from %1 to %2: %3: %4.")
+            result.message = QCoreApplication::translate("LogMove",
+                                                         "Pelorin could not move your log from %1 to %2: %3: %4.")
                                  .arg(QDir::toNativeSeparators(old.path()), QDir::toNativeSeparators(newFolder.path()),
                                       recovery.error->file, recovery.error->reason);
             return result;
@@ -143,7 +146,8 @@ LogMove MoveOldLog(const QString &oldPath, const DataFolder &newFolder, const Di
         QString error;
         if (!writeMoveList(listPath, names, &error)) {
             result.outcome = LogMove::Outcome::Failed;
-            result.message = QStringLiteral("Pelorin could not move your log from %1 to %2: %3.")
+            result.message = QCoreApplication::translate("LogMove",
+                                                         "Pelorin could not move your log from %1 to %2: %3.")
                                  .arg(QDir::toNativeSeparators(old.path()), QDir::toNativeSeparators(newFolder.path()),
                                       error);
             return result;
@@ -158,7 +162,8 @@ LogMove MoveOldLog(const QString &oldPath, const DataFolder &newFolder, const Di
         if (QFileInfo::exists(to)) {
             // Only a hand-made file can stand here while the move is under way.
             result.outcome = LogMove::Outcome::Failed;
-            result.message = QStringLiteral("Pelorin was moving your log from %1 to %2 and found %3 in both.  "
+            result.message = QCoreApplication::translate(
+                                 "LogMove", "Pelorin was moving your log from %1 to %2 and found %3 in both.  "
                                             "Nothing more is moved; remove one of the two and start Pelorin again.")
                                  .arg(QDir::toNativeSeparators(old.path()), QDir::toNativeSeparators(newFolder.path()),
                                       n);
@@ -167,8 +172,8 @@ LogMove MoveOldLog(const QString &oldPath, const DataFolder &newFolder, const Di
         QFile file(from);
         if (!file.rename(to)) {
             result.outcome = LogMove::Outcome::Failed;
-            result.message = QStringLiteral("Pelorin could not move %1 from %2 to %3: %4.  "
-                                            "The next start tries again.")
+            result.message = QCoreApplication::translate("LogMove", "Pelorin could not move %1 from %2 to %3: %4.  "
+                                                                    "The next start tries again.")
                                  .arg(n, QDir::toNativeSeparators(old.path()),
                                       QDir::toNativeSeparators(newFolder.path()), file.errorString());
             return result;

@@ -1,6 +1,7 @@
 #include "core/app/version.h"
 
 #include "pelorin_build.h"
+#include <QCoreApplication>
 
 namespace pelorin {
 
@@ -8,7 +9,7 @@ QString ShortVersion() { return QString::number(build::VersionMajor) + u'.' + QS
 
 QString VersionNumber() { return ShortVersion() + u'.' + QString::number(build::VersionPatch); }
 
-QString VersionLine() { return QStringLiteral("Version ") + VersionNumber(); }
+QString VersionLine() { return QCoreApplication::translate("Version", "Version ") + VersionNumber(); }
 
 QString CopyrightLine() { return QStringLiteral("Copyright (C) %1 the Pelorin developers").arg(build::CopyrightYear); }
 

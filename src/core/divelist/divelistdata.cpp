@@ -5,6 +5,7 @@
 #include "core/units/units.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDate>
 
 #include <algorithm>
@@ -112,25 +113,25 @@ QString DiveListHeader(int column, UnitSystem units)
 {
     switch (column) {
     case DiveColumn:
-        return QStringLiteral("Dive");
+        return QCoreApplication::translate("DiveList", "Dive");
     case DateColumn:
-        return QStringLiteral("Date");
+        return QCoreApplication::translate("DiveList", "Date");
     case EntryColumn:
-        return QStringLiteral("Entry");
+        return QCoreApplication::translate("DiveList", "Entry");
     case LocationColumn:
-        return QStringLiteral("Location");
+        return QCoreApplication::translate("DiveList", "Location");
     case TypeColumn:
-        return QStringLiteral("Type");
+        return QCoreApplication::translate("DiveList", "Type");
     case BuddyColumn:
-        return QStringLiteral("Buddy");
+        return QCoreApplication::translate("DiveList", "Buddy");
     case MaxDepthColumn:
-        return QStringLiteral("Max Depth (%1)").arg(UnitLabel(Quantity::Depth, units));
+        return QCoreApplication::translate("DiveList", "Max Depth (%1)").arg(UnitLabel(Quantity::Depth, units));
     case BottomTimeColumn:
-        return QStringLiteral("Bottom Time (%1)").arg(UnitLabel(Quantity::Minutes, units));
+        return QCoreApplication::translate("DiveList", "Bottom Time (%1)").arg(UnitLabel(Quantity::Minutes, units));
     case RatingColumn:
-        return QStringLiteral("Rating");
+        return QCoreApplication::translate("DiveList", "Rating");
     case CommentsColumn:
-        return QStringLiteral("Comments");
+        return QCoreApplication::translate("DiveList", "Comments");
     default:
         return {};
     }

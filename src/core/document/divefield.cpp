@@ -1,5 +1,7 @@
 #include "core/document/divefield.h"
 
+#include <QCoreApplication>
+
 namespace pelorin {
 
 namespace {
@@ -44,30 +46,40 @@ void WriteField(DiveRecord &dive, DiveField field, const FieldValue &value)
 
 QString FieldCaption(DiveField field, UnitSystem units)
 {
-    static const char *const measurements[BDataCount] = {"PSI In", "Out", "Tank Sz.", "Bottom Time", "Maximum Depth",
-                                                         "Weight", "Air", "Surface",  "Bottom",      "Visibility"};
-    static const char *const lists[CDataCount] = {"Location", "Type", "Buddies", "Gear"};
-    static const char *const conditions[EDataCount] = {"Freshwater", "Saltwater", "Boat", "Shore",
-                                                       "Waves",      "Current",   "Surf", "Surge"};
+    static const char *const measurements[BDataCount] = {
+        QT_TRANSLATE_NOOP("DiveField", "PSI In"),        QT_TRANSLATE_NOOP("DiveField", "Out"),
+        QT_TRANSLATE_NOOP("DiveField", "Tank Sz."),      QT_TRANSLATE_NOOP("DiveField", "Bottom Time"),
+        QT_TRANSLATE_NOOP("DiveField", "Maximum Depth"), QT_TRANSLATE_NOOP("DiveField", "Weight"),
+        QT_TRANSLATE_NOOP("DiveField", "Air"),           QT_TRANSLATE_NOOP("DiveField", "Surface"),
+        QT_TRANSLATE_NOOP("DiveField", "Bottom"),        QT_TRANSLATE_NOOP("DiveField", "Visibility")};
+    static const char *const lists[CDataCount] = {
+        QT_TRANSLATE_NOOP("DiveField", "Location"), QT_TRANSLATE_NOOP("DiveField", "Type"),
+        QT_TRANSLATE_NOOP("DiveField", "Buddies"), QT_TRANSLATE_NOOP("DiveField", "Gear")};
+    static const char *const conditions[EDataCount] = {
+        QT_TRANSLATE_NOOP("DiveField", "Freshwater"), QT_TRANSLATE_NOOP("DiveField", "Saltwater"),
+        QT_TRANSLATE_NOOP("DiveField", "Boat"),       QT_TRANSLATE_NOOP("DiveField", "Shore"),
+        QT_TRANSLATE_NOOP("DiveField", "Waves"),      QT_TRANSLATE_NOOP("DiveField", "Current"),
+        QT_TRANSLATE_NOOP("DiveField", "Surf"),       QT_TRANSLATE_NOOP("DiveField", "Surge")};
     switch (field.group) {
     case DiveField::DateTime:
         if (field.slot <= Year)
-            return QStringLiteral("Date");
-        return field.slot <= EntryMinute ? QStringLiteral("Entry") : QStringLiteral("Exit");
+            return QCoreApplication::translate("DiveField", "Date");
+        return field.slot <= EntryMinute ? QCoreApplication::translate("DiveField", "Entry")
+                                         : QCoreApplication::translate("DiveField", "Exit");
     case DiveField::Measurement:
         if (field.slot == PressureIn && units == UnitSystem::Metric)
-            return QStringLiteral("Bar In");
-        return QLatin1String(measurements[field.slot]);
+            return QCoreApplication::translate("DiveField", "Bar In");
+        return QCoreApplication::translate("DiveField", measurements[field.slot]);
     case DiveField::List:
-        return QLatin1String(lists[field.slot]);
+        return QCoreApplication::translate("DiveField", lists[field.slot]);
     case DiveField::Condition:
-        return QLatin1String(conditions[field.slot]);
+        return QCoreApplication::translate("DiveField", conditions[field.slot]);
     case DiveField::Comments:
-        return QStringLiteral("Comments");
+        return QCoreApplication::translate("DiveField", "Comments");
     case DiveField::Rating:
-        return QStringLiteral("Rating");
+        return QCoreApplication::translate("DiveField", "Rating");
     case DiveField::Profile:
-        return QStringLiteral("Profile");
+        return QCoreApplication::translate("DiveField", "Profile");
     }
     return {};
 }

@@ -5,6 +5,7 @@
 #include "core/logbook/entries.h"
 #include "core/profile/profileeditor.h"
 #include "core/units/units.h"
+#include <QCoreApplication>
 
 namespace pelorin {
 
@@ -23,17 +24,20 @@ QString listCaption(int slot)
 {
     switch (slot) {
     case LocationSlot:
-        return QStringLiteral("Dive Locations");
+        return QCoreApplication::translate("LogDocument", "Dive Locations");
     case BuddySlot:
-        return QStringLiteral("Dive Buddies");
+        return QCoreApplication::translate("LogDocument", "Dive Buddies");
     case GearSlot:
-        return QStringLiteral("Gear Records");
+        return QCoreApplication::translate("LogDocument", "Gear Records");
     default:
-        return QStringLiteral("Dive Types");
+        return QCoreApplication::translate("LogDocument", "Dive Types");
     }
 }
 
-QString diveName(const AppState &state, int dive) { return QStringLiteral("Dive %1").arg(state.DiveNumber(dive)); }
+QString diveName(const AppState &state, int dive)
+{
+    return QCoreApplication::translate("LogDocument", "Dive %1").arg(state.DiveNumber(dive));
+}
 
 } // namespace
 
@@ -97,7 +101,7 @@ bool LogDocument::AppendDive()
     const int shownBefore = m_state.CurrentDive;
     if (!pelorin::AppendDive(m_state))
         return false;
-    announceAppended(QStringLiteral("New Entry"), shownBefore);
+    announceAppended(QCoreApplication::translate("LogDocument", "New Entry"), shownBefore);
     return true;
 }
 
@@ -106,7 +110,7 @@ bool LogDocument::DuplicateDive(int from)
     const int shownBefore = m_state.CurrentDive;
     if (!pelorin::DuplicateDive(m_state, from))
         return false;
-    announceAppended(QStringLiteral("Duplicate"), shownBefore);
+    announceAppended(QCoreApplication::translate("LogDocument", "Duplicate"), shownBefore);
     return true;
 }
 
@@ -128,8 +132,9 @@ void LogDocument::DeleteDive(int index)
     DeleteCurrentDive(m_state);
     emit divesRemoved(index, 1);
     emit changed();
-    record(std::make_unique<DiveRecordChange>(QStringLiteral("Delete Entry"), DiveRecordChange::Removed, index,
-                                              std::move(removed), index, m_state.CurrentDive));
+    record(std::make_unique<DiveRecordChange>(QCoreApplication::translate("LogDocument", "Delete Entry"),
+                                              DiveRecordChange::Removed, index, std::move(removed), index,
+                                              m_state.CurrentDive));
 }
 
 std::optional<int> LogDocument::AppendListEntry(int slot, const QString &name)
@@ -140,7 +145,8 @@ std::optional<int> LogDocument::AppendListEntry(int slot, const QString &name)
         return index;
     emit listChanged(slot);
     emit changed();
-    record(std::make_unique<TablesRecord>(QStringLiteral("Add of ") + name, ListTable(slot), before, snapshot(), 0, 0));
+    record(std::make_unique<TablesRecord>(QCoreApplication::translate("LogDocument", "Add of ") + name, ListTable(slot),
+                                          before, snapshot(), 0, 0));
     return index;
 }
 
@@ -154,15 +160,15 @@ void LogDocument::BeginListEdit(int slot, const ListWorkingCopy &copy)
 void LogDocument::ListEntryAdded(const ListWorkingCopy &copy)
 {
     const QString name = copy.count() > 0 ? copy.row(copy.count() - 1).Name : QString();
-    recordListStep(copy, QStringLiteral("Add of ") + name);
+    recordListStep(copy, QCoreApplication::translate("LogDocument", "Add of ") + name);
 }
 
 void LogDocument::ListEntryRenamed(const ListWorkingCopy &copy, int position)
 {
     if (!m_listEdit || !m_listEdit->last.contains(position) || !copy.contains(position))
         return;
-    recordListStep(
-        copy, QStringLiteral("Rename of %1 to %2").arg(m_listEdit->last.row(position).Name, copy.row(position).Name));
+    recordListStep(copy, QCoreApplication::translate("LogDocument", "Rename of %1 to %2")
+                             .arg(m_listEdit->last.row(position).Name, copy.row(position).Name));
 }
 
 void LogDocument::recordListStep(const ListWorkingCopy &copy, const QString &text)
@@ -203,7 +209,7 @@ DeleteOutcome LogDocument::DeleteListEntry(ListWorkingCopy &copy, int position, 
     putList(after.log, slot, copy);
     if (m_listEdit)
         m_listEdit->last = copy;
-    auto step = std::make_unique<TablesRecord>(QStringLiteral("Delete of ") + name,
+    auto step = std::make_unique<TablesRecord>(QCoreApplication::translate("LogDocument", "Delete of ") + name,
                                                TablesRecord::Dives | TablesRecord::Partners | ListTable(slot),
                                                std::move(before), std::move(after), 0, 0);
     step->partnersRead = std::move(read);
@@ -222,7 +228,8 @@ void LogDocument::EndListEdit(const ListWorkingCopy &copy)
     emit listChanged(edit->slot);
     emit changed();
     // What is left after the steps is what the notes box changed.
-    auto notes = std::make_unique<TablesRecord>(QStringLiteral("Notes of ") + listCaption(edit->slot),
+    auto notes = std::make_unique<TablesRecord>(QCoreApplication::translate("LogDocument", "Notes of ")
+                                                    + listCaption(edit->slot),
                                                 ListTable(edit->slot), std::move(before), snapshot(), 0, 0);
     if (!notes->isEmpty())
         edit->steps.push_back(std::move(notes));
@@ -269,8 +276,8 @@ void LogDocument::recordImport(const TablesRecord::State &before, int shownBefor
 {
     emit logReset();
     emit changed();
-    const QString text = added == 1 ? QStringLiteral("Import of 1 Dive")
-                                    : QStringLiteral("Import of %1 Dives").arg(added);
+    const QString text = added == 1 ? QCoreApplication::translate("LogDocument", "Import of 1 Dive")
+                                    : QCoreApplication::translate("LogDocument", "Import of %1 Dives").arg(added);
     record(std::make_unique<TablesRecord>(text, TablesRecord::All & ~(TablesRecord::Units | TablesRecord::Partners),
                                           before, snapshot(), shownBefore, firstAdded));
 }
@@ -301,7 +308,8 @@ std::optional<int> LogDocument::ChangeUnits(UnitSystem to, bool convert)
     emit changed();
     const unsigned tables = convert ? TablesRecord::Dives | TablesRecord::Profiles | TablesRecord::Units
                                     : unsigned(TablesRecord::Units);
-    record(std::make_unique<TablesRecord>(convert ? QStringLiteral("Units Conversion") : QStringLiteral("Units Change"),
+    record(std::make_unique<TablesRecord>(convert ? QCoreApplication::translate("LogDocument", "Units Conversion")
+                                                  : QCoreApplication::translate("LogDocument", "Units Change"),
                                           tables, before, snapshot(), 0, 0));
     return std::nullopt;
 }

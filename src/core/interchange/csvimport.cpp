@@ -5,6 +5,7 @@
 #include "core/print/divetexts.h"
 #include "core/storage/textcodec.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QHash>
 #include <QRegularExpression>
@@ -256,9 +257,12 @@ public:
             return qint16(*it);
         const std::optional<int> added = AppendListEntry(log, slot, name);
         if (!added) {
-            static const char *const lists[CDataCount] = {"locations", "dive types", "buddies", "gear entries"};
-            throw Refused{
-                QStringLiteral("the import would pass %1 %2").arg(MaxTableEntries).arg(QLatin1String(lists[slot]))};
+            static const char *const lists[CDataCount] = {
+                QT_TRANSLATE_NOOP("CsvImport", "locations"), QT_TRANSLATE_NOOP("CsvImport", "dive types"),
+                QT_TRANSLATE_NOOP("CsvImport", "buddies"), QT_TRANSLATE_NOOP("CsvImport", "gear entries")};
+            throw Refused{QCoreApplication::translate("CsvImport", "the import would pass %1 %2")
+                              .arg(MaxTableEntries)
+                              .arg(QCoreApplication::translate("CsvImport", lists[slot]))};
         }
         m_positions[slot].insert(name, *added);
         return qint16(*added);
@@ -403,7 +407,7 @@ CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes)
     CsvImport result;
     const QList<QStringList> rows = ParseCsvRows(DecodeCsvText(bytes));
     if (rows.isEmpty()) {
-        result.error = QStringLiteral("the file is empty");
+        result.error = QCoreApplication::translate("CsvImport", "the file is empty");
         return result;
     }
     const QStringList &header = rows.first();
@@ -418,8 +422,9 @@ CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes)
             result.unknownColumns.append(name);
     }
     if (!known) {
-        result.error = QStringLiteral("its first line names no column that Pelorin reads (such as Date, Site, "
-                                      "Max depth or Comments)");
+        result.error = QCoreApplication::translate(
+            "CsvImport", "its first line names no column that Pelorin reads (such as Date, Site, "
+                         "Max depth or Comments)");
         return result;
     }
 
@@ -437,8 +442,9 @@ CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes)
                 replaceDefault = false;
             }
             if (work.TotalDives() >= MaxTableEntries)
-                throw Refused{
-                    QStringLiteral("the import would pass %1 dives at line %2").arg(MaxTableEntries).arg(r + 1)};
+                throw Refused{QCoreApplication::translate("CsvImport", "the import would pass %1 dives at line %2")
+                                  .arg(MaxTableEntries)
+                                  .arg(r + 1)};
             DiveRecord dive;
             std::array<double, BDataCount> values{};
             std::array<std::optional<UnitSystem>, BDataCount> valueUnits{};
@@ -447,7 +453,7 @@ CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes)
             std::array<qint16, 4> times{};
             std::optional<QDate> date;
             const auto leaveOut = [&](const QString &column, const QString &cell) {
-                ++result.leftOut[QStringLiteral("%1 given as '%2'").arg(column, cell)];
+                ++result.leftOut[QCoreApplication::translate("CsvImport", "%1 given as '%2'").arg(column, cell)];
             };
             for (qsizetype i = 0; i < columns.size() && i < row.size(); ++i) {
                 if (!columns[i])
@@ -576,20 +582,28 @@ CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes)
 QString CsvImportReport(const CsvImport &result)
 {
     if (result.error)
-        return QStringLiteral("The file cannot be imported: %1. Nothing was added.").arg(*result.error);
-    const auto dives = [](int n) { return n == 1 ? QStringLiteral("1 dive") : QStringLiteral("%1 dives").arg(n); };
+        return QCoreApplication::translate("CsvImport", "The file cannot be imported: %1. Nothing was added.")
+            .arg(*result.error);
+    const auto dives = [](int n) {
+        return n == 1 ? QCoreApplication::translate("CsvImport", "1 dive")
+                      : QCoreApplication::translate("CsvImport", "%1 dives").arg(n);
+    };
     QStringList lines;
-    lines.append(result.added == 1 ? QStringLiteral("1 dive was added.")
-                                   : QStringLiteral("%1 dives were added.").arg(result.added));
+    lines.append(result.added == 1
+                     ? QCoreApplication::translate("CsvImport", "1 dive was added.")
+                     : QCoreApplication::translate("CsvImport", "%1 dives were added.").arg(result.added));
     if (result.undated > 0)
-        lines.append(QStringLiteral("Without a date, and so without times: %1.").arg(dives(result.undated)));
+        lines.append(QCoreApplication::translate("CsvImport", "Without a date, and so without times: %1.")
+                         .arg(dives(result.undated)));
     if (result.monthFirst > 0)
-        lines.append(QStringLiteral("Dates with slashes were read month first (03/04/2024 is March 4): %1.")
+        lines.append(QCoreApplication::translate(
+                         "CsvImport", "Dates with slashes were read month first (03/04/2024 is March 4): %1.")
                          .arg(dives(result.monthFirst)));
     if (!result.unknownColumns.isEmpty())
-        lines.append(QStringLiteral("Columns not read: %1.").arg(result.unknownColumns.join(QStringLiteral(", "))));
+        lines.append(QCoreApplication::translate("CsvImport", "Columns not read: %1.")
+                         .arg(result.unknownColumns.join(QStringLiteral(", "))));
     if (!result.leftOut.isEmpty()) {
-        lines.append(QStringLiteral("Left out:"));
+        lines.append(QCoreApplication::translate("CsvImport", "Left out:"));
         for (auto it = result.leftOut.cbegin(); it != result.leftOut.cend(); ++it)
             lines.append(QStringLiteral("  %1: %2").arg(it.key(), dives(it.value())));
     }

@@ -1,5 +1,7 @@
 #include "core/interchange/importreport.h"
 
+#include <QCoreApplication>
+
 namespace pelorin {
 
 namespace {
@@ -13,7 +15,7 @@ QStringList listed(const QStringList &items, const QString &indent)
     for (qsizetype i = 0; i < items.size() && i < Listed; ++i)
         out.append(indent + items[i]);
     if (items.size() > Listed)
-        out.append(indent + QStringLiteral("... and %1 more").arg(items.size() - Listed));
+        out.append(indent + QCoreApplication::translate("ImportReport", "... and %1 more").arg(items.size() - Listed));
     return out;
 }
 
@@ -30,20 +32,24 @@ void appendCounts(QStringList &out, const QString &heading, const QList<ImportCo
             rest += counts[i].dives;
     }
     if (counts.size() > Listed)
-        out.append(QStringLiteral("  ... and %1 more kinds: %2").arg(counts.size() - Listed).arg(DiveCountText(rest)));
+        out.append(QCoreApplication::translate("ImportReport", "  ... and %1 more kinds: %2")
+                       .arg(counts.size() - Listed)
+                       .arg(DiveCountText(rest)));
 }
 
 } // namespace
 
 QString DiveCountText(int dives)
 {
-    return dives == 1 ? QStringLiteral("1 dive") : QStringLiteral("%1 dives").arg(dives);
+    return dives == 1 ? QCoreApplication::translate("ImportReport", "1 dive")
+                      : QCoreApplication::translate("ImportReport", "%1 dives").arg(dives);
 }
 
 QString UnstorableWarning(const QStringList &texts, const QString &how)
 {
-    return QStringLiteral("The log files cannot store these texts exactly as %1: characters outside Windows-1252 "
-                          "are saved as \"?\", and a text is cut at 65535 characters.\n\n")
+    return QCoreApplication::translate(
+               "ImportReport", "The log files cannot store these texts exactly as %1: characters outside Windows-1252 "
+                               "are saved as \"?\", and a text is cut at 65535 characters.\n\n")
                .arg(how)
            + listed(texts, QString()).join(u'\n');
 }
@@ -68,31 +74,43 @@ int ImportReport::Counts::count(const QString &kind) const
 QStringList ImportReport::lines() const
 {
     if (refusal)
-        return {*refusal + QStringLiteral(". Nothing was added.")};
+        return {*refusal + QCoreApplication::translate("ImportReport", ". Nothing was added.")};
     QStringList out;
-    out.append(added == 1 ? QStringLiteral("1 dive was added.") : QStringLiteral("%1 dives were added.").arg(added));
+    out.append(added == 1 ? QCoreApplication::translate("ImportReport", "1 dive was added.")
+                          : QCoreApplication::translate("ImportReport", "%1 dives were added.").arg(added));
     if (!duplicates.isEmpty()) {
-        out.append(duplicates.size() == 1
-                       ? QStringLiteral("1 dive was already in the log and was skipped:")
-                       : QStringLiteral("%1 dives were already in the log and were skipped:").arg(duplicates.size()));
+        out.append(
+            duplicates.size() == 1
+                ? QCoreApplication::translate("ImportReport", "1 dive was already in the log and was skipped:")
+                : QCoreApplication::translate("ImportReport", "%1 dives were already in the log and were skipped:")
+                      .arg(duplicates.size()));
         out += listed(duplicates, QStringLiteral("  "));
     }
     out += skipped;
     if (olderThanLastDive > 0)
-        out.append(QStringLiteral("%1 older than the log's last dive: new dives always follow the last one.")
-                       .arg(olderThanLastDive == 1 ? QStringLiteral("1 added dive is")
-                                                   : QStringLiteral("%1 added dives are").arg(olderThanLastDive)));
-    appendCounts(out, QStringLiteral("Left out:"), m_leftOut.counts);
-    appendCounts(out, QStringLiteral("Kept in the comments, on lines starting \"[Imported]\":"), m_inComments.counts);
-    if (repairedTexts > 0)
         out.append(
-            QStringLiteral("%1 held characters that no text may hold; they became \"\uFFFD\".")
-                .arg(repairedTexts == 1 ? QStringLiteral("1 text") : QStringLiteral("%1 texts").arg(repairedTexts)));
+            QCoreApplication::translate("ImportReport",
+                                        "%1 older than the log's last dive: new dives always follow the last one.")
+                .arg(olderThanLastDive == 1
+                         ? QCoreApplication::translate("ImportReport", "1 added dive is")
+                         : QCoreApplication::translate("ImportReport", "%1 added dives are").arg(olderThanLastDive)));
+    appendCounts(out, QCoreApplication::translate("ImportReport", "Left out:"), m_leftOut.counts);
+    appendCounts(out,
+                 QCoreApplication::translate("ImportReport", "Kept in the comments, on lines starting \"[Imported]\":"),
+                 m_inComments.counts);
+    if (repairedTexts > 0)
+        out.append(QCoreApplication::translate("ImportReport",
+                                               "%1 held characters that no text may hold; they became \"\uFFFD\".")
+                       .arg(repairedTexts == 1
+                                ? QCoreApplication::translate("ImportReport", "1 text")
+                                : QCoreApplication::translate("ImportReport", "%1 texts").arg(repairedTexts)));
     if (!unstorable.isEmpty())
         out.append(
-            QStringLiteral("%1 saved with \"?\" for characters outside Windows-1252, or cut at 65535 characters.")
-                .arg(unstorable.size() == 1 ? QStringLiteral("1 text was")
-                                            : QStringLiteral("%1 texts were").arg(unstorable.size())));
+            QCoreApplication::translate(
+                "ImportReport", "%1 saved with \"?\" for characters outside Windows-1252, or cut at 65535 characters.")
+                .arg(unstorable.size() == 1
+                         ? QCoreApplication::translate("ImportReport", "1 text was")
+                         : QCoreApplication::translate("ImportReport", "%1 texts were").arg(unstorable.size())));
     out += notes;
     return out;
 }

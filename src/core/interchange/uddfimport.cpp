@@ -7,6 +7,7 @@
 #include "core/storage/logfiles.h"
 #include "core/units/units.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QHash>
 #include <QMap>
@@ -26,11 +27,11 @@ const QString NoBuddy = QStringLiteral("None");
 
 // What the report counts beside the file's own unreadable values.
 namespace Kind {
-const QString DiveNumber = QStringLiteral("the file's dive number");
-const QString Trip = QStringLiteral("trip");
-const QString Buddies = QStringLiteral("second and later buddies");
-const QString Mixes = QStringLiteral("gas mixes");
-const QString Tanks = QStringLiteral("second and later tanks");
+QString DiveNumber() { return QCoreApplication::translate("UddfImport", "the file's dive number"); }
+QString Trip() { return QCoreApplication::translate("UddfImport", "trip"); }
+QString Buddies() { return QCoreApplication::translate("UddfImport", "second and later buddies"); }
+QString Mixes() { return QCoreApplication::translate("UddfImport", "gas mixes"); }
+QString Tanks() { return QCoreApplication::translate("UddfImport", "second and later tanks"); }
 } // namespace Kind
 
 struct Candidate {
@@ -85,7 +86,7 @@ qint16 measurement(Candidate &c, int slot, std::optional<double> si, UnitSystem 
         return 0;
     const std::optional<qint16> v = StoredMeasurement(slot, FromSi(QuantityOf(slot), units, *si));
     if (!v) {
-        addOnce(c.leftOut, QStringLiteral("%1 too large to hold").arg(QLatin1String(what)));
+        addOnce(c.leftOut, QCoreApplication::translate("UddfImport", "%1 too large to hold").arg(QLatin1String(what)));
         return 0;
     }
     return *v;
@@ -181,11 +182,11 @@ Candidate candidate(const UddfFile &file, const UddfDive &d, UnitSystem units)
     c.place = d.place;
     const std::optional<DateTimeRead> when = readDateTime(d.datetime);
     if (d.datetime.isEmpty())
-        throw Skip{QStringLiteral("it has no date")};
+        throw Skip{QCoreApplication::translate("UddfImport", "it has no date")};
     if (!when)
-        throw Skip{QStringLiteral("its date is not a date")};
+        throw Skip{QCoreApplication::translate("UddfImport", "its date is not a date")};
     if (when->when.date().year() < 1900 || when->when.date().year() > 2100)
-        throw Skip{QStringLiteral("its year lies outside 1900 to 2100")};
+        throw Skip{QCoreApplication::translate("UddfImport", "its year lies outside 1900 to 2100")};
     c.when = when->when;
     c.timeOfDay = when->timeOfDay;
     DiveRecord &r = c.dive;
@@ -266,7 +267,8 @@ Candidate candidate(const UddfFile &file, const UddfDive &d, UnitSystem units)
             if (kelvin && *kelvin >= 0 && *kelvin <= 1000)
                 b[SurfaceTemp] = measurement(c, SurfaceTemp, kelvin, units, "surface temperature");
             else
-                addOnce(c.leftOut, QStringLiteral("surface temperature given as '%1'").arg(m->value.left(40)));
+                addOnce(c.leftOut, QCoreApplication::translate("UddfImport", "surface temperature given as '%1'")
+                                       .arg(m->value.left(40)));
         } else if (m->label == QLatin1String(UddfMark::Conditions)) {
             for (const QString &name : m->value.split(QStringLiteral(", "))) {
                 for (int slot = 0; slot < EDataCount; ++slot) {
@@ -295,13 +297,13 @@ Candidate candidate(const UddfFile &file, const UddfDive &d, UnitSystem units)
     };
     // A file Pelorin wrote numbers its dives by their place in the log, which the log gives anyway.
     if (!d.diveNumber.isEmpty() && file.generator != QLatin1String("Pelorin"))
-        imported(Kind::DiveNumber, QStringLiteral("Dive number"), d.diveNumber);
+        imported(Kind::DiveNumber(), QStringLiteral("Dive number"), d.diveNumber);
     const QString trip = !d.trip.isEmpty() ? d.trip : file.trips.value(d.id);
     if (!trip.isEmpty())
-        imported(Kind::Trip, QStringLiteral("Trip"), trip);
+        imported(Kind::Trip(), QStringLiteral("Trip"), trip);
     const QList<const UddfNamed *> buddies = linkedAll(d.links, file.buddies);
     for (qsizetype i = 1; i < buddies.size(); ++i)
-        imported(Kind::Buddies, QStringLiteral("Buddy"), buddies[i]->name);
+        imported(Kind::Buddies(), QStringLiteral("Buddy"), buddies[i]->name);
     QStringList mixes;
     for (const UddfTank &t : d.tanks) {
         for (const QString &ref : t.mixLinks)
@@ -310,9 +312,9 @@ Candidate candidate(const UddfFile &file, const UddfDive &d, UnitSystem units)
     for (const QString &ref : d.mixSwitches)
         addOnce(mixes, ref);
     for (const QString &ref : mixes)
-        imported(Kind::Mixes, QStringLiteral("Gas mix"), mixText(file, ref));
+        imported(Kind::Mixes(), QStringLiteral("Gas mix"), mixText(file, ref));
     for (qsizetype i = 1; i < d.tanks.size(); ++i)
-        imported(Kind::Tanks, QStringLiteral("Tank %1").arg(i + 1), tankText(d.tanks[i], units));
+        imported(Kind::Tanks(), QStringLiteral("Tank %1").arg(i + 1), tankText(d.tanks[i], units));
     r.Comments = joinLines(comments);
 
     if (!exitGiven) {
@@ -331,7 +333,7 @@ Candidate candidate(const UddfFile &file, const UddfDive &d, UnitSystem units)
             if (!points->minutes.isEmpty())
                 profileTexts = true;
         } else {
-            addOnce(c.leftOut, QStringLiteral("profile with a depth too large to hold"));
+            addOnce(c.leftOut, QCoreApplication::translate("UddfImport", "profile with a depth too large to hold"));
         }
     }
     if (profileTexts)
@@ -398,9 +400,12 @@ public:
         } else {
             const std::optional<int> added = AppendListEntry(log, slot, name);
             if (!added) {
-                static const char *const lists[CDataCount] = {"locations", "dive types", "buddies", "gear"};
-                throw Overflow{
-                    QStringLiteral("The import would pass %1 %2").arg(MaxTableEntries).arg(QLatin1String(lists[slot]))};
+                static const char *const lists[CDataCount] = {
+                    QT_TRANSLATE_NOOP("UddfImport", "locations"), QT_TRANSLATE_NOOP("UddfImport", "dive types"),
+                    QT_TRANSLATE_NOOP("UddfImport", "buddies"), QT_TRANSLATE_NOOP("UddfImport", "gear")};
+                throw Overflow{QCoreApplication::translate("UddfImport", "The import would pass %1 %2")
+                                   .arg(MaxTableEntries)
+                                   .arg(QCoreApplication::translate("UddfImport", lists[slot]))};
             }
             at = *added;
             m_positions[slot].insert(name, at);
@@ -579,7 +584,8 @@ UddfImport ImportUddf(DiverLog &log, UnitSystem units, const UddfFile &file, int
         }
         try {
             if (work.TotalDives() >= MaxTableEntries)
-                throw Overflow{QStringLiteral("The import would pass %1 dives").arg(MaxTableEntries)};
+                throw Overflow{
+                    QCoreApplication::translate("UddfImport", "The import would pass %1 dives").arg(MaxTableEntries)};
             DiveRecord dive = c.dive;
             dive.CData[LocationSlot] = qint16(lists.position(work, LocationSlot, c.site, c.siteNotes));
             dive.CData[TypeSlot] = qint16(lists.position(work, TypeSlot, c.type, {}));
@@ -587,14 +593,16 @@ UddfImport ImportUddf(DiverLog &log, UnitSystem units, const UddfFile &file, int
             dive.CData[GearSlot] = qint16(lists.position(work, GearSlot, c.gear, c.gearNotes));
             if (c.profile) {
                 if (work.Profiles.size() > MaxTableEntries)
-                    throw Overflow{QStringLiteral("The import would pass %1 profiles").arg(MaxTableEntries)};
+                    throw Overflow{QCoreApplication::translate("UddfImport", "The import would pass %1 profiles")
+                                       .arg(MaxTableEntries)};
                 work.Profiles.append(*c.profile);
                 dive.ProfileIndex = qint16(work.Profiles.size() - 1);
             }
             work.Dives.append(dive);
             known.add(dive);
         } catch (const Overflow &o) {
-            result.error = UddfError{o.what + QStringLiteral(" at dive %1").arg(c.number), c.place};
+            result.error = UddfError{o.what + QCoreApplication::translate("UddfImport", " at dive %1").arg(c.number),
+                                     c.place};
             result.skipped.clear();
             result.added = 0;
             result.report = {};
@@ -619,16 +627,18 @@ UddfImport ImportUddf(DiverLog &log, UnitSystem units, const UddfFile &file, int
     report.added = result.added;
     for (const UddfSkippedDive &s : result.skipped) {
         report.skipped.append(
-            QStringLiteral("Dive %1 of the file%2 was skipped: %3.")
+            QCoreApplication::translate("UddfImport", "Dive %1 of the file%2 was skipped: %3.")
                 .arg(s.number)
                 .arg(s.datetime.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(s.datetime), s.reason));
     }
     if (temperatures > 0)
         report.notes.append(
-            QStringLiteral("Water temperature: taken from the profile's lowest reading for %1; %2 left without.")
+            QCoreApplication::translate(
+                "UddfImport", "Water temperature: taken from the profile's lowest reading for %1; %2 left without.")
                 .arg(DiveCountText(temperatures), DiveCountText(withoutTemperature)));
     if (pressures > 0)
-        report.notes.append(QStringLiteral("Tank pressures: taken from the profile's first and last reading for %1.")
+        report.notes.append(QCoreApplication::translate(
+                                "UddfImport", "Tank pressures: taken from the profile's first and last reading for %1.")
                                 .arg(DiveCountText(pressures)));
     report.repairedTexts = file.repairedTexts;
     if (result.added > 0)

@@ -2,6 +2,7 @@
 
 #include "core/interchange/uddfformat.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
@@ -12,7 +13,10 @@ namespace pelorin {
 
 QString UddfError::message() const
 {
-    return QStringLiteral("%1 (line %2, column %3)").arg(what).arg(place.line).arg(place.column);
+    return QCoreApplication::translate("UddfReader", "%1 (line %2, column %3)")
+        .arg(what)
+        .arg(place.line)
+        .arg(place.column);
 }
 
 std::optional<double> ReadUddfNumber(QStringView text, UddfQuantity quantity)
@@ -119,11 +123,11 @@ public:
     {
         if (!nextStartElement()) {
             checkXml();
-            fail(QStringLiteral("The file holds no UDDF data"));
+            fail(QCoreApplication::translate("UddfReader", "The file holds no UDDF data"));
         }
         const QString ns = m_xml.namespaceUri().toString();
         if (m_xml.name() != u"uddf" || !(ns.isEmpty() || ns.startsWith(QLatin1String(UddfNamespacePrefix))))
-            fail(QStringLiteral("The file is not a UDDF file"));
+            fail(QCoreApplication::translate("UddfReader", "The file is not a UDDF file"));
         children([this](QStringView name) {
             if (name == u"generator")
                 each(u"name", [this] { m_file.generator = text(); });
@@ -156,8 +160,9 @@ private:
     {
         if (m_xml.hasError()) {
             const QString what = m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError
-                                     ? QStringLiteral("The file ends too early")
-                                     : QStringLiteral("The file is not well-formed: %1").arg(m_xml.errorString());
+                                     ? QCoreApplication::translate("UddfReader", "The file ends too early")
+                                     : QCoreApplication::translate("UddfReader", "The file is not well-formed: %1")
+                                           .arg(m_xml.errorString());
             fail(what);
         }
     }
@@ -170,7 +175,8 @@ private:
         const QXmlStreamReader::TokenType t = m_xml.readNext();
         if (t == QXmlStreamReader::StartElement) {
             if (++m_depth > UddfMaxNesting)
-                fail(QStringLiteral("The file nests its elements deeper than %1 levels").arg(UddfMaxNesting));
+                fail(QCoreApplication::translate("UddfReader", "The file nests its elements deeper than %1 levels")
+                         .arg(UddfMaxNesting));
         } else if (t == QXmlStreamReader::EndElement) {
             --m_depth;
         } else if (t == QXmlStreamReader::DTD) {
@@ -201,7 +207,9 @@ private:
             total += qint64(m_bytes.count(use)) * it.value();
         }
         if (total > limit)
-            fail(QStringLiteral("The file's entities expand past %1 times its size or 256 MB").arg(UddfMaxExpansion));
+            fail(
+                QCoreApplication::translate("UddfReader", "The file's entities expand past %1 times its size or 256 MB")
+                    .arg(UddfMaxExpansion));
     }
 
     // Like QXmlStreamReader::readNextStartElement: true on the next child, false at the end of the
@@ -276,9 +284,9 @@ private:
             return v;
         const QString what = QLatin1String(kind);
         if (raw.isEmpty())
-            addOnce(unreadable, what + QStringLiteral(" given empty"));
+            addOnce(unreadable, what + QCoreApplication::translate("UddfReader", " given empty"));
         else
-            addOnce(unreadable, QStringLiteral("%1 given as '%2'")
+            addOnce(unreadable, QCoreApplication::translate("UddfReader", "%1 given as '%2'")
                                     .arg(what, raw.size() > 40 ? raw.left(40) + QStringLiteral("...") : raw));
         return std::nullopt;
     }
@@ -463,7 +471,7 @@ private:
         });
         // One name for what a profile lost, whatever text each waypoint held.
         if (!kinds.isEmpty())
-            addOnce(d.unreadable, QStringLiteral("waypoint values that are not numbers"));
+            addOnce(d.unreadable, QCoreApplication::translate("UddfReader", "waypoint values that are not numbers"));
         if (depth && time)
             d.samples.append({*time, *depth});
     }

@@ -7,6 +7,7 @@
 #include "core/print/exportfile.h"
 #include "core/units/units.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QRegularExpression>
 #include <QSet>
@@ -443,7 +444,7 @@ UddfExport WriteUddf(ExportWriter &out, const AppState &state, const QDateTime &
     XmlOut xml(out);
     Writer(state, xml).write(dives, generated);
     if (std::optional<QString> error = xml.finish())
-        result.error = QStringLiteral("the UDDF file came out malformed (%1)").arg(*error);
+        result.error = QCoreApplication::translate("UddfWriter", "the UDDF file came out malformed (%1)").arg(*error);
     return result;
 }
 
@@ -462,7 +463,7 @@ std::optional<QString> CheckWellFormed(QByteArrayView bytes)
     XmlWellFormedCheck check;
     check.feed(bytes);
     if (std::optional<QString> error = check.finish())
-        return QStringLiteral("the UDDF file came out malformed (%1)").arg(*error);
+        return QCoreApplication::translate("UddfWriter", "the UDDF file came out malformed (%1)").arg(*error);
     return std::nullopt;
 }
 
@@ -482,8 +483,9 @@ QString LeftOutText(const UddfExport &out)
 {
     if (out.leftOut <= 0)
         return {};
-    return out.leftOut == 1 ? QStringLiteral("1 dive without a date was left out.")
-                            : QStringLiteral("%1 dives without a date were left out.").arg(out.leftOut);
+    return out.leftOut == 1
+               ? QCoreApplication::translate("UddfWriter", "1 dive without a date was left out.")
+               : QCoreApplication::translate("UddfWriter", "%1 dives without a date were left out.").arg(out.leftOut);
 }
 
 } // namespace pelorin

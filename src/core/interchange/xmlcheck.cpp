@@ -1,5 +1,7 @@
 #include "core/interchange/xmlcheck.h"
 
+#include <QCoreApplication>
+
 namespace pelorin {
 
 namespace {
@@ -34,7 +36,10 @@ bool isXmlChar(char32_t c)
 void XmlWellFormedCheck::fail(const char *why)
 {
     if (!m_error)
-        m_error = QStringLiteral("line %1, column %2: %3").arg(m_line).arg(m_column).arg(QLatin1String(why));
+        m_error = QCoreApplication::translate("XmlCheck", "line %1, column %2: %3")
+                      .arg(m_line)
+                      .arg(m_column)
+                      .arg(QLatin1String(why));
 }
 
 void XmlWellFormedCheck::feed(QByteArrayView bytes)

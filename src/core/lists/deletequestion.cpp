@@ -1,5 +1,6 @@
 #include "core/lists/deletequestion.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace pelorin {
@@ -40,18 +41,22 @@ QString DeleteQuestion(const NamingDives &naming, const QString &name, const QSt
     const int total = naming.total();
     if (total == 0)
         return {};
-    QString text = total == 1 ? QStringLiteral("1 dive names %1").arg(name)
-                              : QStringLiteral("%1 dives name %2").arg(QString::number(total), name);
+    QString text = total == 1 ? QCoreApplication::translate("DeleteQuestion", "1 dive names %1").arg(name)
+                              : QCoreApplication::translate("DeleteQuestion", "%1 dives name %2")
+                                    .arg(QString::number(total), name);
     if (!naming.partners.isEmpty()) {
         QStringList where;
         for (const auto &[diver, n] : naming.partners)
-            where.append(where.isEmpty() ? QStringLiteral("%1 of them in %2's log").arg(QString::number(n), diver)
-                                         : QStringLiteral("%1 in %2's").arg(QString::number(n), diver));
+            where.append(
+                where.isEmpty()
+                    ? QCoreApplication::translate("DeleteQuestion", "%1 of them in %2's log")
+                          .arg(QString::number(n), diver)
+                    : QCoreApplication::translate("DeleteQuestion", "%1 in %2's").arg(QString::number(n), diver));
         text += QStringLiteral(" (") + where.join(QStringLiteral(", ")) + u')';
     }
-    text += total == 1 ? QStringLiteral(". It will name %1 instead.").arg(instead)
-                       : QStringLiteral(". They will name %1 instead.").arg(instead);
-    return text + QStringLiteral(" Delete %1?").arg(name);
+    text += total == 1 ? QCoreApplication::translate("DeleteQuestion", ". It will name %1 instead.").arg(instead)
+                       : QCoreApplication::translate("DeleteQuestion", ". They will name %1 instead.").arg(instead);
+    return text + QCoreApplication::translate("DeleteQuestion", " Delete %1?").arg(name);
 }
 
 int EntryNamedInstead(int deleted) { return deleted == 0 ? 1 : 0; }

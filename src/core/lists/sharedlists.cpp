@@ -4,6 +4,7 @@
 #include "core/storage/fileio.h"
 #include "core/storage/logfiles.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace pelorin {
@@ -51,16 +52,18 @@ std::optional<StorageError> RenumberPartners(const DataFolder &folder, const QLi
             QList<DiveRecord> dives;
             // Writing back what was read of a damaged file would drop the rest of it.
             if (!DecodeDives(file.bytes, dives))
-                return StorageError{name, QStringLiteral("The file is damaged; open that diver's log first.")};
+                return StorageError{name, QCoreApplication::translate(
+                                              "SharedLists", "The file is damaged; open that diver's log first.")};
             if (!QFileInfo(folder.filePath(name)).isWritable())
-                return StorageError{name, QStringLiteral("The file cannot be written.")};
+                return StorageError{name, QCoreApplication::translate("SharedLists", "The file cannot be written.")};
             firstRead.insert(name, dives);
             pending = renumbered.insert(name, dives);
         }
         RenumberAfterDelete(*pending, slot, removed);
     }
     if (!renumbered.isEmpty() && !QFileInfo(folder.path()).isWritable())
-        return StorageError{renumbered.firstKey(), QStringLiteral("The data folder cannot be written.")};
+        return StorageError{renumbered.firstKey(),
+                            QCoreApplication::translate("SharedLists", "The data folder cannot be written.")};
     log.PartnerDives = std::move(renumbered);
     if (read)
         *read = std::move(firstRead);

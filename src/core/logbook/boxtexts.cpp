@@ -3,6 +3,7 @@
 #include "core/logbook/fieldrules.h"
 #include "core/logbook/numbers.h"
 #include "core/storage/records.h"
+#include <QCoreApplication>
 
 namespace pelorin {
 
@@ -12,19 +13,19 @@ QString fieldName(int field)
 {
     switch (field) {
     case Month:
-        return QStringLiteral("Month");
+        return QCoreApplication::translate("BoxTexts", "Month");
     case Day:
-        return QStringLiteral("Day");
+        return QCoreApplication::translate("BoxTexts", "Day");
     case Year:
-        return QStringLiteral("Year");
+        return QCoreApplication::translate("BoxTexts", "Year");
     case EntryHour:
-        return QStringLiteral("Entry hour");
+        return QCoreApplication::translate("BoxTexts", "Entry hour");
     case EntryMinute:
-        return QStringLiteral("Entry minute");
+        return QCoreApplication::translate("BoxTexts", "Entry minute");
     case ExitHour:
-        return QStringLiteral("Exit hour");
+        return QCoreApplication::translate("BoxTexts", "Exit hour");
     default:
-        return QStringLiteral("Exit minute");
+        return QCoreApplication::translate("BoxTexts", "Exit minute");
     }
 }
 
@@ -32,16 +33,16 @@ QString limitText(int field)
 {
     switch (field) {
     case Month:
-        return QStringLiteral("from 1 to 12");
+        return QCoreApplication::translate("BoxTexts", "from 1 to 12");
     case Day:
-        return QStringLiteral("from 1 to 31");
+        return QCoreApplication::translate("BoxTexts", "from 1 to 31");
     case Year:
-        return QStringLiteral("from 1900 to 2100");
+        return QCoreApplication::translate("BoxTexts", "from 1900 to 2100");
     case EntryHour:
     case ExitHour:
-        return QStringLiteral("at most 24");
+        return QCoreApplication::translate("BoxTexts", "at most 24");
     default:
-        return QStringLiteral("at most 60");
+        return QCoreApplication::translate("BoxTexts", "at most 60");
     }
 }
 
@@ -57,7 +58,8 @@ DateTimeLeave LeaveDateTimeBox(int field, QStringView text, qint16 previous, qin
     const std::optional<qint16> number = TextToInt16(read);
     const QString shown = number ? QString::number(*number) : read.trimmed();
     return {std::nullopt, DateTimeText(field, kept),
-            QStringLiteral("%1 %2 was not stored: %3.").arg(fieldName(field), shown, limitText(field))};
+            QCoreApplication::translate("BoxTexts", "%1 %2 was not stored: %3.")
+                .arg(fieldName(field), shown, limitText(field))};
 }
 
 QString MeasurementText(int field, qint16 value)

@@ -2,6 +2,7 @@
 
 #include "core/logbook/numbers.h"
 #include "core/units/units.h"
+#include <QCoreApplication>
 
 namespace pelorin {
 
@@ -73,21 +74,21 @@ QString ConditionName(int slot)
 {
     switch (slot) {
     case Freshwater:
-        return QStringLiteral("Freshwater");
+        return QCoreApplication::translate("DiveTexts", "Freshwater");
     case Saltwater:
-        return QStringLiteral("Saltwater");
+        return QCoreApplication::translate("DiveTexts", "Saltwater");
     case Boat:
-        return QStringLiteral("Boat");
+        return QCoreApplication::translate("DiveTexts", "Boat");
     case Shore:
-        return QStringLiteral("Shore");
+        return QCoreApplication::translate("DiveTexts", "Shore");
     case Waves:
-        return QStringLiteral("Waves");
+        return QCoreApplication::translate("DiveTexts", "Waves");
     case Current:
-        return QStringLiteral("Current");
+        return QCoreApplication::translate("DiveTexts", "Current");
     case Surf:
-        return QStringLiteral("Surf");
+        return QCoreApplication::translate("DiveTexts", "Surf");
     case Surge:
-        return QStringLiteral("Surge");
+        return QCoreApplication::translate("DiveTexts", "Surge");
     default:
         return {};
     }

@@ -1,5 +1,7 @@
 #include "core/print/printeddive.h"
 
+#include <QCoreApplication>
+
 namespace pelorin {
 
 namespace {
@@ -49,8 +51,9 @@ void PrintDive(PagedDocument &doc, PrintDiveState &state, const AppState &log, i
 
     doc.TableBorderStyle(4);
     state.InHeadingTable = false;
-    const QString buddyLine = QStringLiteral("Buddy:") + QString(34, QLatin1Char('_'));
-    const QString signatureLine = QStringLiteral("Signatures:") + QString(30, QLatin1Char('_'));
+    const QString buddyLine = QCoreApplication::translate("PrintedDive", "Buddy:") + QString(34, QLatin1Char('_'));
+    const QString signatureLine = QCoreApplication::translate("PrintedDive", "Signatures:")
+                                  + QString(30, QLatin1Char('_'));
     doc.DrawTable(tableOf({{CellAlign::Left, 2210}, {CellAlign::Centre, 6330}, {CellAlign::Left, 2210}},
                           {{t.DiveNumberText, blank, t.BottomTimeText},
                            {t.DateText, t.BuddyName, t.TotalTimeText},
@@ -85,7 +88,7 @@ void BuildPrintDocument(PagedDocument &doc, const AppState &log, const QList<int
 {
     PrintDiveState state;
     doc.BeginDocument();
-    doc.DocumentTitle(QStringLiteral("Dive Log of ") + log.DiverName);
+    doc.DocumentTitle(QCoreApplication::translate("PrintedDive", "Dive Log of ") + log.DiverName);
     FormatPrintedCells(doc, state);
     const QList<DiveTotals> totals = DiveTotalsTable(log);
     for (int k : dives)

@@ -1,5 +1,6 @@
 #include "core/print/printlayout.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -16,7 +17,7 @@ void PrintLayout::Begin(const AppState &log, const QList<int> &dives, bool withC
     m_dives = dives;
     m_withComments = withComments;
     m_totals = DiveTotalsTable(log);
-    m_title = QStringLiteral("Dive Log of ") + log.DiverName;
+    m_title = QCoreApplication::translate("PrintLayout", "Dive Log of ") + log.DiverName;
     m_forward.BeginDocument();
     m_forward.DocumentTitle(m_title);
     FormatPrintedCells(m_forward, m_forwardState);

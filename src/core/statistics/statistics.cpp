@@ -4,6 +4,7 @@
 #include "core/logbook/numbers.h"
 #include "core/units/units.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <map>

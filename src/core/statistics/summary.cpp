@@ -3,6 +3,7 @@
 #include "core/logbook/entries.h"
 #include "core/logbook/numbers.h"
 #include "core/statistics/tables.h"
+#include <QCoreApplication>
 
 namespace pelorin {
 
@@ -16,7 +17,11 @@ QString nameOf(const DiverLog &log, int slot, int entry)
     return entry >= 0 && entry < names.size() ? names[entry] : QString();
 }
 
-QString divesText(qsizetype n) { return n == 1 ? QStringLiteral("1 dive") : Decimal(n) + QStringLiteral(" dives"); }
+QString divesText(qsizetype n)
+{
+    return n == 1 ? QCoreApplication::translate("Summary", "1 dive")
+                  : Decimal(n) + QCoreApplication::translate("Summary", " dives");
+}
 
 } // namespace
 
@@ -31,8 +36,9 @@ QString DiveCaption(const DiverLog &log, int numberOffset, int dive)
         return {};
     const DiveRecord &d = log.Dives[dive];
     const std::optional<QDate> date = DiveDate(d);
-    QString text = QStringLiteral("Dive ") + Decimal(qint64(dive) + numberOffset) + QStringLiteral(": ")
-                   + (date ? DateText(*date) : QStringLiteral("no date"));
+    QString text = QCoreApplication::translate("Summary", "Dive ") + Decimal(qint64(dive) + numberOffset)
+                   + QStringLiteral(": ")
+                   + (date ? DateText(*date) : QCoreApplication::translate("Summary", "no date"));
     const QString site = nameOf(log, LocationSlot, d.CData[LocationSlot]);
     if (!site.isEmpty())
         text += QStringLiteral(", ") + site;
@@ -43,7 +49,7 @@ QString LeftOutText(int count, const QString &why)
 {
     if (count <= 0)
         return {};
-    return divesText(count) + QStringLiteral(" left out: ") + why;
+    return divesText(count) + QCoreApplication::translate("Summary", " left out: ") + why;
 }
 
 QList<SummaryRow> SummaryRows(const Statistics &s, const DiverLog &log, int numberOffset, const UnitLabels &units)
@@ -70,29 +76,37 @@ QList<SummaryRow> SummaryRows(const Statistics &s, const DiverLog &log, int numb
         return text;
     };
     const bool any = s.dives > 0;
-    const QString undated = LeftOutText(s.dives - s.dated, QStringLiteral("no date"));
+    const QString undated = LeftOutText(s.dives - s.dated, QCoreApplication::translate("Summary", "no date"));
 
     QList<SummaryRow> rows;
-    rows.append({QStringLiteral("Dives"), Decimal(s.dives), {}, {}});
-    rows.append({QStringLiteral("Dated dives"), Decimal(s.dated), {}, undated});
-    rows.append({QStringLiteral("Total bottom time"), any ? s.totals.timeToDate : None, {}, {}});
-    rows.append({QStringLiteral("Average bottom time"),
+    rows.append({QCoreApplication::translate("Summary", "Dives"), Decimal(s.dives), {}, {}});
+    rows.append({QCoreApplication::translate("Summary", "Dated dives"), Decimal(s.dated), {}, undated});
+    rows.append(
+        {QCoreApplication::translate("Summary", "Total bottom time"), any ? s.totals.timeToDate : None, {}, {}});
+    rows.append({QCoreApplication::translate("Summary", "Average bottom time"),
                  any ? TimeToDateText(qint32(FloorDivide(s.bottomTimeSum, s.dives))) : None,
                  {},
                  {}});
-    rows.append({QStringLiteral("Average depth"), any ? s.totals.averageDepth + u' ' + units.depth : None, {}, {}});
-    rows.append({QStringLiteral("Greatest depth"), extreme(s.greatestDepth, units.depth), caption(s.greatestDepth.dive),
-                 LeftOutText(s.withoutDepth, QStringLiteral("no depth"))});
-    rows.append({QStringLiteral("Longest dive"), s.longestDive.dive == 0 ? None : TimeToDateText(s.longestDive.value),
-                 caption(s.longestDive.dive), LeftOutText(s.withoutBottomTime, QStringLiteral("no bottom time"))});
-    const QString noTemp = LeftOutText(s.withoutBottomTemp, QStringLiteral("no bottom temperature"));
-    rows.append({QStringLiteral("Coldest bottom temperature"), extreme(s.coldest, units.temperature),
-                 caption(s.coldest.dive), noTemp});
-    rows.append({QStringLiteral("Warmest bottom temperature"), extreme(s.warmest, units.temperature),
-                 caption(s.warmest.dive), noTemp});
+    rows.append({QCoreApplication::translate("Summary", "Average depth"),
+                 any ? s.totals.averageDepth + u' ' + units.depth : None,
+                 {},
+                 {}});
+    rows.append({QCoreApplication::translate("Summary", "Greatest depth"), extreme(s.greatestDepth, units.depth),
+                 caption(s.greatestDepth.dive),
+                 LeftOutText(s.withoutDepth, QCoreApplication::translate("Summary", "no depth"))});
+    rows.append({QCoreApplication::translate("Summary", "Longest dive"),
+                 s.longestDive.dive == 0 ? None : TimeToDateText(s.longestDive.value), caption(s.longestDive.dive),
+                 LeftOutText(s.withoutBottomTime, QCoreApplication::translate("Summary", "no bottom time"))});
+    const QString noTemp = LeftOutText(s.withoutBottomTemp,
+                                       QCoreApplication::translate("Summary", "no bottom temperature"));
+    rows.append({QCoreApplication::translate("Summary", "Coldest bottom temperature"),
+                 extreme(s.coldest, units.temperature), caption(s.coldest.dive), noTemp});
+    rows.append({QCoreApplication::translate("Summary", "Warmest bottom temperature"),
+                 extreme(s.warmest, units.temperature), caption(s.warmest.dive), noTemp});
     const int withAir = s.dives - s.withoutAirConsumption;
-    const QString noAir = LeftOutText(s.withoutAirConsumption, QStringLiteral("no pressures, bottom time or depth"));
-    rows.append({QStringLiteral("Surface air consumption"),
+    const QString noAir = LeftOutText(s.withoutAirConsumption,
+                                      QCoreApplication::translate("Summary", "no pressures, bottom time or depth"));
+    rows.append({QCoreApplication::translate("Summary", "Surface air consumption"),
                  withAir == 0
                      ? None
                      : air(s.airConsumptionSum / withAir,
@@ -102,16 +116,23 @@ QList<SummaryRow> SummaryRows(const Statistics &s, const DiverLog &log, int numb
     std::optional<AirConsumption> best;
     if (s.bestAirDive != 0)
         best = AirConsumptionOf(log.Dives[s.bestAirDive], units.system);
-    rows.append({QStringLiteral("Best air consumption"), best ? air(best->pressure, best->volume) : None,
-                 caption(s.bestAirDive), noAir});
-    rows.append({QStringLiteral("First dive"), date(s.firstDated), caption(s.firstDated), undated});
-    rows.append({QStringLiteral("Last dive"), date(s.lastDated), caption(s.lastDated), undated});
-    rows.append({QStringLiteral("Most dived site"), top(s.topSites, QStringLiteral("Pool")), {}, {}});
-    rows.append({QStringLiteral("Most frequent buddy"), top(s.topBuddies, QStringLiteral("None")), {}, {}});
-    const QString noRating = LeftOutText(s.withoutRating, QStringLiteral("no rating"));
-    rows.append({QStringLiteral("Good dives"), Decimal(s.ratings[RatingGood]), {}, noRating});
-    rows.append({QStringLiteral("Average dives"), Decimal(s.ratings[RatingAverage]), {}, noRating});
-    rows.append({QStringLiteral("Poor dives"), Decimal(s.ratings[RatingPoor]), {}, noRating});
+    rows.append({QCoreApplication::translate("Summary", "Best air consumption"),
+                 best ? air(best->pressure, best->volume) : None, caption(s.bestAirDive), noAir});
+    rows.append(
+        {QCoreApplication::translate("Summary", "First dive"), date(s.firstDated), caption(s.firstDated), undated});
+    rows.append(
+        {QCoreApplication::translate("Summary", "Last dive"), date(s.lastDated), caption(s.lastDated), undated});
+    rows.append(
+        {QCoreApplication::translate("Summary", "Most dived site"), top(s.topSites, QStringLiteral("Pool")), {}, {}});
+    rows.append({QCoreApplication::translate("Summary", "Most frequent buddy"),
+                 top(s.topBuddies, QStringLiteral("None")),
+                 {},
+                 {}});
+    const QString noRating = LeftOutText(s.withoutRating, QCoreApplication::translate("Summary", "no rating"));
+    rows.append({QCoreApplication::translate("Summary", "Good dives"), Decimal(s.ratings[RatingGood]), {}, noRating});
+    rows.append(
+        {QCoreApplication::translate("Summary", "Average dives"), Decimal(s.ratings[RatingAverage]), {}, noRating});
+    rows.append({QCoreApplication::translate("Summary", "Poor dives"), Decimal(s.ratings[RatingPoor]), {}, noRating});
     return rows;
 }
 
@@ -120,8 +141,10 @@ QString SummaryText(const QList<SummaryRow> &rows)
     QList<QStringList> lines;
     for (const SummaryRow &r : rows)
         lines << QStringList{r.figure, r.value, r.dive, r.leftOut};
-    return TableText(
-        {QStringLiteral("Figure"), QStringLiteral("Value"), QStringLiteral("Dive"), QStringLiteral("Left out")}, lines);
+    return TableText({QCoreApplication::translate("Summary", "Figure"), QCoreApplication::translate("Summary", "Value"),
+                      QCoreApplication::translate("Summary", "Dive"),
+                      QCoreApplication::translate("Summary", "Left out")},
+                     lines);
 }
 
 } // namespace pelorin

@@ -3,6 +3,7 @@
 #include "core/logbook/numbers.h"
 #include "core/statistics/summary.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 namespace pelorin {
@@ -96,14 +97,14 @@ TableCell visit(const DiverLog &log, int dive, qint64 moment)
 FiguresTable YearTable(const Statistics &s, const DiverLog &log, const UnitLabels &units)
 {
     FiguresTable t;
-    t.header = {QStringLiteral("Year"),
-                QStringLiteral("Dives"),
-                QStringLiteral("Total bottom time"),
-                QStringLiteral("Average depth"),
-                QStringLiteral("Greatest depth"),
-                QStringLiteral("Longest dive"),
-                QStringLiteral("Coldest bottom temperature"),
-                QStringLiteral("Warmest bottom temperature")};
+    t.header = {QCoreApplication::translate("StatisticsTables", "Year"),
+                QCoreApplication::translate("StatisticsTables", "Dives"),
+                QCoreApplication::translate("StatisticsTables", "Total bottom time"),
+                QCoreApplication::translate("StatisticsTables", "Average depth"),
+                QCoreApplication::translate("StatisticsTables", "Greatest depth"),
+                QCoreApplication::translate("StatisticsTables", "Longest dive"),
+                QCoreApplication::translate("StatisticsTables", "Coldest bottom temperature"),
+                QCoreApplication::translate("StatisticsTables", "Warmest bottom temperature")};
     for (const DiveGroup &year : s.perYear) {
         if (year.dives.isEmpty())
             continue;
@@ -124,11 +125,16 @@ FiguresTable YearTable(const Statistics &s, const DiverLog &log, const UnitLabel
 FiguresTable SiteTable(const Statistics &s, const DiverLog &log, const UnitLabels &units)
 {
     FiguresTable t;
-    t.header = {QStringLiteral("Site"),          QStringLiteral("Dives"),       QStringLiteral("Deepest"),
-                QStringLiteral("Average depth"), QStringLiteral("First visit"), QStringLiteral("Last visit")};
+    t.header = {QCoreApplication::translate("StatisticsTables", "Site"),
+                QCoreApplication::translate("StatisticsTables", "Dives"),
+                QCoreApplication::translate("StatisticsTables", "Deepest"),
+                QCoreApplication::translate("StatisticsTables", "Average depth"),
+                QCoreApplication::translate("StatisticsTables", "First visit"),
+                QCoreApplication::translate("StatisticsTables", "Last visit")};
     for (const DiveGroup &site : s.sites) {
         const GroupFigures f = figuresOf(log, site.dives);
-        t.rows.append({{site.name.isEmpty() ? QStringLiteral("(no name)") : site.name, double(site.key)},
+        t.rows.append({{site.name.isEmpty() ? QCoreApplication::translate("StatisticsTables", "(no name)") : site.name,
+                        double(site.key)},
                        number(f.dives),
                        extreme(f.deepest, units.depth),
                        averageDepth(f, units.depth),

@@ -2,6 +2,7 @@
 
 #include "core/storage/diskaccess.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -60,7 +61,7 @@ bool DataFolder::ensureExists(QString *error) const
     if (MakePrivateFolder(m_path))
         return true;
     if (error)
-        *error = QStringLiteral("The folder %1 could not be created.").arg(m_path);
+        *error = QCoreApplication::translate("Storage", "The folder %1 could not be created.").arg(m_path);
     return false;
 }
 

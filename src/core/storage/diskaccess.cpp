@@ -1,5 +1,6 @@
 #include "core/storage/diskaccess.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -37,7 +38,8 @@ public:
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0) {
-                m_error = n < 0 ? systemReason(errno) : QStringLiteral("No byte could be written");
+                m_error = n < 0 ? systemReason(errno)
+                                : QCoreApplication::translate("Storage", "No byte could be written");
                 return done;
             }
             done += n;

@@ -2,6 +2,7 @@
 
 #include "core/storage/fileio.h"
 #include "core/storage/recordcodec.h"
+#include <QCoreApplication>
 
 namespace pelorin {
 
@@ -21,7 +22,8 @@ const QString *unsafeName(const DiverRecord &diver)
 
 QString refusalLine(int number, const DiverRecord &diver, const QString &name)
 {
-    return QStringLiteral("Diver %1 (%2) names the file \"%3\", which is not a plain name inside the data folder.")
+    return QCoreApplication::translate(
+               "Storage", "Diver %1 (%2) names the file \"%3\", which is not a plain name inside the data folder.")
         .arg(number)
         .arg(diver.DiverName, name);
 }
@@ -35,17 +37,20 @@ QStringList DecodeDivers(const QByteArray &bytes, QList<DiverRecord> &divers)
     const qint16 count = in.readInt16();
     QStringList refused;
     if (count < 0)
-        refused.append(QStringLiteral("Its count of divers is negative, so no diver could be read."));
+        refused.append(
+            QCoreApplication::translate("Storage", "Its count of divers is negative, so no diver could be read."));
     for (int i = 1; i <= count; ++i) {
         if (in.atEnd()) {
-            refused.append(QStringLiteral("It counts %1 divers but holds only %2.").arg(count).arg(i - 1));
+            refused.append(
+                QCoreApplication::translate("Storage", "It counts %1 divers but holds only %2.").arg(count).arg(i - 1));
             break;
         }
         DiverRecord diver;
         ReadDiver(in, diver);
         if (in.ranShort()) {
-            refused.append(
-                QStringLiteral("Diver %1 (%2) is cut off at the end of the file.").arg(i).arg(diver.DiverName));
+            refused.append(QCoreApplication::translate("Storage", "Diver %1 (%2) is cut off at the end of the file.")
+                               .arg(i)
+                               .arg(diver.DiverName));
             break;
         }
         if (const QString *bad = unsafeName(diver)) {
@@ -81,7 +86,9 @@ std::optional<StorageError> LoadDivers(const DataFolder &folder, QList<DiverReco
 std::optional<StorageError> SaveDivers(const DataFolder &folder, const QList<DiverRecord> &divers)
 {
     if (divers.size() > MaxStoredDives)
-        return StorageError{diversFile(), QStringLiteral("The list holds more than %1 divers.").arg(MaxStoredDives)};
+        return StorageError{
+            diversFile(),
+            QCoreApplication::translate("Storage", "The list holds more than %1 divers.").arg(MaxStoredDives)};
     for (int i = 0; i < divers.size(); ++i) {
         if (const QString *bad = unsafeName(divers[i]))
             return StorageError{diversFile(), refusalLine(i + 1, divers[i], *bad)};
@@ -99,11 +106,13 @@ QStringList UnstorableTexts(const QList<DiverRecord> &divers)
     QStringList found;
     for (int i = 0; i < divers.size(); ++i) {
         if (!IsStorableText(divers[i].DiverName))
-            found.append(QStringLiteral("diver %1: name").arg(i + 1));
+            found.append(QCoreApplication::translate("Storage", "diver %1: name").arg(i + 1));
         const auto names = FileNames(divers[i].Files);
         for (int f = 0; f < int(names.size()); ++f) {
             if (!IsStorableText(*names[f]))
-                found.append(QStringLiteral("diver %1: %2").arg(i + 1).arg(QLatin1String(fileLabels[f])));
+                found.append(QCoreApplication::translate("Storage", "diver %1: %2")
+                                 .arg(i + 1)
+                                 .arg(QLatin1String(fileLabels[f])));
         }
     }
     return found;

@@ -3,6 +3,7 @@
 #include "core/storage/filesetsave.h"
 #include "core/storage/recordcodec.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -12,7 +13,8 @@ std::optional<StorageError> RefusePlainName(const QString &name)
 {
     if (IsPlainFileName(name))
         return std::nullopt;
-    return StorageError{name, QStringLiteral("The name is not a plain file name inside the data folder.")};
+    return StorageError{
+        name, QCoreApplication::translate("Storage", "The name is not a plain file name inside the data folder.")};
 }
 
 std::optional<StorageError> CheckFilesCreatable(const DataFolder &folder, const DiverFiles &files)
@@ -28,7 +30,7 @@ std::optional<StorageError> CheckFilesCreatable(const DataFolder &folder, const 
     for (const QString *name : names) {
         const QFileInfo info(folder.filePath(*name));
         if (info.isDir())
-            return StorageError{*name, QStringLiteral("It is a folder, not a file.")};
+            return StorageError{*name, QCoreApplication::translate("Storage", "It is a folder, not a file.")};
         if (info.exists())
             continue;
         QFile probe(info.filePath());
@@ -58,7 +60,7 @@ std::optional<StorageError> ReadDataFile(const DataFolder &folder, const QString
     if (!info.exists())
         return std::nullopt;
     if (info.isDir())
-        return StorageError{name, QStringLiteral("It is a folder, not a file.")};
+        return StorageError{name, QCoreApplication::translate("Storage", "It is a folder, not a file.")};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return StorageError{name, file.errorString()};

@@ -4,6 +4,7 @@
 #include "core/storage/diskstate.h"
 #include "core/storage/settingsstore.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -42,7 +43,8 @@ public:
         tell(SaveStep::Create, path);
         std::unique_ptr<OutputFile> file = m_disk.create(path, &m_reason);
         if (file && !like.isEmpty() && !file->takeModeOf(like)) {
-            fail(*file, QStringLiteral("The permissions of the old file could not be given to the new one"));
+            fail(*file, QCoreApplication::translate(
+                            "Storage", "The permissions of the old file could not be given to the new one"));
             return nullptr;
         }
         return file;
@@ -50,7 +52,8 @@ public:
     bool write(OutputFile &file, const QString &path, QByteArrayView bytes)
     {
         tell(SaveStep::Write, path);
-        return file.write(bytes) == bytes.size() || fail(file, QStringLiteral("Not every byte could be written"));
+        return file.write(bytes) == bytes.size()
+               || fail(file, QCoreApplication::translate("Storage", "Not every byte could be written"));
     }
     // Flush, check, sync and close: the bytes are on the disk when this returns true.
     bool finish(OutputFile &file, const QString &path)
@@ -58,13 +61,13 @@ public:
         // A full disk often shows only here, when the last buffered bytes go out.
         tell(SaveStep::Flush, path);
         if (!file.flush())
-            return fail(file, QStringLiteral("The file could not be flushed"));
+            return fail(file, QCoreApplication::translate("Storage", "The file could not be flushed"));
         tell(SaveStep::Sync, path);
         if (!file.sync())
-            return fail(file, QStringLiteral("The file could not be synced to the disk"));
+            return fail(file, QCoreApplication::translate("Storage", "The file could not be synced to the disk"));
         tell(SaveStep::Close, path);
         if (!file.close())
-            return fail(file, QStringLiteral("The file could not be closed"));
+            return fail(file, QCoreApplication::translate("Storage", "The file could not be closed"));
         return true;
     }
 
@@ -91,7 +94,10 @@ public:
         return m_disk.syncFolder(path, &m_reason);
     }
 
-    QString reason() const { return m_reason.isEmpty() ? QStringLiteral("Unknown reason") : m_reason; }
+    QString reason() const
+    {
+        return m_reason.isEmpty() ? QCoreApplication::translate("Storage", "Unknown reason") : m_reason;
+    }
     void setReason(const QString &reason) { m_reason = reason; }
 
     void tell(SaveStep step, const QString &path)
@@ -134,15 +140,16 @@ std::optional<QString> resolveTarget(const QString &path, SaveTarget &out)
     if (::lstat(encoded.constData(), &st) != 0)
         return std::nullopt; // a new file
     if (S_ISDIR(st.st_mode))
-        return QStringLiteral("It is a folder, not a file.");
+        return QCoreApplication::translate("Storage", "It is a folder, not a file.");
     if (!S_ISLNK(st.st_mode))
         return std::nullopt;
     char resolved[PATH_MAX];
     struct stat target {};
     if (!::realpath(encoded.constData(), resolved) || ::stat(resolved, &target) != 0 || !S_ISREG(target.st_mode)
         || target.st_uid != ::geteuid())
-        return QStringLiteral("It is a link to something other than a file of your own, so Pelorin does not save "
-                              "through it.");
+        return QCoreApplication::translate(
+            "Storage", "It is a link to something other than a file of your own, so Pelorin does not save "
+                       "through it.");
     out.path = QFile::decodeName(resolved);
     out.link = true;
     out.device = quint64(target.st_dev);
@@ -350,7 +357,8 @@ QString SaveStepName(SaveStep step)
 
 QString BlockingFolderReason(const QString &path)
 {
-    return QStringLiteral("A folder stands where Pelorin writes a file of its saves: %1. Move it away and save again.")
+    return QCoreApplication::translate(
+               "Storage", "A folder stands where Pelorin writes a file of its saves: %1. Move it away and save again.")
         .arg(path);
 }
 
@@ -368,13 +376,14 @@ std::optional<StorageError> SaveFilesTogether(const DataFolder &folder, const QL
         steps.tell(SaveStep::Settings, folder.path());
         QString reason;
         if (!writeSettings(settings.store, settings.keys, true, &reason))
-            return StorageError{QStringLiteral("the settings"), reason};
+            return StorageError{QCoreApplication::translate("Storage", "the settings"), reason};
         return std::nullopt;
     }
     QList<SaveTarget> targets;
     for (const FileToSave &f : files) {
         if (!IsPlainFileName(f.name) || IsSaveTemporaryName(f.name) || f.name == journalName())
-            return StorageError{f.name, QStringLiteral("The name is not a plain file name inside the data folder.")};
+            return StorageError{f.name, QCoreApplication::translate(
+                                            "Storage", "The name is not a plain file name inside the data folder.")};
         SaveTarget target;
         if (const std::optional<QString> refused = resolveTarget(folder.filePath(f.name), target))
             return StorageError{f.name, *refused};
@@ -445,7 +454,7 @@ std::optional<StorageError> SaveFilesTogether(const DataFolder &folder, const QL
     steps.tell(SaveStep::Settings, folder.path());
     QString reason;
     if (!writeSettings(settings.store, settings.keys, true, &reason))
-        return StorageError{QStringLiteral("the settings"), reason};
+        return StorageError{QCoreApplication::translate("Storage", "the settings"), reason};
     if (!steps.remove(folder.filePath(journalName())))
         return StorageError{journalName(), steps.reason()};
     return std::nullopt;
@@ -589,7 +598,7 @@ RecoveryReport RecoverInterruptedSave(const DataFolder &folder, SettingsStore *s
             }
             QString reason;
             if (!writeSettings(settings, journal->settings, report.outcome == RecoveryReport::Completed, &reason)) {
-                report.error = StorageError{QStringLiteral("the settings"), reason};
+                report.error = StorageError{QCoreApplication::translate("Storage", "the settings"), reason};
                 return report; // the journal stays, so the next start sets the keys again
             }
         }

@@ -5,6 +5,7 @@
 #include "core/storage/fileio.h"
 #include "core/storage/recordcodec.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -47,8 +48,8 @@ readIndexedTable(const QByteArray &bytes, ReadFn read, qsizetype minBytes, const
     ByteReader in(bytes);
     const qint16 highest = in.readInt16();
     if (highest < 0) {
-        damage = {true,
-                  QStringLiteral("its count is negative, so none of its %1 could be read").arg(QLatin1String(what))};
+        damage = {true, QCoreApplication::translate("Storage", "its count is negative, so none of its %1 could be read")
+                            .arg(QLatin1String(what))};
         return QList<Record>(1);
     }
     QList<Record> table;
@@ -62,7 +63,8 @@ readIndexedTable(const QByteArray &bytes, ReadFn read, qsizetype minBytes, const
     }
     if ((in.ranShort() && !bytes.isEmpty()) || table.size() < highest + 1)
         damage = {true,
-                  QStringLiteral("it is cut short: %1 of its %2 %3 could be read, the last one perhaps incomplete")
+                  QCoreApplication::translate(
+                      "Storage", "it is cut short: %1 of its %2 %3 could be read, the last one perhaps incomplete")
                       .arg(table.size())
                       .arg(highest + 1)
                       .arg(QLatin1String(what))};
@@ -91,7 +93,8 @@ QList<DiveRecord> readDives(const QByteArray &bytes, Damage &damage)
     const qint16 count = in.readInt16();
     if (count <= 0) {
         if (count < 0)
-            damage = {true, QStringLiteral("its count of dives is negative, so no dive could be read")};
+            damage = {true, QCoreApplication::translate("Storage",
+                                                        "its count of dives is negative, so no dive could be read")};
         return QList<DiveRecord>(1);
     }
     QList<DiveRecord> dives;
@@ -104,7 +107,8 @@ QList<DiveRecord> readDives(const QByteArray &bytes, Damage &damage)
     }
     if (in.ranShort() || dives.size() < count + 1)
         damage = {true,
-                  QStringLiteral("it is cut short: %1 of its %2 dives could be read, the last one perhaps incomplete")
+                  QCoreApplication::translate(
+                      "Storage", "it is cut short: %1 of its %2 dives could be read, the last one perhaps incomplete")
                       .arg(dives.size() - 1)
                       .arg(count)};
     return dives;
@@ -203,8 +207,9 @@ LoadReport DecodeLog(const LogFileBytes &in, const DiverFiles &files, DiverLog &
         if (diveDamage.damaged)
             what.append(diveDamage.kept);
         if (mended)
-            what.append(QStringLiteral("dives that named a list entry or profile that is not there now name the "
-                                       "first entry or no profile"));
+            what.append(QCoreApplication::translate(
+                "Storage", "dives that named a list entry or profile that is not there now name the "
+                           "first entry or no profile"));
         report.damagedFiles.prepend(files.LogFile);
         report.damageNotes.prepend(files.LogFile + QStringLiteral(": ") + what.join(QStringLiteral("; ")) + u'.');
     }
@@ -218,12 +223,13 @@ LoadReport DecodeLog(const LogFileBytes &in, const DiverFiles &files, DiverLog &
                                               : in.Profiles.exists;
         if (companions) {
             report.damagedFiles.prepend(files.LogFile);
-            report.damageNotes.prepend(files.LogFile + QStringLiteral(": ")
-                                       + (!in.Log.exists
-                                              ? QStringLiteral("it is missing beside the diver's profile file")
-                                          : in.Log.bytes.isEmpty() ? QStringLiteral("it is empty")
-                                                                   : QStringLiteral("it counts no dives"))
-                                       + QStringLiteral(", so its dives could not be read; one empty dive is shown."));
+            report.damageNotes.prepend(
+                files.LogFile + QStringLiteral(": ")
+                + (!in.Log.exists
+                       ? QCoreApplication::translate("Storage", "it is missing beside the diver's profile file")
+                   : in.Log.bytes.isEmpty() ? QCoreApplication::translate("Storage", "it is empty")
+                                            : QCoreApplication::translate("Storage", "it counts no dives"))
+                + QCoreApplication::translate("Storage", ", so its dives could not be read; one empty dive is shown."));
         }
     }
     log = std::move(loaded);
@@ -347,14 +353,18 @@ std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &
     if (auto refused = refuseNames(files))
         return refused;
     if (log.TotalDives() > MaxStoredDives)
-        return StorageError{files.LogFile, QStringLiteral("The log holds more than %1 dives.").arg(MaxStoredDives)};
+        return StorageError{
+            files.LogFile,
+            QCoreApplication::translate("Storage", "The log holds more than %1 dives.").arg(MaxStoredDives)};
     const std::pair<const QString *, qsizetype> lists[] = {{&files.LocationFile, log.Locations.size()},
                                                            {&files.TypeFile, log.DiveTypes.size()},
                                                            {&files.BuddyFile, log.Buddies.size()},
                                                            {&files.GearFile, log.GearList.size()}};
     for (const auto &[name, size] : lists) {
         if (size > MaxStoredEntries)
-            return StorageError{*name, QStringLiteral("The list holds more than %1 entries.").arg(MaxStoredEntries)};
+            return StorageError{
+                *name,
+                QCoreApplication::translate("Storage", "The list holds more than %1 entries.").arg(MaxStoredEntries)};
     }
     for (auto it = log.PartnerDives.cbegin(); it != log.PartnerDives.cend(); ++it) {
         if (auto refused = RefusePlainName(it.key()))
@@ -390,7 +400,8 @@ std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &
     }
     if (!changedOnDisk.isEmpty()) {
         if (guard.keepBoth && !guard.keepBoth(changedOnDisk))
-            return StorageError{changedOnDisk.first(), QStringLiteral("It changed on disk since it was read."), true};
+            return StorageError{changedOnDisk.first(),
+                                QCoreApplication::translate("Storage", "It changed on disk since it was read."), true};
         QStringList kept;
         if (auto failed = KeepConflictCopies(folder, changedOnDisk, kept))
             return failed;
@@ -434,12 +445,14 @@ QStringList UnstorableTexts(const DiverLog &log, int numberOffset)
             found.append(label());
     };
     for (int i = 1; i < log.Dives.size(); ++i)
-        check(log.Dives[i].Comments, [&] { return QStringLiteral("dive %1: comments").arg(i + numberOffset); });
+        check(log.Dives[i].Comments,
+              [&] { return QCoreApplication::translate("Storage", "dive %1: comments").arg(i + numberOffset); });
     for (int i = 0; i < log.Locations.size(); ++i) {
         const LocationRecord &l = log.Locations[i];
-        check(l.Name, [&] { return QStringLiteral("location %1: name").arg(i + 1); });
-        check(l.Notes, [&] { return QStringLiteral("location %1: notes").arg(i + 1); });
-        check(l.PictureFile, [&] { return QStringLiteral("location %1: picture file").arg(i + 1); });
+        check(l.Name, [&] { return QCoreApplication::translate("Storage", "location %1: name").arg(i + 1); });
+        check(l.Notes, [&] { return QCoreApplication::translate("Storage", "location %1: notes").arg(i + 1); });
+        check(l.PictureFile,
+              [&] { return QCoreApplication::translate("Storage", "location %1: picture file").arg(i + 1); });
     }
     const std::pair<const QList<ListRecord> *, const char *> lists[] = {
         {&log.DiveTypes, "dive type"}, {&log.Buddies, "buddy"}, {&log.GearList, "gear"}};
@@ -448,9 +461,12 @@ QStringList UnstorableTexts(const DiverLog &log, int numberOffset)
         const QList<ListRecord> *list = entry.first;
         const char *label = entry.second;
         for (int i = 0; i < list->size(); ++i) {
-            check((*list)[i].Name, [&] { return QStringLiteral("%1 %2: name").arg(QLatin1String(label)).arg(i + 1); });
-            check((*list)[i].Notes,
-                  [&] { return QStringLiteral("%1 %2: notes").arg(QLatin1String(label)).arg(i + 1); });
+            check((*list)[i].Name, [&] {
+                return QCoreApplication::translate("Storage", "%1 %2: name").arg(QLatin1String(label)).arg(i + 1);
+            });
+            check((*list)[i].Notes, [&] {
+                return QCoreApplication::translate("Storage", "%1 %2: notes").arg(QLatin1String(label)).arg(i + 1);
+            });
         }
     }
     // The worksheet boxes by the names the profile window gives them.
@@ -470,7 +486,9 @@ QStringList UnstorableTexts(const DiverLog &log, int numberOffset)
         checked[k] = true;
         for (int t = 0; t < ProfileTextCount; ++t)
             check(log.Profiles[k].Texts[t], [&] {
-                return QStringLiteral("profile of dive %1: %2").arg(i + numberOffset).arg(QLatin1String(boxes[t]));
+                return QCoreApplication::translate("Storage", "profile of dive %1: %2")
+                    .arg(i + numberOffset)
+                    .arg(QLatin1String(boxes[t]));
             });
     }
     // A record no dive shows is saved too, unless the table is full and compacted (EncodeLog).
@@ -479,8 +497,11 @@ QStringList UnstorableTexts(const DiverLog &log, int numberOffset)
             if (checked[k])
                 continue;
             for (int t = 0; t < ProfileTextCount; ++t)
-                check(log.Profiles[k].Texts[t],
-                      [&] { return QStringLiteral("profile record %1: %2").arg(k).arg(QLatin1String(boxes[t])); });
+                check(log.Profiles[k].Texts[t], [&] {
+                    return QCoreApplication::translate("Storage", "profile record %1: %2")
+                        .arg(k)
+                        .arg(QLatin1String(boxes[t]));
+                });
         }
     }
     return found;

@@ -4,6 +4,7 @@
 #include "core/storage/filesetsave.h"
 #include "core/storage/recordcodec.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 
@@ -69,7 +70,8 @@ std::optional<StorageError> ReadLogSnapshot(const DataFolder &folder, const Dive
             return std::nullopt;
         }
     }
-    return StorageError{files.LogFile, QStringLiteral("the log kept changing while it was read")};
+    return StorageError{files.LogFile,
+                        QCoreApplication::translate("Storage", "the log kept changing while it was read")};
 }
 
 } // namespace pelorin

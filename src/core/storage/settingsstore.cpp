@@ -1,5 +1,6 @@
 #include "core/storage/settingsstore.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 namespace pelorin {
@@ -128,8 +129,8 @@ bool SettingsStore::sync(QString *error)
         return true;
     if (error)
         *error = m_settings.status() == QSettings::AccessError
-                     ? QStringLiteral("The settings file could not be written.")
-                     : QStringLiteral("The settings file is damaged.");
+                     ? QCoreApplication::translate("Storage", "The settings file could not be written.")
+                     : QCoreApplication::translate("Storage", "The settings file is damaged.");
     return false;
 }
 

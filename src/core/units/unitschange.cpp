@@ -2,6 +2,7 @@
 
 #include "core/storage/settingsstore.h"
 #include "core/units/units.h"
+#include <QCoreApplication>
 
 namespace pelorin {
 
@@ -11,8 +12,11 @@ QString unitsValue(UnitSystem units) { return units == UnitSystem::Metric ? QStr
 
 // What each measurement box holds, as the lines of a question name it.
 const char *const SlotNames[BDataCount] = {
-    "start pressure", "end pressure",    "tank size",           "bottom time",        "maximum depth",
-    "weight",         "air temperature", "surface temperature", "bottom temperature", "visibility"};
+    QT_TRANSLATE_NOOP("UnitsChange", "start pressure"),     QT_TRANSLATE_NOOP("UnitsChange", "end pressure"),
+    QT_TRANSLATE_NOOP("UnitsChange", "tank size"),          QT_TRANSLATE_NOOP("UnitsChange", "bottom time"),
+    QT_TRANSLATE_NOOP("UnitsChange", "maximum depth"),      QT_TRANSLATE_NOOP("UnitsChange", "weight"),
+    QT_TRANSLATE_NOOP("UnitsChange", "air temperature"),    QT_TRANSLATE_NOOP("UnitsChange", "surface temperature"),
+    QT_TRANSLATE_NOOP("UnitsChange", "bottom temperature"), QT_TRANSLATE_NOOP("UnitsChange", "visibility")};
 
 } // namespace
 
@@ -52,19 +56,21 @@ QStringList ConversionLosses(const DiverLog &log, UnitSystem from, UnitSystem to
             if (stored == 0 || q == Quantity::Minutes)
                 continue;
             const std::optional<qint16> v = ConvertMeasurement(dive, slot, from, to);
-            const QString what = QStringLiteral("dive %1: %2 %3 %4")
+            const QString what = QCoreApplication::translate("UnitsChange", "dive %1: %2 %3 %4")
                                      .arg(k + numberOffset)
-                                     .arg(QLatin1String(SlotNames[slot]))
+                                     .arg(QCoreApplication::translate("UnitsChange", SlotNames[slot]))
                                      .arg(stored)
                                      .arg(UnitLabel(q, from));
             if (q == Quantity::TankSize && !TankWaterLitres(from, stored, dive.BData[PressureIn]))
-                lines.append(QStringLiteral("%1 has no start pressure to convert by, so it becomes %2 %3")
+                lines.append(QCoreApplication::translate("UnitsChange",
+                                                         "%1 has no start pressure to convert by, so it becomes %2 %3")
                                  .arg(what)
                                  .arg(stored)
                                  .arg(UnitLabel(q, to)));
             else if (v && *v == 0)
                 lines.append(
-                    QStringLiteral("%1 becomes 0 %2, which the log reads as not entered").arg(what, UnitLabel(q, to)));
+                    QCoreApplication::translate("UnitsChange", "%1 becomes 0 %2, which the log reads as not entered")
+                        .arg(what, UnitLabel(q, to)));
         }
     }
     return lines;

@@ -2,6 +2,7 @@
 
 #include "core/app/version.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QLinearGradient>
@@ -203,10 +204,11 @@ QImage drawSplash(qreal dpr)
 
     p.setFont(titleFont(13, false));
     p.setPen(QColor(225, 240, 250));
-    p.drawText(QRect(0, 106, w, 20), Qt::AlignCenter, QStringLiteral("A log book for divers"));
+    p.drawText(QRect(0, 106, w, 20), Qt::AlignCenter, QCoreApplication::translate("Artwork", "A log book for divers"));
     p.setFont(titleFont(14, true));
     p.setPen(Qt::white);
-    p.drawText(QRect(0, 132, w, 20), Qt::AlignCenter, QStringLiteral("Version ") + ShortVersion());
+    p.drawText(QRect(0, 132, w, 20), Qt::AlignCenter,
+               QCoreApplication::translate("Artwork", "Version ") + ShortVersion());
 
     drawDiveFlag(p, QRectF(12, 10, 30, 21), true);
     return image;

@@ -16,6 +16,7 @@
 #include "core/units/units.h"
 #include "ui/print/diveexport.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -42,13 +43,15 @@ DiverRecord chooseDiver(const DataFolder &folder, const SettingsStore &settings,
     if (settings.MultiFlag() == 1) {
         QList<DiverRecord> divers;
         if (const std::optional<StorageError> error = LoadDivers(folder, divers); error && divers.isEmpty())
-            throw Failure{ExitFailure, QStringLiteral("the divers file could not be read: %1").arg(error->reason)};
+            throw Failure{
+                ExitFailure,
+                QCoreApplication::translate("FileActions", "the divers file could not be read: %1").arg(error->reason)};
         for (const DiverRecord &d : divers) {
             if (d.DiverName == name)
                 return d;
         }
     }
-    throw Failure{ExitFailure, QStringLiteral("there is no diver named \"%1\"").arg(name)};
+    throw Failure{ExitFailure, QCoreApplication::translate("FileActions", "there is no diver named \"%1\"").arg(name)};
 }
 
 // The damage a load found, one line a file, as the window names it; empty when there is none.
@@ -56,7 +59,7 @@ QString damageLines(const LoadReport &report)
 {
     if (report.damageNotes.isEmpty())
         return {};
-    QString text = QStringLiteral("pelorin: some of this log's files are damaged:\n");
+    QString text = QCoreApplication::translate("FileActions", "pelorin: some of this log's files are damaged:\n");
     for (const QString &note : report.damageNotes)
         text += QStringLiteral("pelorin:   ") + note + u'\n';
     return text;
@@ -67,12 +70,12 @@ QString loadForExport(const DataFolder &folder, AppState &state)
 {
     LogFileBytes bytes;
     if (const std::optional<StorageError> error = ReadLogSnapshot(folder, state.Files, bytes))
-        throw Failure{ExitFailure, QStringLiteral("the file %1 could not be read: %2").arg(error->file, error->reason)};
+        throw Failure{ExitFailure, QCoreApplication::translate("FileActions", "the file %1 could not be read: %2")
+                                       .arg(error->file, error->reason)};
     const LoadReport report = DecodeLog(bytes, state.Files, state);
     if (report.error)
-        throw Failure{
-            ExitFailure,
-            QStringLiteral("the file %1 could not be read: %2").arg(report.error->file, report.error->reason)};
+        throw Failure{ExitFailure, QCoreApplication::translate("FileActions", "the file %1 could not be read: %2")
+                                       .arg(report.error->file, report.error->reason)};
     return damageLines(report);
 }
 
@@ -82,17 +85,17 @@ void loadForImport(const CommandLine &command, const DataFolder &folder, AppStat
 {
     const LoadReport loaded = LoadLog(folder, state.Files, state);
     if (loaded.error)
-        throw Failure{
-            ExitFailure,
-            QStringLiteral("the file %1 could not be read: %2").arg(loaded.error->file, loaded.error->reason)};
+        throw Failure{ExitFailure, QCoreApplication::translate("FileActions", "the file %1 could not be read: %2")
+                                       .arg(loaded.error->file, loaded.error->reason)};
     const QString damage = damageLines(loaded);
     if (!damage.isEmpty() && !command.acceptDamage) {
         // The damage lines carry their own "pelorin: ", and the failure gets one more.
         throw Failure{ExitFailure,
                       damage.mid(9)
-                          + QStringLiteral("pelorin: nothing was added. With --accept-damage the dives are "
-                                           "added to what could be read, and each damaged file is kept "
-                                           "first as NAME.bak.")};
+                          + QCoreApplication::translate(
+                              "FileActions", "pelorin: nothing was added. With --accept-damage the dives are "
+                                             "added to what could be read, and each damaged file is kept "
+                                             "first as NAME.bak.")};
     }
     err += damage;
     if (state.TotalDives() < 1)
@@ -102,25 +105,30 @@ void loadForImport(const CommandLine &command, const DataFolder &folder, AppStat
 void writeFile(const QString &path, const std::function<void(ExportWriter &)> &write)
 {
     if (const std::optional<QString> error = WriteExportFile(path, write))
-        throw Failure{ExitFailure, QStringLiteral("%1 could not be written: %2").arg(path, *error)};
+        throw Failure{ExitFailure,
+                      QCoreApplication::translate("FileActions", "%1 could not be written: %2").arg(path, *error)};
 }
 
 void saveImported(const DataFolder &folder, AppState &state)
 {
     if (const std::optional<StorageError> error = SaveLog(folder, state.Files, state))
-        throw Failure{ExitFailure, QStringLiteral("the log could not be saved: the file %1 could not be written (%2). "
+        throw Failure{ExitFailure,
+                      QCoreApplication::translate("FileActions",
+                                                  "the log could not be saved: the file %1 could not be written (%2). "
                                                   "Nothing was added.")
-                                       .arg(error->file, error->reason)};
+                          .arg(error->file, error->reason)};
 }
 
 FileActionResult importUddf(const CommandLine &command, const DataFolder &folder, AppState &state)
 {
     QFile file(command.file);
     if (!file.open(QIODevice::ReadOnly))
-        throw Failure{ExitFailure, QStringLiteral("%1 could not be read: %2").arg(command.file, file.errorString())};
+        throw Failure{ExitFailure, QCoreApplication::translate("FileActions", "%1 could not be read: %2")
+                                       .arg(command.file, file.errorString())};
     const std::variant<UddfFile, UddfError> read = ReadUddf(file);
     if (const UddfError *error = std::get_if<UddfError>(&read))
-        throw Failure{ExitFailure, QStringLiteral("%1: %2. Nothing was added.").arg(command.file, error->message())};
+        throw Failure{ExitFailure, QCoreApplication::translate("FileActions", "%1: %2. Nothing was added.")
+                                       .arg(command.file, error->message())};
 
     QString err;
     loadForImport(command, folder, state, err);
@@ -145,7 +153,8 @@ FileActionResult importCsv(const CommandLine &command, const DataFolder &folder,
 {
     QFile file(command.file);
     if (!file.open(QIODevice::ReadOnly))
-        throw Failure{ExitFailure, QStringLiteral("%1 could not be read: %2").arg(command.file, file.errorString())};
+        throw Failure{ExitFailure, QCoreApplication::translate("FileActions", "%1 could not be read: %2")
+                                       .arg(command.file, file.errorString())};
     const QByteArray bytes = file.readAll();
     QString err;
     loadForImport(command, folder, state, err);
@@ -170,7 +179,8 @@ FileActionResult run(const CommandLine &command, SettingsStore &settings)
         // A save that was cut off is finished or undone before the log is read, as at start-up.
         RecoverInterruptedSave(folder, &settings);
     } else if (!QFileInfo(folder.path()).isDir()) {
-        throw Failure{ExitFailure, QStringLiteral("there is no log in %1").arg(folder.path())};
+        throw Failure{ExitFailure,
+                      QCoreApplication::translate("FileActions", "there is no log in %1").arg(folder.path())};
     }
 
     const DiverRecord diver = chooseDiver(folder, settings, command.diver);
@@ -192,7 +202,8 @@ FileActionResult run(const CommandLine &command, SettingsStore &settings)
     case CommandLine::Action::ExportUddf: {
         const UddfExport out = WriteUddfFile(command.file, state, QDateTime::currentDateTime());
         if (out.error)
-            throw Failure{ExitFailure, QStringLiteral("%1 could not be written: %2").arg(command.file, *out.error)};
+            throw Failure{ExitFailure, QCoreApplication::translate("FileActions", "%1 could not be written: %2")
+                                           .arg(command.file, *out.error)};
         if (out.leftOut > 0)
             result.err = LeftOutText(out) + u'\n';
         break;
@@ -207,7 +218,9 @@ FileActionResult run(const CommandLine &command, SettingsStore &settings)
         std::iota(dives.begin(), dives.end(), 1);
         const bool html = command.action == CommandLine::Action::ExportHtml;
         if (const std::optional<QString> error = WriteDiveExport(state, dives, html, true, command.file))
-            throw Failure{ExitFailure, QStringLiteral("%1 could not be written: %2").arg(command.file, *error)};
+            throw Failure{
+                ExitFailure,
+                QCoreApplication::translate("FileActions", "%1 could not be written: %2").arg(command.file, *error)};
         break;
     }
     default:
@@ -215,7 +228,8 @@ FileActionResult run(const CommandLine &command, SettingsStore &settings)
     }
     if (!damage.isEmpty()) {
         result.status = ExitDamaged;
-        result.err += damage + QStringLiteral("pelorin: the export holds what could be read.\n");
+        result.err += damage
+                      + QCoreApplication::translate("FileActions", "pelorin: the export holds what could be read.\n");
     }
     return result;
 }

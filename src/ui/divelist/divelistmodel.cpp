@@ -54,7 +54,7 @@ QVariant DiveListModel::data(const QModelIndex &index, int role) const
         }
         return {};
     case Qt::AccessibleDescriptionRole:
-        return dive == m_shownDive ? QVariant(QStringLiteral("shown in the log window")) : QVariant();
+        return dive == m_shownDive ? QVariant(tr("shown in the log window")) : QVariant();
     case Qt::TextAlignmentRole:
         return isNumberColumn(column) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
     default:

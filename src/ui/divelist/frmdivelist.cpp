@@ -47,24 +47,24 @@ FrmDiveList::FrmDiveList(const AppState &state, DiveListHooks hooks, QWidget *pa
     : QDialog(parent), m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("frmDiveList"));
-    setWindowTitle(QStringLiteral("Dive List"));
+    setWindowTitle(tr("Dive List"));
     setModal(false);
     setSizeGripEnabled(true);
 
     m_model = new DiveListModel(state, this);
 
-    auto *lblFilter = new QLabel(QStringLiteral("&Filter:"), this);
+    auto *lblFilter = new QLabel(tr("&Filter:"), this);
     m_filter = new QLineEdit(this);
     m_filter->setObjectName(QStringLiteral("txtFilter"));
-    m_filter->setAccessibleName(QStringLiteral("Filter"));
+    m_filter->setAccessibleName(tr("Filter"));
     m_filter->setAccessibleDescription(
-        QStringLiteral("Lists the dives whose number, date, location, type, buddy, gear or comments hold every word"));
+        tr("Lists the dives whose number, date, location, type, buddy, gear or comments hold every word"));
     m_filter->setClearButtonEnabled(true);
     lblFilter->setBuddy(m_filter);
 
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("tblDives"));
-    m_table->setAccessibleName(QStringLiteral("Dives"));
+    m_table->setAccessibleName(tr("Dives"));
     m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -99,14 +99,14 @@ FrmDiveList::FrmDiveList(const AppState &state, DiveListHooks hooks, QWidget *pa
     m_lblCount = new QLabel(this);
     m_lblCount->setObjectName(QStringLiteral("lblCount"));
 
-    m_cmdGo = MakeButton(this, "cmdGo", QStringLiteral("Go"));
-    m_cmdPrint = MakeButton(this, "cmdPrint", QStringLiteral("Print"));
-    m_cmdClose = MakeButton(this, "cmdClose", QStringLiteral("Close"));
+    m_cmdGo = MakeButton(this, "cmdGo", tr("Go"));
+    m_cmdPrint = MakeButton(this, "cmdPrint", tr("Print"));
+    m_cmdClose = MakeButton(this, "cmdClose", tr("Close"));
     m_cmdGo->setDefault(true);
     m_cmdPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    m_cmdPrint->setToolTip(QStringLiteral("Print the selected dives (Ctrl+P)"));
+    m_cmdPrint->setToolTip(tr("Print the selected dives (Ctrl+P)"));
     m_cmdClose->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    m_cmdClose->setToolTip(QStringLiteral("Close (Esc, Ctrl+W)"));
+    m_cmdClose->setToolTip(tr("Close (Esc, Ctrl+W)"));
 
     connect(m_filter, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_model->SetFilter(text);
@@ -268,7 +268,7 @@ void FrmDiveList::Print()
 
 void FrmDiveList::ShowCounts()
 {
-    m_lblCount->setText(QStringLiteral("%1 of %2 dives").arg(m_model->rowCount()).arg(m_model->TotalDives()));
+    m_lblCount->setText(tr("%1 of %2 dives").arg(m_model->rowCount()).arg(m_model->TotalDives()));
 }
 
 } // namespace pelorin

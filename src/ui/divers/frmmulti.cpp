@@ -12,6 +12,7 @@
 #include "ui/divers/buttons.h"
 #include "ui/divers/frmnewdiver.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -21,7 +22,7 @@ namespace pelorin {
 
 namespace {
 
-const QString ErrorTitle = QStringLiteral("Error");
+QString ErrorTitle() { return QCoreApplication::translate("FrmMulti", "Error"); }
 
 } // namespace
 
@@ -30,19 +31,19 @@ FrmMulti::FrmMulti(AppState &state, SettingsStore &settings, const DataFolder &f
     : QDialog(parent, FixedDialogFlags), m_state(state), m_settings(settings), m_folder(folder), m_services(services)
 {
     setObjectName(QStringLiteral("frmMulti"));
-    setWindowTitle(QStringLiteral("Select Diver"));
+    setWindowTitle(tr("Select Diver"));
     setModal(true);
 
     lstDivers = new QListWidget(this);
     lstDivers->setObjectName(QStringLiteral("lstDivers"));
-    lstDivers->setAccessibleName(QStringLiteral("Divers"));
+    lstDivers->setAccessibleName(tr("Divers"));
     lstDivers->setSelectionMode(QAbstractItemView::SingleSelection);
     lstDivers->setMinimumSize(TwipsToPixelsX(this, 4800), TwipsToPixelsY(this, 2400));
 
-    cmdDefault = MakeDiverButton(this, "cmdDefault", QStringLiteral("Set Default"));
-    cmdNew = MakeDiverButton(this, "cmdNew", QStringLiteral("New Diver"));
-    cmdDel = MakeDiverButton(this, "cmdDel", QStringLiteral("Delete"));
-    cmdOkay = MakeDiverButton(this, "cmdOkay", QStringLiteral("Okay"));
+    cmdDefault = MakeDiverButton(this, "cmdDefault", tr("Set Default"));
+    cmdNew = MakeDiverButton(this, "cmdNew", tr("New Diver"));
+    cmdDel = MakeDiverButton(this, "cmdDel", tr("Delete"));
+    cmdOkay = MakeDiverButton(this, "cmdOkay", tr("Okay"));
     cmdOkay->setDefault(true);
 
     auto *buttons = new QHBoxLayout;
@@ -86,11 +87,11 @@ void FrmMulti::LoadDivers()
         return;
     m_readWithProblems = true;
     m_services.messages.show(this,
-                             QStringLiteral("The list of divers in %1 could not be read whole:\n\n%2\n\n"
-                                            "The file is kept whole as %1.bak (or the next free %1.bak.N) "
-                                            "before the list is saved again.")
+                             tr("The list of divers in %1 could not be read whole:\n\n%2\n\n"
+                                "The file is kept whole as %1.bak (or the next free %1.bak.N) "
+                                "before the list is saved again.")
                                  .arg(problem->file, problem->reason),
-                             ErrorTitle, MessageStyle::Exclamation);
+                             ErrorTitle(), MessageStyle::Exclamation);
 }
 
 void FrmMulti::FillDiverList()
@@ -127,28 +128,28 @@ void FrmMulti::cmdDelClick()
     case DeleteCheck::Nothing:
         return;
     case DeleteCheck::DefaultDiver:
-        m_services.messages.show(this, QStringLiteral("You can not delete the Default Diver."), ErrorTitle,
+        m_services.messages.show(this, tr("You can not delete the Default Diver."), ErrorTitle(),
                                  MessageStyle::Exclamation);
         return;
     case DeleteCheck::CurrentDiver:
-        m_services.messages.show(this, QStringLiteral("You can not delete the diver whose log is open."), ErrorTitle,
+        m_services.messages.show(this, tr("You can not delete the diver whose log is open."), ErrorTitle(),
                                  MessageStyle::Exclamation);
         return;
     case DeleteCheck::Ask:
         break;
     }
     if (m_services.messages.show(this,
-                                 QStringLiteral("This will permanently delete this divers records.  "
-                                                "Are you sure you want to continue?"),
-                                 QStringLiteral("WARNING!"), MessageStyle::YesNoStop)
+                                 tr("This will permanently delete this divers records.  "
+                                    "Are you sure you want to continue?"),
+                                 tr("WARNING!"), MessageStyle::YesNoStop)
         != MessageAnswer::Yes)
         return;
     const DeleteResult result = DeleteDiver(m_state, n, m_folder, m_settings);
     FillDiverList();
     if (!result.failed.isEmpty())
-        m_services.messages.show(
-            this, QStringLiteral("These files of the diver could not be deleted:\n\n") + result.failed.join(u'\n'),
-            ErrorTitle, MessageStyle::Exclamation);
+        m_services.messages.show(this,
+                                 tr("These files of the diver could not be deleted:\n\n") + result.failed.join(u'\n'),
+                                 ErrorTitle(), MessageStyle::Exclamation);
 }
 
 void FrmMulti::SaveDivers()
@@ -156,10 +157,10 @@ void FrmMulti::SaveDivers()
     const QStringList unstorable = UnstorableTexts(m_state.Divers);
     if (!unstorable.isEmpty())
         m_services.messages.show(this,
-                                 QStringLiteral("These texts hold characters that %1 can not store; they are "
-                                                "stored with \"?\" in their place:\n\n%2")
+                                 tr("These texts hold characters that %1 can not store; they are "
+                                    "stored with \"?\" in their place:\n\n%2")
                                      .arg(QLatin1String(DiversFileName), unstorable.join(u'\n')),
-                                 QStringLiteral("Warning"), MessageStyle::Exclamation);
+                                 tr("Warning"), MessageStyle::Exclamation);
 
     std::optional<StorageError> failed;
     if (m_readWithProblems)
@@ -167,9 +168,9 @@ void FrmMulti::SaveDivers()
     if (!failed)
         failed = pelorin::SaveDivers(m_folder, m_state.Divers);
     if (failed)
-        m_services.messages.show(
-            this, QStringLiteral("The list of divers was not saved.\n\n%1: %2").arg(failed->file, failed->reason),
-            ErrorTitle, MessageStyle::Exclamation);
+        m_services.messages.show(this,
+                                 tr("The list of divers was not saved.\n\n%1: %2").arg(failed->file, failed->reason),
+                                 ErrorTitle(), MessageStyle::Exclamation);
     else
         m_readWithProblems = false;
 }
@@ -183,7 +184,7 @@ void FrmMulti::cmdOkayClick()
     const DiverRecord &chosen = m_state.Divers[n - 1];
     // A log whose files cannot be created would be lost at its first save: choose another.
     if (const std::optional<StorageError> refused = CheckFilesCreatable(m_folder, chosen.Files)) {
-        m_services.messages.show(this, UncreatableFilesText(chosen.DiverName, *refused), ErrorTitle,
+        m_services.messages.show(this, UncreatableFilesText(chosen.DiverName, *refused), ErrorTitle(),
                                  MessageStyle::Exclamation);
         return;
     }

@@ -9,6 +9,7 @@
 #include "ui/divers/buttons.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,7 +21,7 @@ namespace pelorin {
 
 namespace {
 
-const QString SorryTitle = QStringLiteral("Sorry!");
+QString SorryTitle() { return QCoreApplication::translate("FrmNewDiver", "Sorry!"); }
 
 QComboBox *makeList(QWidget *parent, const char *objectName, const QString &accessibleName)
 {
@@ -37,20 +38,20 @@ FrmNewDiver::FrmNewDiver(AppState &state, UiServices &services, QWidget *parent,
     : QDialog(parent, FixedDialogFlags), m_state(state), m_services(services), m_folder(folder)
 {
     setObjectName(QStringLiteral("frmNewDiver"));
-    setWindowTitle(QStringLiteral("New Diver"));
+    setWindowTitle(tr("New Diver"));
     setModal(true);
 
     txtName = new QLineEdit(this);
     txtName->setObjectName(QStringLiteral("txtName"));
-    txtName->setAccessibleName(QStringLiteral("Name"));
+    txtName->setAccessibleName(tr("Name"));
     txtName->setMinimumWidth(TwipsToPixelsX(this, 3000));
-    cboLoc = makeList(this, "cboLoc", QStringLiteral("Location File"));
-    cboType = makeList(this, "cboType", QStringLiteral("Type File"));
-    cboBud = makeList(this, "cboBud", QStringLiteral("Buddy File"));
-    cboGear = makeList(this, "cboGear", QStringLiteral("Gear File"));
-    comOkay = MakeDiverButton(this, "comOkay", QStringLiteral("Okay"));
+    cboLoc = makeList(this, "cboLoc", tr("Location File"));
+    cboType = makeList(this, "cboType", tr("Type File"));
+    cboBud = makeList(this, "cboBud", tr("Buddy File"));
+    cboGear = makeList(this, "cboGear", tr("Gear File"));
+    comOkay = MakeDiverButton(this, "comOkay", tr("Okay"));
     comOkay->setDefault(true);
-    comCxl = MakeDiverButton(this, "comCxl", QStringLiteral("Cancel"));
+    comCxl = MakeDiverButton(this, "comCxl", tr("Cancel"));
 
     auto *form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -111,20 +112,18 @@ void FrmNewDiver::comOkayClick()
     case NameCheck::Empty:
         return;
     case NameCheck::Duplicate:
-        m_services.messages.show(
-            this, QStringLiteral("This name has already been used.  Enter a new name or change this one."), SorryTitle,
-            MessageStyle::Exclamation);
+        m_services.messages.show(this, tr("This name has already been used.  Enter a new name or change this one."),
+                                 SorryTitle(), MessageStyle::Exclamation);
         return;
     case NameCheck::Unstorable:
         m_services.messages.show(this,
-                                 QStringLiteral("This name holds characters that the data files can not store.  "
-                                                "Enter a new name or change this one."),
-                                 SorryTitle, MessageStyle::Exclamation);
+                                 tr("This name holds characters that the data files can not store.  "
+                                    "Enter a new name or change this one."),
+                                 SorryTitle(), MessageStyle::Exclamation);
         return;
     case NameCheck::ListFull:
-        m_services.messages.show(
-            this, QStringLiteral("The list of divers is full: it can hold at most %1 divers.").arg(MaxDivers),
-            SorryTitle, MessageStyle::Exclamation);
+        m_services.messages.show(this, tr("The list of divers is full: it can hold at most %1 divers.").arg(MaxDivers),
+                                 SorryTitle(), MessageStyle::Exclamation);
         return;
     case NameCheck::Accepted:
         break;

@@ -16,11 +16,11 @@ FrmNewName::FrmNewName(AppState &state, SettingsStore &settings, QWidget *parent
     : QDialog(parent, FixedDialogFlags), m_state(state), m_settings(settings)
 {
     setObjectName(QStringLiteral("frmNewName"));
-    setWindowTitle(QStringLiteral("Change Default Diver Name"));
+    setWindowTitle(tr("Change Default Diver Name"));
     setModal(true);
 
-    lblText = new QLabel(QStringLiteral("The Current diver is named 'Default'.  If you would like to change this to "
-                                        "your own name, please enter it in the box below."),
+    lblText = new QLabel(tr("The Current diver is named 'Default'.  If you would like to change this to "
+                            "your own name, please enter it in the box below."),
                          this);
     lblText->setObjectName(QStringLiteral("lblText"));
     lblText->setWordWrap(true);
@@ -28,11 +28,11 @@ FrmNewName::FrmNewName(AppState &state, SettingsStore &settings, QWidget *parent
 
     txtName = new QLineEdit(this);
     txtName->setObjectName(QStringLiteral("txtName"));
-    txtName->setAccessibleName(QStringLiteral("Diver name"));
+    txtName->setAccessibleName(tr("Diver name"));
     txtName->setAccessibleDescription(lblText->text());
     lblText->setBuddy(txtName);
 
-    cmdOkay = new QPushButton(QStringLiteral("Okay"), this);
+    cmdOkay = new QPushButton(tr("Okay"), this);
     cmdOkay->setObjectName(QStringLiteral("cmdOkay"));
     cmdOkay->setDefault(true);
     connect(cmdOkay, &QPushButton::clicked, this, &FrmNewName::Okay);

@@ -26,48 +26,48 @@ FrmOptions::FrmOptions(LogDocument &document, SettingsStore &settings, UiService
       m_services(services)
 {
     setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setModal(true);
 
-    lblOffset = new QLabel(QStringLiteral("Offset Dive Numbers by:"), this);
+    lblOffset = new QLabel(tr("Offset Dive Numbers by:"), this);
     lblOffset->setObjectName(QStringLiteral("lblOffset"));
     txtOffset = new QLineEdit(QStringLiteral("0"), this);
     txtOffset->setObjectName(QStringLiteral("txtOffset"));
-    txtOffset->setAccessibleName(QStringLiteral("Offset dive numbers by"));
+    txtOffset->setAccessibleName(tr("Offset dive numbers by"));
     txtOffset->setFixedWidth(TwipsToPixelsX(this, 900));
     lblOffset->setBuddy(txtOffset);
 
-    lblExplain = new QLabel(QStringLiteral("This will allow you to start a log at a different number than 1.  For "
-                                           "example, if you want to start numbering at 500, you would enter 499 in "
-                                           "the above box."),
+    lblExplain = new QLabel(tr("This will allow you to start a log at a different number than 1.  For "
+                               "example, if you want to start numbering at 500, you would enter 499 in "
+                               "the above box."),
                             this);
     lblExplain->setObjectName(QStringLiteral("lblExplain"));
     lblExplain->setWordWrap(true);
     lblExplain->setFixedWidth(TwipsToPixelsX(this, 4800));
     txtOffset->setAccessibleDescription(lblExplain->text());
 
-    optSingle = new QRadioButton(QStringLiteral("Single Diver Only"), this);
+    optSingle = new QRadioButton(tr("Single Diver Only"), this);
     optSingle->setObjectName(QStringLiteral("optSingle"));
     optSingle->setAccessibleName(optSingle->text());
     optSingle->setChecked(true);
-    optMulti = new QRadioButton(QStringLiteral("Multiple Divers"), this);
+    optMulti = new QRadioButton(tr("Multiple Divers"), this);
     optMulti->setObjectName(QStringLiteral("optMulti"));
     optMulti->setAccessibleName(optMulti->text());
 
-    fraUnits = new QGroupBox(QStringLiteral("Units"), this);
+    fraUnits = new QGroupBox(tr("Units"), this);
     fraUnits->setObjectName(QStringLiteral("fraUnits"));
-    optImperial = new QRadioButton(QStringLiteral("&Imperial (PSI, cu ft, ft, lb, °F)"), fraUnits);
+    optImperial = new QRadioButton(tr("&Imperial (PSI, cu ft, ft, lb, °F)"), fraUnits);
     optImperial->setObjectName(QStringLiteral("optImperial"));
-    optImperial->setAccessibleName(QStringLiteral("Units: imperial"));
-    optMetric = new QRadioButton(QStringLiteral("M&etric (bar, l, m, kg, °C)"), fraUnits);
+    optImperial->setAccessibleName(tr("Units: imperial"));
+    optMetric = new QRadioButton(tr("M&etric (bar, l, m, kg, °C)"), fraUnits);
     optMetric->setObjectName(QStringLiteral("optMetric"));
-    optMetric->setAccessibleName(QStringLiteral("Units: metric"));
+    optMetric->setAccessibleName(tr("Units: metric"));
     auto *unitsLayout = new QVBoxLayout(fraUnits);
     unitsLayout->addWidget(optImperial);
     unitsLayout->addWidget(optMetric);
     (m_state.Units == UnitSystem::Metric ? optMetric : optImperial)->setChecked(true);
 
-    cmdClose = MakeDiverButton(this, "cmdClose", QStringLiteral("Close"));
+    cmdClose = MakeDiverButton(this, "cmdClose", tr("Close"));
     cmdClose->setDefault(true);
 
     auto *offsetLine = new QHBoxLayout;
@@ -124,8 +124,7 @@ void FrmOptions::txtOffsetChange(const QString &text)
     case OffsetChange::Keep:
         return;
     case OffsetChange::OutOfRange:
-        m_services.messages.show(this, QStringLiteral("Value out of range"), QStringLiteral("Error"),
-                                 MessageStyle::Exclamation);
+        m_services.messages.show(this, tr("Value out of range"), tr("Error"), MessageStyle::Exclamation);
         txtOffset->setText(QStringLiteral("0")); // runs this check again, which sets the offset to 0
         txtOffset->setFocus();
         return;
@@ -154,9 +153,8 @@ bool FrmOptions::ChangeUnits()
         const QString from = m_state.Units == UnitSystem::Metric ? QStringLiteral("metric")
                                                                  : QStringLiteral("imperial");
         const QString to = chosen == UnitSystem::Metric ? QStringLiteral("metric") : QStringLiteral("imperial");
-        QString question = QStringLiteral(
-                               "The numbers of this log are in %1 units. Convert them into %2 units, or only "
-                               "relabel them because they were typed in %2 units all along?")
+        QString question = tr("The numbers of this log are in %1 units. Convert them into %2 units, or only "
+                              "relabel them because they were typed in %2 units all along?")
                                .arg(from, to);
         // What Convert cannot carry over is said before the diver chooses it.
         const QStringList losses = ConversionLosses(m_state, m_state.Units, chosen, m_state.NumberOffset);
@@ -164,10 +162,10 @@ bool FrmOptions::ChangeUnits()
             constexpr int Listed = 12;
             QString list = losses.mid(0, Listed).join(u'\n');
             if (losses.size() > Listed)
-                list += QStringLiteral("\n... and %1 more").arg(losses.size() - Listed);
-            question += QStringLiteral("\n\nConvert cannot carry these over:\n\n") + list;
+                list += tr("\n... and %1 more").arg(losses.size() - Listed);
+            question += tr("\n\nConvert cannot carry these over:\n\n") + list;
         }
-        const MessageAnswer answer = m_services.messages.show(this, question, QStringLiteral("Units"),
+        const MessageAnswer answer = m_services.messages.show(this, question, tr("Units"),
                                                               MessageStyle::ConvertOrRelabel);
         if (answer == MessageAnswer::Cancel)
             return false;
@@ -184,23 +182,22 @@ bool FrmOptions::ChangeUnits()
             if (change.error) {
                 if (!change.error->cancelled)
                     m_services.messages.show(this,
-                                             QStringLiteral("The converted log could not be saved: the file %1 could "
-                                                            "not be written (%2). Nothing was converted and the units "
-                                                            "stay %3.")
+                                             tr("The converted log could not be saved: the file %1 could "
+                                                "not be written (%2). Nothing was converted and the units "
+                                                "stay %3.")
                                                  .arg(change.error->file, change.error->reason, from),
-                                             QStringLiteral("Units"), MessageStyle::Exclamation);
+                                             tr("Units"), MessageStyle::Exclamation);
                 return stay();
             }
             if (!change.unconvertible)
                 change.unconvertible = m_document.ChangeUnits(chosen, true);
             if (const std::optional<int> dive = change.unconvertible) {
-                const QString which = *dive > 0 ? QStringLiteral("Dive %1").arg(m_state.DiveNumber(*dive))
-                                                : QStringLiteral("A dive profile");
+                const QString which = *dive > 0 ? tr("Dive %1").arg(m_state.DiveNumber(*dive)) : tr("A dive profile");
                 m_services.messages.show(this,
-                                         QStringLiteral("%1 holds a number too large for %2 units. Nothing was "
-                                                        "converted and the units stay %3.")
+                                         tr("%1 holds a number too large for %2 units. Nothing was "
+                                            "converted and the units stay %3.")
                                              .arg(which, to, from),
-                                         QStringLiteral("Units"), MessageStyle::Exclamation);
+                                         tr("Units"), MessageStyle::Exclamation);
                 return stay();
             }
         }

@@ -28,7 +28,7 @@ void makeBlue(QLabel *label)
 FrmAbout::FrmAbout(AppState &, UiServices &, QWidget *parent) : QDialog(parent, FixedDialogFlags)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setModal(true);
 
     Label1 = new QLabel(QStringLiteral("Pelorin"), this);
@@ -52,24 +52,23 @@ FrmAbout::FrmAbout(AppState &, UiServices &, QWidget *parent) : QDialog(parent, 
     Image1->setFrameShape(QFrame::Box);
     Image1->setLineWidth(1);
     Image1->setFixedSize(AboutLogoSize + QSize(2, 2));
-    Image1->setAccessibleName(QStringLiteral("Pelorin logo"));
-    Image1->setAccessibleDescription(QStringLiteral("A float with its dive flag at sea"));
+    Image1->setAccessibleName(tr("Pelorin logo"));
+    Image1->setAccessibleDescription(tr("A float with its dive flag at sea"));
 
-    Label5 = new QLabel(QStringLiteral("Printing and preview built with Qt"), this);
+    Label5 = new QLabel(tr("Printing and preview built with Qt"), this);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setAlignment(Qt::AlignCenter);
     Label5->setWordWrap(true);
     Label5->setMinimumWidth(150);
 
     // The licence, as --version names it.
-    auto *licence = new QLabel(
-        QStringLiteral("Free software under the GNU GPL, version 3 or later (%1)").arg(LicenceId()), this);
+    auto *licence = new QLabel(tr("Free software under the GNU GPL, version 3 or later (%1)").arg(LicenceId()), this);
     licence->setObjectName(QStringLiteral("lblLicence"));
     licence->setAlignment(Qt::AlignCenter);
     licence->setWordWrap(true);
     licence->setMinimumWidth(150);
 
-    Command1 = new QPushButton(QStringLiteral("Close"), this);
+    Command1 = new QPushButton(tr("Close"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);

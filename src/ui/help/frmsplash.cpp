@@ -19,9 +19,9 @@ FrmSplash::FrmSplash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::F
     setWindowTitle(QStringLiteral("Pelorin"));
     setFixedSize(SplashPictureSize);
     setAttribute(Qt::WA_OpaquePaintEvent); // the picture covers every pixel
-    setAccessibleName(QStringLiteral("Pelorin, starting"));
+    setAccessibleName(tr("Pelorin, starting"));
     setAccessibleDescription(
-        QStringLiteral("Pelorin, a log book for divers, version %1, over a picture of the sea").arg(ShortVersion()));
+        tr("Pelorin, a log book for divers, version %1, over a picture of the sea").arg(ShortVersion()));
 }
 
 void FrmSplash::showEvent(QShowEvent *event)

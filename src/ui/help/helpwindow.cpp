@@ -46,12 +46,12 @@ public:
 HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Pelorin Help"));
+    setWindowTitle(tr("Pelorin Help"));
     setWindowIcon(AppIcon());
     RememberPlace(this, QStringLiteral("Help"));
     m_browser = new PaletteBrowser(this);
     m_browser->setObjectName(QStringLiteral("txtHelp"));
-    m_browser->setAccessibleName(QStringLiteral("Help text"));
+    m_browser->setAccessibleName(tr("Help text"));
     m_browser->setOpenExternalLinks(true); // web and mail links go to the desktop's programs
     m_browser->document()->setDocumentMargin(12);
     auto *layout = new QVBoxLayout(this);

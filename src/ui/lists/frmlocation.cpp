@@ -6,6 +6,7 @@
 #include "ui/app/uiservices.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -28,19 +29,20 @@ QStringList PictureFilters()
     for (const QByteArray &format : QImageReader::supportedImageFormats())
         patterns.insert(QStringLiteral("*.") + QString::fromLatin1(format).toLower());
     QStringList all(patterns.begin(), patterns.end());
-    return {QStringLiteral("BMP Files (*.bmp)"), QStringLiteral("Pictures (%1)").arg(all.join(QLatin1Char(' ')))};
+    return {QCoreApplication::translate("FrmLocation", "BMP Files (*.bmp)"),
+            QCoreApplication::translate("FrmLocation", "Pictures (%1)").arg(all.join(QLatin1Char(' ')))};
 }
 
 } // namespace
 
 FrmLocation::FrmLocation(LogDocument &document, UiServices &services, QWidget *parent, const DataFolder *folder)
     : ListEditorWindow(document, services, LocationSlot, parent, folder),
-      m_cmdPict(MakeListButton(this, "cmdPict", QStringLiteral("Picture"))), m_picMap(new QLabel(this))
+      m_cmdPict(MakeListButton(this, "cmdPict", tr("Picture"))), m_picMap(new QLabel(this))
 {
     setObjectName(QStringLiteral("frmLocation"));
 
     m_picMap->setObjectName(QStringLiteral("picMap"));
-    m_picMap->setAccessibleName(QStringLiteral("Location picture"));
+    m_picMap->setAccessibleName(tr("Location picture"));
     m_picMap->setFixedSize(TwipsToPixelsX(this, 4035), TwipsToPixelsY(this, 3375));
     m_picMap->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     // Drawn at its own size from the top left; a larger picture is cut off at the edges.
@@ -84,10 +86,10 @@ void FrmLocation::ShowMap(int position)
         picture = QImageReader(m_copy.row(position).PictureFile).read();
     if (picture.isNull()) {
         m_picMap->clear();
-        m_picMap->setAccessibleDescription(QStringLiteral("No picture"));
+        m_picMap->setAccessibleDescription(tr("No picture"));
     } else {
         m_picMap->setPixmap(QPixmap::fromImage(picture));
-        m_picMap->setAccessibleDescription(QStringLiteral("The picture %1").arg(m_copy.row(position).PictureFile));
+        m_picMap->setAccessibleDescription(tr("The picture %1").arg(m_copy.row(position).PictureFile));
     }
 }
 
@@ -96,8 +98,8 @@ void FrmLocation::choosePicture()
     const int position = selected();
     if (!m_copy.contains(position))
         return;
-    const QString path = m_services.files.openFile(this, QStringLiteral("Open Location Picture or Map"),
-                                                   PictureFilters(), QStringLiteral("bmp"));
+    const QString path = m_services.files.openFile(this, tr("Open Location Picture or Map"), PictureFilters(),
+                                                   QStringLiteral("bmp"));
     if (path.isEmpty())
         return; // cancelled: the picture stays as it was
     m_copy.setPicture(position, path);

@@ -13,6 +13,7 @@
 #include "ui/lists/renamedialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,9 +24,15 @@ namespace pelorin {
 
 namespace {
 
-const QString ErrorTitle = QStringLiteral("Error!");
-const QString LastEntryText = QStringLiteral("You must have at least one entry in this list");
-const QString ListFullText = QStringLiteral("This list is full: it can hold at most %1 entries.");
+QString ErrorTitle() { return QCoreApplication::translate("ListEditorWindow", "Error!"); }
+QString LastEntryText()
+{
+    return QCoreApplication::translate("ListEditorWindow", "You must have at least one entry in this list");
+}
+QString ListFullText()
+{
+    return QCoreApplication::translate("ListEditorWindow", "This list is full: it can hold at most %1 entries.");
+}
 
 // The window's caption and what a screen reader calls its name box, for each list.
 struct ListNames {
@@ -37,13 +44,17 @@ ListNames NamesOf(int slot)
 {
     switch (slot) {
     case LocationSlot:
-        return {QStringLiteral("Dive Locations"), QStringLiteral("Location")};
+        return {QCoreApplication::translate("ListEditorWindow", "Dive Locations"),
+                QCoreApplication::translate("ListEditorWindow", "Location")};
     case BuddySlot:
-        return {QStringLiteral("Dive Buddies"), QStringLiteral("Buddy")};
+        return {QCoreApplication::translate("ListEditorWindow", "Dive Buddies"),
+                QCoreApplication::translate("ListEditorWindow", "Buddy")};
     case GearSlot:
-        return {QStringLiteral("Gear Records"), QStringLiteral("Gear record")};
+        return {QCoreApplication::translate("ListEditorWindow", "Gear Records"),
+                QCoreApplication::translate("ListEditorWindow", "Gear record")};
     default:
-        return {QStringLiteral("Dive Types"), QStringLiteral("Dive type")};
+        return {QCoreApplication::translate("ListEditorWindow", "Dive Types"),
+                QCoreApplication::translate("ListEditorWindow", "Dive type")};
     }
 }
 
@@ -77,10 +88,10 @@ ListEditorWindow::ListEditorWindow(LogDocument &document, UiServices &services, 
                                    const DataFolder *folder)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_document(document), m_state(document.state()), m_services(services), m_slot(slot), m_folder(folder),
-      m_cboData(new QComboBox(this)), m_cmdAdd(MakeListButton(this, "cmdAdd", QStringLiteral("Add"))),
-      m_cmdDelete(MakeListButton(this, "cmdDelete", QStringLiteral("Delete"))),
-      m_cmdRename(MakeListButton(this, "cmdRename", QStringLiteral("&Rename"))),
-      m_cmdClose(MakeListButton(this, "cmdClose", QStringLiteral("Close"))), m_txtInfo(new QPlainTextEdit(this)),
+      m_cboData(new QComboBox(this)), m_cmdAdd(MakeListButton(this, "cmdAdd", tr("Add"))),
+      m_cmdDelete(MakeListButton(this, "cmdDelete", tr("Delete"))),
+      m_cmdRename(MakeListButton(this, "cmdRename", tr("&Rename"))),
+      m_cmdClose(MakeListButton(this, "cmdClose", tr("Close"))), m_txtInfo(new QPlainTextEdit(this)),
       m_documentAlive(&document)
 {
     setModal(true);
@@ -97,7 +108,7 @@ ListEditorWindow::ListEditorWindow(LogDocument &document, UiServices &services, 
     m_cboData->setCompleter(nullptr);
 
     m_txtInfo->setObjectName(QStringLiteral("txtInfo"));
-    m_txtInfo->setAccessibleName(QStringLiteral("Notes"));
+    m_txtInfo->setAccessibleName(tr("Notes"));
     m_txtInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     // A chosen entry counts as selected only until its name is edited; a name that merely equals
@@ -162,7 +173,7 @@ void ListEditorWindow::addEntry()
         select(m_copy.count() - 1);
         break;
     case AddOutcome::ListFull:
-        m_services.messages.show(this, ListFullText.arg(MaxListEntries), ErrorTitle, MessageStyle::Exclamation);
+        m_services.messages.show(this, ListFullText().arg(MaxListEntries), ErrorTitle(), MessageStyle::Exclamation);
         break;
     case AddOutcome::Ignored:
         break;
@@ -195,7 +206,7 @@ bool ListEditorWindow::confirmDelete(int position)
                                             m_copy.row(EntryNamedInstead(position)).Name);
     if (question.isEmpty())
         return true;
-    return m_services.messages.show(this, question, QStringLiteral("Delete Confirmation"), MessageStyle::YesNoStop)
+    return m_services.messages.show(this, question, tr("Delete Confirmation"), MessageStyle::YesNoStop)
            == MessageAnswer::Yes;
 }
 
@@ -209,8 +220,8 @@ void ListEditorWindow::renameEntry()
         [this, position](const QString &name) {
             switch (m_copy.rename(position, name)) {
             case RenameOutcome::Taken:
-                m_services.messages.show(this, QStringLiteral("%1 is already in this list.").arg(name),
-                                         QStringLiteral("Rename"), MessageStyle::Exclamation);
+                m_services.messages.show(this, tr("%1 is already in this list.").arg(name), tr("Rename"),
+                                         MessageStyle::Exclamation);
                 return false;
             case RenameOutcome::Renamed:
                 m_document.ListEntryRenamed(m_copy, position);
@@ -235,10 +246,10 @@ bool ListEditorWindow::removeEntry(int position)
     if (!refused)
         return true;
     m_services.messages.show(this,
-                             QStringLiteral("Nothing was deleted: this list is shared with another diver, whose dive "
-                                            "file %1 cannot follow the change (%2)")
+                             tr("Nothing was deleted: this list is shared with another diver, whose dive "
+                                "file %1 cannot follow the change (%2)")
                                  .arg(ShownFileName(refused->file), refused->reason),
-                             ErrorTitle, MessageStyle::Exclamation);
+                             ErrorTitle(), MessageStyle::Exclamation);
     return false;
 }
 
@@ -254,7 +265,7 @@ void ListEditorWindow::deleteEntry()
         select(NoSelection);
         break;
     case DeleteOutcome::LastEntry:
-        m_services.messages.show(this, LastEntryText, ErrorTitle, MessageStyle::Exclamation);
+        m_services.messages.show(this, LastEntryText(), ErrorTitle(), MessageStyle::Exclamation);
         break;
     case DeleteOutcome::Ignored:
         break;

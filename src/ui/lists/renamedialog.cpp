@@ -14,7 +14,7 @@ RenameDialog::RenameDialog(const QString &name, std::function<bool(const QString
     : QDialog(parent, FixedDialogFlags), m_name(new QLineEdit(name, this)), m_take(std::move(take))
 {
     setObjectName(QStringLiteral("frmRename"));
-    setWindowTitle(QStringLiteral("Rename"));
+    setWindowTitle(tr("Rename"));
     setModal(true);
     m_name->setObjectName(QStringLiteral("txtName"));
     m_name->setMinimumWidth(m_name->fontMetrics().averageCharWidth() * 32);
@@ -23,12 +23,12 @@ RenameDialog::RenameDialog(const QString &name, std::function<bool(const QString
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &RenameDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &RenameDialog::reject);
 
     auto *layout = new QFormLayout(this);
-    auto *label = new QLabel(QStringLiteral("New name:"), this);
+    auto *label = new QLabel(tr("New name:"), this);
     label->setBuddy(m_name);
     layout->addRow(label, m_name);
     layout->addRow(buttons);

@@ -6,6 +6,7 @@
 #include "ui/app/artwork.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -66,7 +67,7 @@ std::optional<QString> WriteMissingHtmlPictures(const QString &folder, DiskAcces
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!HtmlPicture(name).save(&buffer, "JPG", 95))
-            return path + QStringLiteral(": the picture could not be encoded as JPEG.");
+            return path + QCoreApplication::translate("ExportPictures", ": the picture could not be encoded as JPEG.");
         if (auto reason = ReplaceFile(disk ? *disk : RealDisk(), path, bytes))
             return path + QStringLiteral(": ") + *reason;
     }

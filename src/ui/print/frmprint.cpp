@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -37,11 +38,11 @@ namespace pelorin {
 
 namespace {
 
-const QString PrintCaption = QStringLiteral("Print");
-const QString CreateCaption = QStringLiteral("Create");
-const QString OpenPreviewCaption = QStringLiteral("Print Preview");
-const QString ClosePreviewCaption = QStringLiteral("Close Preview");
-const QString WindowName = QStringLiteral("Print");
+QString PrintCaption() { return QCoreApplication::translate("FrmPrint", "Print"); }
+QString CreateCaption() { return QCoreApplication::translate("FrmPrint", "Create"); }
+QString OpenPreviewCaption() { return QCoreApplication::translate("FrmPrint", "Print Preview"); }
+QString ClosePreviewCaption() { return QCoreApplication::translate("FrmPrint", "Close Preview"); }
+const QString WindowName = QCoreApplication::translate("FrmPrint", "Print");
 
 // The previewing window may be resized; the narrow one keeps its size, so no fixed-size hint.
 constexpr Qt::WindowFlags PrintWindowFlags = FixedDialogFlags & ~Qt::MSWindowsFixedSizeDialogHint;
@@ -64,7 +65,7 @@ QString suggestedFolder()
 // The page count goes with the page number, as "at least" while the pages are still laid out.
 QString pageCountText(int count, bool exact)
 {
-    return (exact ? QString() : QStringLiteral("at least ")) + Decimal(count);
+    return (exact ? QString() : QCoreApplication::translate("FrmPrint", "at least ")) + Decimal(count);
 }
 
 // The hourglass while a document is built or a file written.
@@ -85,7 +86,7 @@ FrmPrint::FrmPrint(AppState &state, UiServices &services, PrintDialogs &dialogs,
     : QDialog(parent, PrintWindowFlags), m_state(state), m_services(services), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmPrint"));
-    setWindowTitle(PrintCaption);
+    setWindowTitle(PrintCaption());
     setAttribute(Qt::WA_DeleteOnClose, false);
     // The window's sizes are in twips and were drawn for 8-point type beside a 9-point default:
     // keep that ratio to the application's font, so a large font enlarges this window too.
@@ -137,60 +138,60 @@ void FrmPrint::createControls()
         return l;
     };
 
-    fraSelectDive = new QGroupBox(QStringLiteral("Select Dives"), this);
+    fraSelectDive = new QGroupBox(tr("Select Dives"), this);
     fraSelectDive->setObjectName(QStringLiteral("fraSelectDive"));
-    optAll = option(fraSelectDive, "optAll", QStringLiteral("Print All Dives"));
-    optSelected = option(fraSelectDive, "optSelected", QStringLiteral("Print Selected Dives"));
-    optThis = option(fraSelectDive, "optThis", QStringLiteral("Print Displayed Dive"));
-    optRange = option(fraSelectDive, "optRange", QStringLiteral("Print Range"));
+    optAll = option(fraSelectDive, "optAll", tr("Print All Dives"));
+    optSelected = option(fraSelectDive, "optSelected", tr("Print Selected Dives"));
+    optThis = option(fraSelectDive, "optThis", tr("Print Displayed Dive"));
+    optRange = option(fraSelectDive, "optRange", tr("Print Range"));
     optAll->setChecked(true);
     optSelected->setEnabled(false);
     txtStart = new QLineEdit(fraSelectDive);
     txtStart->setObjectName(QStringLiteral("txtStart"));
-    txtStart->setAccessibleName(QStringLiteral("Print Range: start"));
-    lblGap = label(fraSelectDive, "lblGap", QStringLiteral("To"));
+    txtStart->setAccessibleName(tr("Print Range: start"));
+    lblGap = label(fraSelectDive, "lblGap", tr("To"));
     lblGap->setAlignment(Qt::AlignCenter);
     txtEnd = new QLineEdit(fraSelectDive);
     txtEnd->setObjectName(QStringLiteral("txtEnd"));
-    txtEnd->setAccessibleName(QStringLiteral("Print Range: end"));
+    txtEnd->setAccessibleName(tr("Print Range: end"));
     txtStart->setEnabled(false);
     txtEnd->setEnabled(false);
     txtStart->installEventFilter(this);
     txtEnd->installEventFilter(this);
 
-    frmOutput = new QGroupBox(QStringLiteral("Print To"), this);
+    frmOutput = new QGroupBox(tr("Print To"), this);
     frmOutput->setObjectName(QStringLiteral("frmOutput"));
-    optPrinter = option(frmOutput, "optPrinter", QStringLiteral("Printer"));
-    optHTML = option(frmOutput, "optHTML", QStringLiteral("HTML File (*.htm)"));
-    optFile = option(frmOutput, "optFile", QStringLiteral("Text File (*.txt)"));
+    optPrinter = option(frmOutput, "optPrinter", tr("Printer"));
+    optHTML = option(frmOutput, "optHTML", tr("HTML File (*.htm)"));
+    optFile = option(frmOutput, "optFile", tr("Text File (*.txt)"));
     optPrinter->setChecked(true);
 
-    lblFileName = label(nullptr, "lblFileName", QStringLiteral("File:"));
+    lblFileName = label(nullptr, "lblFileName", tr("File:"));
     lblFName = label(nullptr, "lblFName", QString());
-    MarkAsFigure(lblFName, QStringLiteral("File"));
+    MarkAsFigure(lblFName, tr("File"));
     lblFName->setFrameShape(QFrame::Box);
     PaintAsBox(lblFName, ColoursFor(this));
     lblFName->setIndent(3);
     lblFileName->setBuddy(lblFName);
 
-    chkComments = new QCheckBox(QStringLiteral("Print Comments"), this);
+    chkComments = new QCheckBox(tr("Print Comments"), this);
     chkComments->setObjectName(QStringLiteral("chkComments"));
     chkComments->setChecked(true);
 
-    cmdGo = button("cmdGo", PrintCaption);
-    cmdPreview = button("cmdPreview", OpenPreviewCaption);
-    cmdCxl = button("cmdCxl", QStringLiteral("Close"));
+    cmdGo = button("cmdGo", PrintCaption());
+    cmdPreview = button("cmdPreview", OpenPreviewCaption());
+    cmdCxl = button("cmdCxl", tr("Close"));
 
-    lblPageNumHdr = label(nullptr, "lblPageNumHdr", QStringLiteral("Page Number:"));
+    lblPageNumHdr = label(nullptr, "lblPageNumHdr", tr("Page Number:"));
     lblPageNum = label(nullptr, "lblPageNum", QString());
-    MarkAsFigure(lblPageNum, QStringLiteral("Page Number"));
+    MarkAsFigure(lblPageNum, tr("Page Number"));
     lblPageNum->setFrameShape(QFrame::Box);
     lblPageNum->setAlignment(Qt::AlignCenter);
 
-    cmdPrevPage = button("cmdPrevPage", QStringLiteral("Previous"));
-    cmdZoomIn = button("cmdZoomIn", QStringLiteral("Zoom In"));
-    cmdZoomOut = button("cmdZoomOut", QStringLiteral("Zoom Out"));
-    cmdNextPage = button("cmdNextPage", QStringLiteral("Next"));
+    cmdPrevPage = button("cmdPrevPage", tr("Previous"));
+    cmdZoomIn = button("cmdZoomIn", tr("Zoom In"));
+    cmdZoomOut = button("cmdZoomOut", tr("Zoom Out"));
+    cmdNextPage = button("cmdNextPage", tr("Next"));
     vsp = new PrintPreviewEngine(this);
 
     // The faces the printed dives show; hidden, the document takes its pictures from them.
@@ -343,7 +344,7 @@ void FrmPrint::choiceChanged()
 {
     m_documentReady = false;
     vsp->ClearDocument();
-    if (cmdPreview->text() == ClosePreviewCaption)
+    if (cmdPreview->text() == ClosePreviewCaption())
         togglePreview();
 }
 
@@ -351,19 +352,19 @@ void FrmPrint::targetChanged()
 {
     const bool printer = optPrinter->isChecked();
     cmdPreview->setEnabled(printer);
-    cmdGo->setText(printer ? PrintCaption : CreateCaption);
+    cmdGo->setText(printer ? PrintCaption() : CreateCaption());
 }
 
 void FrmPrint::togglePreview()
 {
-    if (cmdPreview->text() == OpenPreviewCaption) {
+    if (cmdPreview->text() == OpenPreviewCaption()) {
         if (!m_documentReady)
             BuildPrintDocument();
         setWide(true);
-        cmdPreview->setText(ClosePreviewCaption);
+        cmdPreview->setText(ClosePreviewCaption());
     } else {
         setWide(false);
-        cmdPreview->setText(OpenPreviewCaption);
+        cmdPreview->setText(OpenPreviewCaption());
     }
 }
 
@@ -373,8 +374,7 @@ void FrmPrint::showPageNumber()
         return;
     lblPageNum->setText(Decimal(vsp->ShownPage()));
     lblPageNum->setToolTip(
-        QStringLiteral("Page %1 of %2")
-            .arg(Decimal(vsp->ShownPage()), pageCountText(vsp->pageCount(), vsp->isLayoutComplete())));
+        tr("Page %1 of %2").arg(Decimal(vsp->ShownPage()), pageCountText(vsp->pageCount(), vsp->isLayoutComplete())));
 }
 
 double FrmPrint::startNumber() const { return LeadingNumber(txtStart->text()); }
@@ -464,22 +464,21 @@ bool FrmPrint::print()
     // The printer first: the pages are laid out as they are printed, not before the question.
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::Letter));
-    printer.setDocName(QStringLiteral("Dive Log of ") + m_state.DiverName);
+    printer.setDocName(tr("Dive Log of ") + m_state.DiverName);
     if (!m_dialogs.setUpPrinter(this, printer))
         return false;
     if (!m_documentReady)
         BuildPrintDocument();
 
     QProgressDialog progress(this);
-    progress.setWindowTitle(PrintCaption);
+    progress.setWindowTitle(PrintCaption());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(m_progressDelay);
     progress.setAutoReset(false);
     progress.setAutoClose(false);
-    progress.setCancelButtonText(QStringLiteral("Cancel"));
+    progress.setCancelButtonText(tr("Cancel"));
     const PrintResult result = vsp->PrintDocument(printer, [&progress](int done, int total, bool exact) {
-        progress.setLabelText(
-            QStringLiteral("Printing: %1 of %2 pages").arg(Decimal(done), pageCountText(total, exact)));
+        progress.setLabelText(tr("Printing: %1 of %2 pages").arg(Decimal(done), pageCountText(total, exact)));
         progress.setMaximum(total);
         progress.setValue(done);
         return !progress.wasCanceled();
@@ -487,10 +486,10 @@ bool FrmPrint::print()
     progress.close();
 
     if (result == PrintResult::Cancelled) {
-        m_services.messages.show(this, QStringLiteral("Printing was cancelled. Nothing in your log is lost."),
-                                 PrintCaption, MessageStyle::Exclamation);
+        m_services.messages.show(this, tr("Printing was cancelled. Nothing in your log is lost."), PrintCaption(),
+                                 MessageStyle::Exclamation);
     } else if (result == PrintResult::Failed) {
-        m_services.messages.show(this, QStringLiteral("The document could not be printed."), QStringLiteral("Error"),
+        m_services.messages.show(this, tr("The document could not be printed."), tr("Error"),
                                  MessageStyle::Exclamation);
     }
     return result == PrintResult::Printed;
@@ -500,9 +499,9 @@ bool FrmPrint::exportFile(bool html)
 {
     const QString suffix = html ? QStringLiteral("htm") : QStringLiteral("txt");
     const QString suggested = QDir(suggestedFolder()).filePath(m_exportName + QLatin1Char('.') + suffix);
-    const QString path = m_dialogs.chooseExportFile(
-        this, html ? QStringLiteral("Create HTML File") : QStringLiteral("Create Text File"),
-        html ? QStringLiteral("HTML File (*.htm)") : QStringLiteral("Text File (*.txt)"), suggested);
+    const QString path = m_dialogs.chooseExportFile(this, html ? tr("Create HTML File") : tr("Create Text File"),
+                                                    html ? tr("HTML File (*.htm)") : tr("Text File (*.txt)"),
+                                                    suggested);
     if (path.isEmpty())
         return false;
 
@@ -516,8 +515,8 @@ bool FrmPrint::exportFile(bool html)
     }
     if (error) {
         m_services.messages.show(
-            this, QStringLiteral("Could not write ") + QDir::toNativeSeparators(path) + QStringLiteral(": ") + *error,
-            QStringLiteral("Error"), MessageStyle::Exclamation);
+            this, tr("Could not write ") + QDir::toNativeSeparators(path) + QStringLiteral(": ") + *error, tr("Error"),
+            MessageStyle::Exclamation);
         return false;
     }
     return true;

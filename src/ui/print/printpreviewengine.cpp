@@ -25,7 +25,7 @@ PrintPreviewEngine::PrintPreviewEngine(QWidget *parent)
     : QAbstractScrollArea(parent), m_layout(std::make_unique<PrintLayout>(&m_measure))
 {
     setObjectName(QStringLiteral("vsp"));
-    setAccessibleName(QStringLiteral("Print preview"));
+    setAccessibleName(tr("Print preview"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setBackgroundRole(QPalette::Dark);

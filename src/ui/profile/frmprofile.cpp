@@ -71,29 +71,28 @@ FrmProfile::FrmProfile(LogDocument &document, UiServices &services, QWidget *par
     : QDialog(parent, FixedDialogFlags), m_document(document), m_state(document.state()), m_services(services)
 {
     setObjectName(QStringLiteral("frmProfile"));
-    setWindowTitle(QStringLiteral("Dive Profile"));
+    setWindowTitle(tr("Dive Profile"));
 
     m_picProfile = new ProfileCanvas(3840, 2445, this);
     m_picProfile->setObjectName(QStringLiteral("picProfile"));
-    m_picProfile->setAccessibleName(QStringLiteral("Profile drawing"));
-    m_picProfile->setAccessibleDescription(
-        QStringLiteral("Click to set a point: across is the minute, down is the depth"));
+    m_picProfile->setAccessibleName(tr("Profile drawing"));
+    m_picProfile->setAccessibleDescription(tr("Click to set a point: across is the minute, down is the depth"));
 
     // Below the drawing: what the mouse is over, and the dive's own figures.
-    m_lblInfo[0] = InfoBox(this, 0, QStringLiteral("Max Depth"));
-    m_lblInfo[1] = InfoBox(this, 1, QStringLiteral("Bottom Time"));
-    m_lblInfo[2] = InfoBox(this, 2, QStringLiteral("Depth"));
-    m_lblInfo[3] = InfoBox(this, 3, QStringLiteral("Time"));
+    m_lblInfo[0] = InfoBox(this, 0, tr("Max Depth"));
+    m_lblInfo[1] = InfoBox(this, 1, tr("Bottom Time"));
+    m_lblInfo[2] = InfoBox(this, 2, tr("Depth"));
+    m_lblInfo[3] = InfoBox(this, 3, tr("Time"));
     m_lblInfo[4] = InfoBox(this, 4, QStringLiteral("ABT"));
 
     auto *readings = new QGridLayout;
-    readings->addWidget(Caption(this, 0, QStringLiteral("Depth:")), 0, 0);
+    readings->addWidget(Caption(this, 0, tr("Depth:")), 0, 0);
     readings->addWidget(m_lblInfo[2], 0, 1);
-    readings->addWidget(Caption(this, 1, QStringLiteral("Time:")), 0, 3);
+    readings->addWidget(Caption(this, 1, tr("Time:")), 0, 3);
     readings->addWidget(m_lblInfo[3], 0, 4);
-    readings->addWidget(Caption(this, 8, QStringLiteral("Max Depth")), 1, 0);
+    readings->addWidget(Caption(this, 8, tr("Max Depth")), 1, 0);
     readings->addWidget(m_lblInfo[0], 1, 1);
-    readings->addWidget(Caption(this, 9, QStringLiteral("Bottom Time")), 1, 3);
+    readings->addWidget(Caption(this, 9, tr("Bottom Time")), 1, 3);
     readings->addWidget(m_lblInfo[1], 1, 4);
     readings->setColumnStretch(2, 1);
 
@@ -121,18 +120,18 @@ FrmProfile::FrmProfile(LogDocument &document, UiServices &services, QWidget *par
         ++row;
     };
     auto addRule = [&](const char *name) { sheet->addWidget(Rule(this, name), row++, 0, 1, 2); };
-    addRow(2, QStringLiteral("Surface Interval"), m_txtProf[0]);
-    addRow(3, QStringLiteral("Pressure Group"), m_txtProf[1]);
+    addRow(2, tr("Surface Interval"), m_txtProf[0]);
+    addRow(3, tr("Pressure Group"), m_txtProf[1]);
     addRule("Line2");
     addRow(4, QStringLiteral("RNT"), m_txtProf[2]);
     addRow(5, QStringLiteral("ABT"), m_lblInfo[4]);
     addRule("Line1");
     addRow(6, QStringLiteral("TBT"), m_txtProf[3]);
-    addRow(7, QStringLiteral("Pressure Group"), m_txtProf[4]);
+    addRow(7, tr("Pressure Group"), m_txtProf[4]);
 
-    m_cmdClear = new QPushButton(QStringLiteral("Clear"), this);
+    m_cmdClear = new QPushButton(tr("Clear"), this);
     m_cmdClear->setObjectName(QStringLiteral("cmdClear"));
-    m_cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    m_cmdClose = new QPushButton(tr("Close"), this);
     m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
     // Enter in a worksheet box must not press Clear and wipe the drawing.
     m_cmdClear->setAutoDefault(false);
@@ -226,8 +225,7 @@ void FrmProfile::StoreProfile()
 
 void FrmProfile::showFullMessage()
 {
-    m_services.messages.show(this, QStringLiteral("Maximum of 150 entries in profile."), QStringLiteral("Sorry"),
-                             MessageStyle::Exclamation);
+    m_services.messages.show(this, tr("Maximum of 150 entries in profile."), tr("Sorry"), MessageStyle::Exclamation);
 }
 
 } // namespace pelorin

@@ -1,6 +1,7 @@
 #include "ui/search/frmchart.h"
 
 #include "core/logbook/appstate.h"
+#include "core/print/divetexts.h"
 #include "core/search/searchmatching.h"
 #include "ui/app/artwork.h"
 #include "ui/app/dialogstyle.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,13 +25,17 @@ namespace pelorin {
 
 namespace {
 
-const std::array<QString, EDataCount> ConditionCaptions{
-    QStringLiteral("Freshwater"), QStringLiteral("Saltwater"), QStringLiteral("Boat"), QStringLiteral("Shore"),
-    QStringLiteral("Waves"),      QStringLiteral("Current"),   QStringLiteral("Surf"), QStringLiteral("Surge")};
-const std::array<QString, SearchRangeCount> RangeCaptions{QStringLiteral("Tank Size"), QStringLiteral("Bottom Time"),
-                                                          QStringLiteral("Maximum Depth")};
-const std::array<QString, DateBoxCount> DateParts{QStringLiteral("month"), QStringLiteral("day"),
-                                                  QStringLiteral("year")};
+std::array<QString, SearchRangeCount> RangeCaptions()
+{
+    return {QCoreApplication::translate("FrmChart", "Tank Size"),
+            QCoreApplication::translate("FrmChart", "Bottom Time"),
+            QCoreApplication::translate("FrmChart", "Maximum Depth")};
+}
+std::array<QString, DateBoxCount> DateParts()
+{
+    return {QCoreApplication::translate("FrmChart", "month"), QCoreApplication::translate("FrmChart", "day"),
+            QCoreApplication::translate("FrmChart", "year")};
+}
 
 // chkData(3..5): the rating boxes, beside the ranges' chkData(0..2).
 constexpr int GoodBox = 3;
@@ -69,29 +75,24 @@ FrmChart::FrmChart(AppState &state, UiServices &services, QWidget *parent)
     : QDialog(parent, FixedDialogFlags), m_state(state), m_services(services)
 {
     setObjectName(QStringLiteral("frmChart"));
-    setWindowTitle(QStringLiteral("Chart Dives"));
+    setWindowTitle(tr("Chart Dives"));
     setModal(true);
 
     m_tabChart = new QTabWidget(this);
     m_tabChart->setObjectName(QStringLiteral("tabChart"));
-    m_tabChart->addTab(MakeGeneralPage(), QStringLiteral("General"));
-    m_tabChart->addTab(MakeListPage(LocationSlot, "chkLocation", QStringLiteral("Use Location Selections"),
-                                    "lstLocation", QStringLiteral("Locations")),
-                       QStringLiteral("Location"));
+    m_tabChart->addTab(MakeGeneralPage(), tr("General"));
     m_tabChart->addTab(
-        MakeListPage(GearSlot, "chkGear", QStringLiteral("Use Gear Selections"), "lstGear", QStringLiteral("Gear")),
-        QStringLiteral("Gear"));
-    m_tabChart->addTab(
-        MakeListPage(BuddySlot, "chkBud", QStringLiteral("Use Buddy Selections"), "lstBud", QStringLiteral("Buddies")),
-        QStringLiteral("Buddies"));
-    m_tabChart->addTab(MakeListPage(TypeSlot, "chkType", QStringLiteral("Use Type Selections"), "lstType",
-                                    QStringLiteral("Dive types")),
-                       QStringLiteral("Type"));
-    m_tabChart->addTab(MakeOtherPage(), QStringLiteral("Other"));
+        MakeListPage(LocationSlot, "chkLocation", tr("Use Location Selections"), "lstLocation", tr("Locations")),
+        tr("Location"));
+    m_tabChart->addTab(MakeListPage(GearSlot, "chkGear", tr("Use Gear Selections"), "lstGear", tr("Gear")), tr("Gear"));
+    m_tabChart->addTab(MakeListPage(BuddySlot, "chkBud", tr("Use Buddy Selections"), "lstBud", tr("Buddies")),
+                       tr("Buddies"));
+    m_tabChart->addTab(MakeListPage(TypeSlot, "chkType", tr("Use Type Selections"), "lstType", tr("Dive types")),
+                       tr("Type"));
+    m_tabChart->addTab(MakeOtherPage(), tr("Other"));
 
-    m_cmdGo = Named(new QPushButton(QStringLiteral("Go!"), this), QStringLiteral("cmdGo"), QStringLiteral("Go!"));
-    m_cmdClose = Named(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("cmdClose"),
-                       QStringLiteral("Close"));
+    m_cmdGo = Named(new QPushButton(tr("Go!"), this), QStringLiteral("cmdGo"), tr("Go!"));
+    m_cmdClose = Named(new QPushButton(tr("Close"), this), QStringLiteral("cmdClose"), tr("Close"));
     m_cmdClose->setAutoDefault(false);
     m_cmdGo->setDefault(true);
     connect(m_cmdGo, &QPushButton::clicked, this, &FrmChart::cmdGoClick);
@@ -117,25 +118,21 @@ QWidget *FrmChart::MakeGeneralPage()
     auto *page = new QWidget;
 
     // Which dives are examined.
-    auto *fraDives = Named(new QGroupBox(QStringLiteral("Select Dives"), page), QStringLiteral("FraDives"),
-                           QStringLiteral("Select Dives"));
-    m_optAll = Named(new QRadioButton(QStringLiteral("All Dives"), fraDives), QStringLiteral("optAll"),
-                     QStringLiteral("All Dives"));
-    m_optDate = Named(new QRadioButton(QStringLiteral("by Date(s)"), fraDives), QStringLiteral("optDate"),
-                      QStringLiteral("by Date(s)"));
-    m_optNum = Named(new QRadioButton(QStringLiteral("By Number(s)"), fraDives), QStringLiteral("optNum"),
-                     QStringLiteral("By Number(s)"));
+    auto *fraDives = Named(new QGroupBox(tr("Select Dives"), page), QStringLiteral("FraDives"), tr("Select Dives"));
+    m_optAll = Named(new QRadioButton(tr("All Dives"), fraDives), QStringLiteral("optAll"), tr("All Dives"));
+    m_optDate = Named(new QRadioButton(tr("by Date(s)"), fraDives), QStringLiteral("optDate"), tr("by Date(s)"));
+    m_optNum = Named(new QRadioButton(tr("By Number(s)"), fraDives), QStringLiteral("optNum"), tr("By Number(s)"));
     m_optAll->setChecked(true);
-    m_chkAllInRange = Named(new QCheckBox(QStringLiteral("All Dives within Range"), fraDives),
-                            QStringLiteral("chkAllInRange"), QStringLiteral("All Dives within Range"));
-    m_chkMatchAll = Named(new QCheckBox(QStringLiteral("Match &all criteria"), fraDives), QStringLiteral("chkMatchAll"),
-                          QStringLiteral("Match all criteria"));
+    m_chkAllInRange = Named(new QCheckBox(tr("All Dives within Range"), fraDives), QStringLiteral("chkAllInRange"),
+                            tr("All Dives within Range"));
+    m_chkMatchAll = Named(new QCheckBox(tr("Match &all criteria"), fraDives), QStringLiteral("chkMatchAll"),
+                          tr("Match all criteria"));
 
     auto dateRow = [&](std::array<QLineEdit *, DateBoxCount> &boxes, const char *name, const QString &end) {
         auto *row = new QHBoxLayout;
         row->setSpacing(2);
         for (int i = 0; i < DateBoxCount; ++i) {
-            boxes[i] = MakeBox(fraDives, Indexed(name, i), QStringLiteral("%1 date: %2").arg(end, DateParts[i]),
+            boxes[i] = MakeBox(fraDives, Indexed(name, i), tr("%1 date: %2").arg(end, DateParts()[i]),
                                i == Year ? 4 : 2);
             if (i > 0)
                 row->addWidget(new QLabel(QStringLiteral("/"), fraDives));
@@ -144,24 +141,24 @@ QWidget *FrmChart::MakeGeneralPage()
         row->addStretch();
         return row;
     };
-    m_txtNumFrom = MakeBox(fraDives, QStringLiteral("txtNumFrom"), QStringLiteral("From dive number"), 5);
-    m_txtNumTo = MakeBox(fraDives, QStringLiteral("txtNumTo"), QStringLiteral("To dive number"), 5);
+    m_txtNumFrom = MakeBox(fraDives, QStringLiteral("txtNumFrom"), tr("From dive number"), 5);
+    m_txtNumTo = MakeBox(fraDives, QStringLiteral("txtNumTo"), tr("To dive number"), 5);
     auto *numRow = new QHBoxLayout;
     numRow->setSpacing(4);
     numRow->addWidget(m_txtNumFrom);
-    numRow->addWidget(Caption(QStringLiteral("To"), fraDives));
+    numRow->addWidget(Caption(tr("To"), fraDives));
     numRow->addWidget(m_txtNumTo);
     numRow->addStretch();
 
     auto *dives = new QGridLayout(fraDives);
     dives->addWidget(m_optAll, 0, 0, 1, 3);
     dives->addWidget(m_optDate, 1, 0);
-    dives->addWidget(Caption(QStringLiteral("From"), fraDives), 1, 1);
-    dives->addLayout(dateRow(m_txtDateFrom, "txtDateFrom", QStringLiteral("From")), 1, 2);
-    dives->addWidget(Caption(QStringLiteral("To"), fraDives), 2, 1);
-    dives->addLayout(dateRow(m_txtDateTo, "txtDateTo", QStringLiteral("To")), 2, 2);
+    dives->addWidget(Caption(tr("From"), fraDives), 1, 1);
+    dives->addLayout(dateRow(m_txtDateFrom, "txtDateFrom", tr("From")), 1, 2);
+    dives->addWidget(Caption(tr("To"), fraDives), 2, 1);
+    dives->addLayout(dateRow(m_txtDateTo, "txtDateTo", tr("To")), 2, 2);
     dives->addWidget(m_optNum, 3, 0);
-    dives->addWidget(Caption(QStringLiteral("From"), fraDives), 3, 1);
+    dives->addWidget(Caption(tr("From"), fraDives), 3, 1);
     dives->addLayout(numRow, 3, 2);
     dives->addWidget(m_chkAllInRange, 4, 0, 1, 3);
     dives->addWidget(m_chkMatchAll, 5, 0, 1, 3);
@@ -181,19 +178,17 @@ QWidget *FrmChart::MakeGeneralPage()
     });
 
     // The conditions, two columns of four.
-    auto *fraConds = Named(new QGroupBox(QStringLiteral("Conditions"), page), QStringLiteral("fraConds"),
-                           QStringLiteral("Conditions"));
+    auto *fraConds = Named(new QGroupBox(tr("Conditions"), page), QStringLiteral("fraConds"), tr("Conditions"));
     auto *conds = new QGridLayout(fraConds);
     for (int c = 0; c < EDataCount; ++c) {
-        m_chkEData[c] = Named(new QCheckBox(ConditionCaptions[c], fraConds), Indexed("chkEData", c),
-                              QStringLiteral("Condition: %1").arg(ConditionCaptions[c]));
+        m_chkEData[c] = Named(new QCheckBox(ConditionName(c), fraConds), Indexed("chkEData", c),
+                              tr("Condition: %1").arg(ConditionName(c)));
         conds->addWidget(m_chkEData[c], c / 2, c % 2);
     }
 
     // The ratings, each beside its face.
     auto *ratings = new QGridLayout;
-    const std::array<QString, 3> ratingCaptions{QStringLiteral("Good Dives"), QStringLiteral("Average Dive"),
-                                                QStringLiteral("Poor Dives")};
+    const std::array<QString, 3> ratingCaptions{tr("Good Dives"), tr("Average Dive"), tr("Poor Dives")};
     const std::array<const char *, 3> faceNames{"imgGood", "imgAvg", "imgBad"};
     const std::array<int, 3> faces{RatingGood, RatingAverage, RatingPoor};
     for (int r = 0; r < 3; ++r) {
@@ -202,8 +197,8 @@ QWidget *FrmChart::MakeGeneralPage()
         auto *face = new QLabel(page);
         face->setObjectName(QLatin1String(faceNames[r]));
         face->setPixmap(RatingFace(faces[r], face->devicePixelRatioF()));
-        face->setAccessibleName(ratingCaptions[r] + QStringLiteral(" face"));
-        face->setAccessibleDescription(QStringLiteral("The face the log shows for this rating"));
+        face->setAccessibleName(ratingCaptions[r] + tr(" face"));
+        face->setAccessibleDescription(tr("The face the log shows for this rating"));
         face->setFixedSize(RatingFaceSize);
         ratings->addWidget(face, r, 0);
         ratings->addWidget(m_chkData[box], r, 1);
@@ -213,13 +208,13 @@ QWidget *FrmChart::MakeGeneralPage()
     // The three ranges: From included, To excluded.
     auto *ranges = new QGridLayout;
     for (int q = 0; q < SearchRangeCount; ++q) {
-        m_chkData[q] = Named(new QCheckBox(RangeCaptions[q], page), Indexed("chkData", q), RangeCaptions[q]);
-        m_txtMin[q] = MakeBox(page, Indexed("txtMin", q), QStringLiteral("%1: from").arg(RangeCaptions[q]), 5);
-        m_txtMax[q] = MakeBox(page, Indexed("txtMax", q), QStringLiteral("%1: to").arg(RangeCaptions[q]), 5);
+        m_chkData[q] = Named(new QCheckBox(RangeCaptions()[q], page), Indexed("chkData", q), RangeCaptions()[q]);
+        m_txtMin[q] = MakeBox(page, Indexed("txtMin", q), tr("%1: from").arg(RangeCaptions()[q]), 5);
+        m_txtMax[q] = MakeBox(page, Indexed("txtMax", q), tr("%1: to").arg(RangeCaptions()[q]), 5);
         ranges->addWidget(m_chkData[q], q, 0);
-        ranges->addWidget(Caption(QStringLiteral("From"), page), q, 1);
+        ranges->addWidget(Caption(tr("From"), page), q, 1);
         ranges->addWidget(m_txtMin[q], q, 2);
-        ranges->addWidget(Caption(QStringLiteral("To"), page), q, 3);
+        ranges->addWidget(Caption(tr("To"), page), q, 3);
         ranges->addWidget(m_txtMax[q], q, 4);
     }
     for (QCheckBox *box : m_chkData)
@@ -267,9 +262,9 @@ QWidget *FrmChart::MakeListPage(int slot, const char *checkName, const QString &
 QWidget *FrmChart::MakeOtherPage()
 {
     auto *page = new QWidget;
-    m_chkComm = Named(new QCheckBox(QStringLiteral("Search comments for:"), page), QStringLiteral("chkComm"),
-                      QStringLiteral("Search comments for:"));
-    m_txtComm = Named(new QLineEdit(page), QStringLiteral("txtComm"), QStringLiteral("Search comments for"));
+    m_chkComm = Named(new QCheckBox(tr("Search comments for:"), page), QStringLiteral("chkComm"),
+                      tr("Search comments for:"));
+    m_txtComm = Named(new QLineEdit(page), QStringLiteral("txtComm"), tr("Search comments for"));
     m_txtComm->setEnabled(false);
     connect(m_chkComm, &QCheckBox::toggled, m_txtComm, &QWidget::setEnabled);
 

@@ -48,12 +48,11 @@ FrmResults::FrmResults(AppState &state, UiServices &services, ResultsHooks hooks
     : QDialog(parent, FixedDialogFlags), m_state(state), m_services(services), m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("frmResults"));
-    setWindowTitle(QStringLiteral("Results"));
+    setWindowTitle(tr("Results"));
     setModal(false);
 
     const ResultsFigures figures = MakeResultsFigures(m_state.SearchMatches, m_state.TotalDives());
-    const std::array<QString, 3> captions{QStringLiteral("Matched"), QStringLiteral("Total Dives"),
-                                          QStringLiteral("% Matched")};
+    const std::array<QString, 3> captions{tr("Matched"), tr("Total Dives"), tr("% Matched")};
     m_lblMatch = MakeFigure(this, QStringLiteral("lblMatch"), captions[0], figures.Matched);
     m_lblTotal = MakeFigure(this, QStringLiteral("lblTotal"), captions[1], figures.Total);
     m_lblpercent = MakeFigure(this, QStringLiteral("lblpercent"), captions[2], figures.Percent);
@@ -62,7 +61,7 @@ FrmResults::FrmResults(AppState &state, UiServices &services, ResultsHooks hooks
     // Two columns of dive numbers side by side; more scroll in from the right.
     m_lstFlaggedDives = new QListWidget(this);
     m_lstFlaggedDives->setObjectName(QStringLiteral("lstFlaggedDives"));
-    m_lstFlaggedDives->setAccessibleName(QStringLiteral("Matched dives"));
+    m_lstFlaggedDives->setAccessibleName(tr("Matched dives"));
     m_lstFlaggedDives->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lstFlaggedDives->setFlow(QListView::TopToBottom);
     m_lstFlaggedDives->setWrapping(true);
@@ -73,10 +72,10 @@ FrmResults::FrmResults(AppState &state, UiServices &services, ResultsHooks hooks
     m_lstFlaggedDives->setGridSize(QSize(column, m_lstFlaggedDives->fontMetrics().height() + 2));
     m_lstFlaggedDives->addItems(MatchedDiveNumbers(m_state.SearchMatches, m_state.NumberOffset));
 
-    m_cmdGoTo = MakeButton(this, "cmdGoTo", QStringLiteral("Go"));
-    m_cmdChange = MakeButton(this, "cmdChange", QStringLiteral("Change"));
-    m_cmdPrint = MakeButton(this, "cmdPrint", QStringLiteral("Print"));
-    m_cmdClose = MakeButton(this, "cmdClose", QStringLiteral("Close"));
+    m_cmdGoTo = MakeButton(this, "cmdGoTo", tr("Go"));
+    m_cmdChange = MakeButton(this, "cmdChange", tr("Change"));
+    m_cmdPrint = MakeButton(this, "cmdPrint", tr("Print"));
+    m_cmdClose = MakeButton(this, "cmdClose", tr("Close"));
     m_cmdGoTo->setDefault(true);
     connect(m_cmdGoTo, &QPushButton::clicked, this, &FrmResults::cmdGoToClick);
     connect(m_cmdChange, &QPushButton::clicked, this, &FrmResults::cmdChangeClick);

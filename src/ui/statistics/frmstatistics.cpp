@@ -16,6 +16,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -61,7 +62,7 @@ QSpinBox *makeSize(QWidget *parent, const char *objectName, const QString &spoke
     box->setAccessibleName(spoken);
     box->setRange(16, 8000);
     box->setValue(value);
-    box->setSuffix(QStringLiteral(" px"));
+    box->setSuffix(QCoreApplication::translate("FrmStatistics", " px"));
     return box;
 }
 
@@ -104,7 +105,7 @@ FrmStatistics::FrmStatistics(AppState &state, UiServices &services, StatisticsHo
 {
     setObjectName(QStringLiteral("frmStatistics"));
     RememberPlace(this, QStringLiteral("Statistics"));
-    setWindowTitle(QStringLiteral("Statistics"));
+    setWindowTitle(tr("Statistics"));
 
     m_refreshTimer.setSingleShot(true);
     m_refreshTimer.setInterval(0);
@@ -119,20 +120,20 @@ FrmStatistics::FrmStatistics(AppState &state, UiServices &services, StatisticsHo
     m_editTimer.setInterval(EditPause);
     connect(&m_editTimer, &QTimer::timeout, this, &FrmStatistics::RequestRefresh);
 
-    m_optAllDives = new QRadioButton(QStringLiteral("All dives"), this);
+    m_optAllDives = new QRadioButton(tr("All dives"), this);
     m_optAllDives->setObjectName(QStringLiteral("optAllDives"));
-    m_optAllDives->setAccessibleName(QStringLiteral("Show: all dives"));
+    m_optAllDives->setAccessibleName(tr("Show: all dives"));
     m_optAllDives->setChecked(true);
-    m_optResults = new QRadioButton(QStringLiteral("Search results"), this);
+    m_optResults = new QRadioButton(tr("Search results"), this);
     m_optResults->setObjectName(QStringLiteral("optResults"));
-    m_optResults->setAccessibleName(QStringLiteral("Show: search results"));
+    m_optResults->setAccessibleName(tr("Show: search results"));
     m_optResults->setEnabled(false);
     connect(m_optAllDives, &QRadioButton::toggled, this, [this] { Refresh(); });
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabStatistics"));
     m_tabs->setUsesScrollButtons(true);
-    m_tabs->addTab(MakeSummaryTab(), QStringLiteral("Summary"));
+    m_tabs->addTab(MakeSummaryTab(), tr("Summary"));
     m_charts.reserve(ChartKindCount);
     for (int k = 0; k < ChartKindCount; ++k) {
         ChartTab tab{};
@@ -142,35 +143,33 @@ FrmStatistics::FrmStatistics(AppState &state, UiServices &services, StatisticsHo
     }
     m_tables[0].make = [this] { return YearTable(m_stats, m_state, m_units); };
     m_tables[1].make = [this] { return SiteTable(m_stats, m_state, m_units); };
-    m_tabs->addTab(MakeTableTab(m_tables[0], "tblPerYear", QStringLiteral("Per year")),
-                   QStringLiteral("Per Year Table"));
-    m_tabs->addTab(MakeTableTab(m_tables[1], "tblPerSite", QStringLiteral("Per site")),
-                   QStringLiteral("Per Site Table"));
+    m_tabs->addTab(MakeTableTab(m_tables[0], "tblPerYear", tr("Per year")), tr("Per Year Table"));
+    m_tabs->addTab(MakeTableTab(m_tables[1], "tblPerSite", tr("Per site")), tr("Per Site Table"));
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         EnsureDrawn(index);
         m_cmdSave->setEnabled(CurrentChart() != nullptr);
     });
 
-    m_lblNoDives = new QLabel(QStringLiteral("No dives yet"), this);
+    m_lblNoDives = new QLabel(tr("No dives yet"), this);
     m_lblNoDives->setObjectName(QStringLiteral("lblNoDives"));
     m_lblNoDives->setAlignment(Qt::AlignCenter);
     m_lblNoDives->hide();
 
-    m_cmdSave = makeButton(this, "cmdSave", QStringLiteral("&Save Chart..."));
+    m_cmdSave = makeButton(this, "cmdSave", tr("&Save Chart..."));
     m_cmdSave->setEnabled(false);
-    m_chkShownSize = new QCheckBox(QStringLiteral("At the size shown"), this);
+    m_chkShownSize = new QCheckBox(tr("At the size shown"), this);
     m_chkShownSize->setObjectName(QStringLiteral("chkShownSize"));
-    m_chkShownSize->setAccessibleName(QStringLiteral("Save at the size shown"));
+    m_chkShownSize->setAccessibleName(tr("Save at the size shown"));
     m_chkShownSize->setChecked(true);
-    m_txtWidth = makeSize(this, "txtWidth", QStringLiteral("Picture width"), 1200);
-    m_txtHeight = makeSize(this, "txtHeight", QStringLiteral("Picture height"), 800);
+    m_txtWidth = makeSize(this, "txtWidth", tr("Picture width"), 1200);
+    m_txtHeight = makeSize(this, "txtHeight", tr("Picture height"), 800);
     m_txtWidth->setEnabled(false);
     m_txtHeight->setEnabled(false);
     connect(m_chkShownSize, &QCheckBox::toggled, this, [this](bool shown) {
         m_txtWidth->setEnabled(!shown);
         m_txtHeight->setEnabled(!shown);
     });
-    m_cmdClose = makeButton(this, "cmdClose", QStringLiteral("Close"));
+    m_cmdClose = makeButton(this, "cmdClose", tr("Close"));
     connect(m_cmdSave, &QPushButton::clicked, this, &FrmStatistics::SaveChart);
     connect(m_cmdClose, &QPushButton::clicked, this, &QWidget::close);
     for (const QKeySequence &key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
@@ -179,7 +178,7 @@ FrmStatistics::FrmStatistics(AppState &state, UiServices &services, StatisticsHo
     }
 
     auto *choice = new QHBoxLayout;
-    choice->addWidget(new QLabel(QStringLiteral("Show:"), this));
+    choice->addWidget(new QLabel(tr("Show:"), this));
     choice->addWidget(m_optAllDives);
     choice->addWidget(m_optResults);
     choice->addStretch();
@@ -209,11 +208,10 @@ FrmStatistics::~FrmStatistics() = default;
 QWidget *FrmStatistics::MakeSummaryTab()
 {
     auto *page = new QWidget(this);
-    m_tblSummary = makeTable(page, "tblSummary", QStringLiteral("Summary"));
+    m_tblSummary = makeTable(page, "tblSummary", tr("Summary"));
     m_tblSummary->setColumnCount(4);
-    m_tblSummary->setHorizontalHeaderLabels(
-        {QStringLiteral("Figure"), QStringLiteral("Value"), QStringLiteral("Dive"), QStringLiteral("Left out")});
-    m_cmdCopy = makeButton(page, "cmdCopy", QStringLiteral("&Copy Summary"));
+    m_tblSummary->setHorizontalHeaderLabels({tr("Figure"), tr("Value"), tr("Dive"), tr("Left out")});
+    m_cmdCopy = makeButton(page, "cmdCopy", tr("&Copy Summary"));
     connect(m_cmdCopy, &QPushButton::clicked, this, &FrmStatistics::CopySummary);
     // Ctrl+C copies the whole summary, whatever cell is selected: it is one small table.
     copyKey(page, this, [this] { CopySummary(); });
@@ -231,7 +229,7 @@ QWidget *FrmStatistics::MakeTableTab(TableTab &tab, const char *objectName, cons
 {
     auto *page = new QWidget(this);
     tab.table = makeTable(page, objectName, spoken);
-    auto *copy = makeButton(page, "cmdCopyTable", QStringLiteral("Copy &Table"));
+    auto *copy = makeButton(page, "cmdCopyTable", tr("Copy &Table"));
     // In the order the diver sorted the rows into.
     const auto copyTable = [&tab] {
         QList<QStringList> rows;
@@ -269,13 +267,13 @@ QWidget *FrmStatistics::MakeChartTab(ChartTab &tab)
     // Hidden until its chart is drawn: laying out the view's own empty chart costs time and, in
     // this Qt, memory that deleting the chart does not give back.
     tab.view->hide();
-    tab.lblEmpty = new QLabel(QStringLiteral("No dives to show"), page);
+    tab.lblEmpty = new QLabel(tr("No dives to show"), page);
     tab.lblEmpty->setObjectName(QStringLiteral("lblEmpty"));
     tab.lblEmpty->setAlignment(Qt::AlignCenter);
     tab.lblEmpty->hide();
     tab.lblLeftOut = new QLabel(page);
     tab.lblLeftOut->setObjectName(QStringLiteral("lblLeftOut"));
-    auto *copy = makeButton(page, "cmdCopyData", QStringLiteral("Copy Chart &Data"));
+    auto *copy = makeButton(page, "cmdCopyData", tr("Copy Chart &Data"));
     connect(copy, &QPushButton::clicked, this, [this, &tab] { CopyChartData(tab); });
     copyKey(page, this, [this, &tab] { CopyChartData(tab); });
     auto *layout = new QVBoxLayout(page);
@@ -520,7 +518,7 @@ QString FrmStatistics::PointText(const ChartTab &tab, const QList<int> &points) 
         dives += tab.built.shown[i].dives;
     QStringList lines;
     if (dives.size() > 1)
-        lines << QStringLiteral("%1 dives here").arg(dives.size());
+        lines << tr("%1 dives here").arg(dives.size());
     for (int i = 0; i < dives.size() && i < ListedDives; ++i) {
         const int dive = dives[i];
         if (dive > m_state.TotalDives())
@@ -531,7 +529,7 @@ QString FrmStatistics::PointText(const ChartTab &tab, const QList<int> &points) 
         lines << line;
     }
     if (dives.size() > ListedDives)
-        lines << QStringLiteral("... and %1 more").arg(dives.size() - ListedDives);
+        lines << tr("... and %1 more").arg(dives.size() - ListedDives);
     return lines.join(u'\n');
 }
 
@@ -562,8 +560,7 @@ void FrmStatistics::OnPointerClicked(ChartTab &tab, const QPoint &at)
 QString FrmStatistics::BarText(const ChartTab &tab, int bar) const
 {
     const qsizetype n = tab.built.barDives[bar].size();
-    return tab.built.barNames[bar] + QStringLiteral(": ")
-           + (n == 1 ? QStringLiteral("1 dive") : QStringLiteral("%1 dives").arg(n));
+    return tab.built.barNames[bar] + QStringLiteral(": ") + (n == 1 ? tr("1 dive") : tr("%1 dives").arg(n));
 }
 
 void FrmStatistics::OnBarHovered(ChartTab &tab, bool entered, int index)
@@ -574,7 +571,7 @@ void FrmStatistics::OnBarHovered(ChartTab &tab, bool entered, int index)
     }
     QString text = BarText(tab, index);
     if (!tab.built.barDives[index].isEmpty())
-        text += QStringLiteral("\nClick to list them in the results window");
+        text += tr("\nClick to list them in the results window");
     ShowTip(tab, text);
 }
 
@@ -678,8 +675,7 @@ void FrmStatistics::SaveChart()
     if (!tab)
         return;
     const QString path = m_services.files.saveFile(
-        this, QStringLiteral("Save Chart"), {QStringLiteral("PNG Image (*.png)"), QStringLiteral("SVG Image (*.svg)")},
-        QStringLiteral("png"));
+        this, tr("Save Chart"), {tr("PNG Image (*.png)"), tr("SVG Image (*.svg)")}, QStringLiteral("png"));
     if (path.isEmpty())
         return;
     const QSize size = m_chkShownSize->isChecked() ? tab->view->size()
@@ -688,12 +684,11 @@ void FrmStatistics::SaveChart()
     BuiltChart picture = BuildChart(tab->kind, m_stats, m_state, m_units, Look(ChartUse::Picture));
     const QByteArray bytes = ChartPicture(*picture.chart, size, PictureFormatFor(path));
     delete picture.chart;
-    const std::optional<QString> error = bytes.isEmpty()
-                                             ? std::optional<QString>(QStringLiteral("the chart could not be drawn"))
-                                             : WriteExportFile(path, bytes);
+    const std::optional<QString> error = bytes.isEmpty() ? std::optional<QString>(tr("the chart could not be drawn"))
+                                                         : WriteExportFile(path, bytes);
     if (error)
-        m_services.messages.show(this, QStringLiteral("The chart could not be saved as %1: %2.").arg(path, *error),
-                                 QStringLiteral("Error"), MessageStyle::Exclamation);
+        m_services.messages.show(this, tr("The chart could not be saved as %1: %2.").arg(path, *error), tr("Error"),
+                                 MessageStyle::Exclamation);
 }
 
 void FrmStatistics::CopySummary()

@@ -10,6 +10,7 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHorizontalBarSeries>
 #include <QImage>
@@ -32,34 +33,59 @@ struct Names {
 };
 
 constexpr Names ChartNames[ChartKindCount] = {
-    {"Per Year", "chtPerYear", "Dives per year"},
-    {"Per Month", "chtPerMonth", "Dives per month of the year"},
-    {"Depth", "chtDepthOverTime", "Maximum depth over time"},
-    {"Bottom Time", "chtBottomTimeOverTime", "Bottom time over time"},
-    {"Depths", "chtDepthBins", "Dives by maximum depth"},
-    {"Bottom Times", "chtBottomTimeBins", "Dives by bottom time"},
-    {"Time to Date", "chtTimeToDate", "Time to date"},
-    {"Temperature", "chtBottomTempByMonth", "Bottom temperature by month of the year"},
-    {"Sites", "chtTopSites", "The ten most dived sites"},
-    {"Buddies", "chtTopBuddies", "The ten most frequent buddies"},
-    {"Dive Types", "chtTopTypes", "The ten most frequent dive types"},
-    {"Air", "chtAirByDepth", "Air used against maximum depth"},
-    {"Air Use", "chtAirOverTime", "Surface air consumption over time"},
+    {QT_TRANSLATE_NOOP("StatisticsCharts", "Per Year"), "chtPerYear",
+     QT_TRANSLATE_NOOP("StatisticsCharts", "Dives per year")},
+    {QT_TRANSLATE_NOOP("StatisticsCharts", "Per Month"), "chtPerMonth",
+     QT_TRANSLATE_NOOP("StatisticsCharts", "Dives per month of the year")},
+    {QT_TRANSLATE_NOOP("StatisticsCharts", "Depth"), "chtDepthOverTime",
+     QT_TRANSLATE_NOOP("StatisticsCharts", "Maximum depth over time")},
+    {QT_TRANSLATE_NOOP("StatisticsCharts", "Bottom Time"), "chtBottomTimeOverTime",
+     QT_TRANSLATE_NOOP("StatisticsCharts", "Bottom time over time")},
+    {QT_TRANSLATE_NOOP("StatisticsCharts", "Depths"), "chtDepthBins",
+     QT_TRANSLATE_NOOP("StatisticsCharts", "Dives by maximum depth")},
+    {QT_TRANSLATE_NOOP("StatisticsCharts", "Bottom Times"), "chtBottomTimeBins",
+     QT_TRANSLATE_NOOP("StatisticsCharts", "Dives by bottom time")},
+    {QT_TRANSLATE_NOOP("StatisticsCharts", "Time to Date"), "chtTimeToDate",
+     QT_TRANSLATE_NOOP("StatisticsCharts", "Time to date")},
+    {QT_TRANSLATE_NOOP("StatisticsCharts", "Temperature"), "chtBottomTempByMonth",
+     QT_TRANSLATE_NOOP("StatisticsCharts", "Bottom temperature by month of the year")},
+    {QT_TRANSLATE_NOOP("StatisticsCharts", "Sites"), "chtTopSites",
+     QT_TRANSLATE_NOOP("StatisticsCharts", "The ten most dived sites")},
+    {QT_TRANSLATE_NOOP("StatisticsCharts", "Buddies"), "chtTopBuddies",
+     QT_TRANSLATE_NOOP("StatisticsCharts", "The ten most frequent buddies")},
+    {QT_TRANSLATE_NOOP("StatisticsCharts", "Dive Types"), "chtTopTypes",
+     QT_TRANSLATE_NOOP("StatisticsCharts", "The ten most frequent dive types")},
+    {QT_TRANSLATE_NOOP("StatisticsCharts", "Air"), "chtAirByDepth",
+     QT_TRANSLATE_NOOP("StatisticsCharts", "Air used against maximum depth")},
+    {QT_TRANSLATE_NOOP("StatisticsCharts", "Air Use"), "chtAirOverTime",
+     QT_TRANSLATE_NOOP("StatisticsCharts", "Surface air consumption over time")},
 };
 
-const QStringList MonthNames{QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"),
-                             QStringLiteral("Apr"), QStringLiteral("May"), QStringLiteral("Jun"),
-                             QStringLiteral("Jul"), QStringLiteral("Aug"), QStringLiteral("Sep"),
-                             QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
+// Built at the first chart, once the translation is installed.
+const QStringList &MonthNames()
+{
+    static const QStringList names{
+        QCoreApplication::translate("StatisticsCharts", "Jan"), QCoreApplication::translate("StatisticsCharts", "Feb"),
+        QCoreApplication::translate("StatisticsCharts", "Mar"), QCoreApplication::translate("StatisticsCharts", "Apr"),
+        QCoreApplication::translate("StatisticsCharts", "May"), QCoreApplication::translate("StatisticsCharts", "Jun"),
+        QCoreApplication::translate("StatisticsCharts", "Jul"), QCoreApplication::translate("StatisticsCharts", "Aug"),
+        QCoreApplication::translate("StatisticsCharts", "Sep"), QCoreApplication::translate("StatisticsCharts", "Oct"),
+        QCoreApplication::translate("StatisticsCharts", "Nov"), QCoreApplication::translate("StatisticsCharts", "Dec")};
+    return names;
+}
 
 constexpr int MarkerSize = 8;
 constexpr int LabelGap = 12; // pixels between two axis labels
 
-QString titleOf(ChartKind kind) { return QLatin1String(ChartNames[int(kind)].title); }
+QString titleOf(ChartKind kind) { return QCoreApplication::translate("StatisticsCharts", ChartNames[int(kind)].title); }
 
 QString withUnit(const QString &name, const QString &unit) { return name + QStringLiteral(" (") + unit + u')'; }
 
-QString divesText(qsizetype n) { return n == 1 ? QStringLiteral("1 dive") : Decimal(n) + QStringLiteral(" dives"); }
+QString divesText(qsizetype n)
+{
+    return n == 1 ? QCoreApplication::translate("StatisticsCharts", "1 dive")
+                  : Decimal(n) + QCoreApplication::translate("StatisticsCharts", " dives");
+}
 
 // What a bar chart counts: its bars, their names and the axis title.
 struct BarPlan {
@@ -86,7 +112,7 @@ std::optional<BarPlan> barPlan(ChartKind kind, const Statistics &s, const UnitLa
     const auto top = [&](const QList<DiveGroup> &groups, const QString &title) {
         b.groups = groups;
         for (const DiveGroup &g : groups)
-            b.names << (g.name.isEmpty() ? QStringLiteral("(no name)") : g.name);
+            b.names << (g.name.isEmpty() ? QCoreApplication::translate("StatisticsCharts", "(no name)") : g.name);
         b.title = title;
         b.horizontal = true;
     };
@@ -95,33 +121,35 @@ std::optional<BarPlan> barPlan(ChartKind kind, const Statistics &s, const UnitLa
         b.groups = s.perYear;
         for (const DiveGroup &g : s.perYear)
             b.names << Decimal(g.key);
-        b.title = QStringLiteral("Year");
-        b.leftOut = LeftOutText(s.dives - s.dated, QStringLiteral("no date"));
+        b.title = QCoreApplication::translate("StatisticsCharts", "Year");
+        b.leftOut = LeftOutText(s.dives - s.dated, QCoreApplication::translate("StatisticsCharts", "no date"));
         return b;
     case ChartKind::PerMonth:
         // A log without a dated dive has no month to show.
         if (s.dated > 0)
             b.groups = {s.perMonth.begin(), s.perMonth.end()};
-        b.names = b.groups.isEmpty() ? QStringList() : MonthNames;
-        b.title = QStringLiteral("Month");
-        b.leftOut = LeftOutText(s.dives - s.dated, QStringLiteral("no date"));
+        b.names = b.groups.isEmpty() ? QStringList() : MonthNames();
+        b.title = QCoreApplication::translate("StatisticsCharts", "Month");
+        b.leftOut = LeftOutText(s.dives - s.dated, QCoreApplication::translate("StatisticsCharts", "no date"));
         return b;
     case ChartKind::DepthBins:
-        bins(s.depthBins, s.depthBinWidth, withUnit(QStringLiteral("Maximum depth"), units.depth),
-             LeftOutText(s.withoutDepth, QStringLiteral("no depth")));
+        bins(s.depthBins, s.depthBinWidth,
+             withUnit(QCoreApplication::translate("StatisticsCharts", "Maximum depth"), units.depth),
+             LeftOutText(s.withoutDepth, QCoreApplication::translate("StatisticsCharts", "no depth")));
         return b;
     case ChartKind::BottomTimeBins:
-        bins(s.bottomTimeBins, s.bottomTimeBinWidth, QStringLiteral("Bottom time (min)"),
-             LeftOutText(s.withoutBottomTime, QStringLiteral("no bottom time")));
+        bins(s.bottomTimeBins, s.bottomTimeBinWidth,
+             QCoreApplication::translate("StatisticsCharts", "Bottom time (min)"),
+             LeftOutText(s.withoutBottomTime, QCoreApplication::translate("StatisticsCharts", "no bottom time")));
         return b;
     case ChartKind::TopSites:
-        top(s.topSites, QStringLiteral("Site"));
+        top(s.topSites, QCoreApplication::translate("StatisticsCharts", "Site"));
         return b;
     case ChartKind::TopBuddies:
-        top(s.topBuddies, QStringLiteral("Buddy"));
+        top(s.topBuddies, QCoreApplication::translate("StatisticsCharts", "Buddy"));
         return b;
     case ChartKind::TopTypes:
-        top(s.topTypes, QStringLiteral("Dive type"));
+        top(s.topTypes, QCoreApplication::translate("StatisticsCharts", "Dive type"));
         return b;
     default:
         return std::nullopt;
@@ -144,8 +172,8 @@ struct PointPlan {
 
 PointPlan pointPlan(ChartKind kind, const Statistics &s, const UnitLabels &units)
 {
-    const QString depthTitle = withUnit(QStringLiteral("Maximum depth"), units.depth);
-    const QString date = QStringLiteral("Date");
+    const QString depthTitle = withUnit(QCoreApplication::translate("StatisticsCharts", "Maximum depth"), units.depth);
+    const QString date = QCoreApplication::translate("StatisticsCharts", "Date");
     const auto left = [&](const QList<DivePoint> &points, const QString &why) {
         return LeftOutText(s.dives - int(points.size()), why);
     };
@@ -158,44 +186,58 @@ PointPlan pointPlan(ChartKind kind, const Statistics &s, const UnitLabels &units
                 1,
                 0,
                 false,
-                left(s.depthOverTime, QStringLiteral("no date or no depth"))};
+                left(s.depthOverTime, QCoreApplication::translate("StatisticsCharts", "no date or no depth"))};
     case ChartKind::BottomTimeOverTime:
-        return {&s.bottomTimeOverTime,
-                XAxis::Date,
-                date,
-                QStringLiteral("Bottom time (min)"),
-                1,
-                0,
-                false,
-                left(s.bottomTimeOverTime, QStringLiteral("no date or no bottom time"))};
+        return {
+            &s.bottomTimeOverTime,
+            XAxis::Date,
+            date,
+            QCoreApplication::translate("StatisticsCharts", "Bottom time (min)"),
+            1,
+            0,
+            false,
+            left(s.bottomTimeOverTime, QCoreApplication::translate("StatisticsCharts", "no date or no bottom time"))};
     case ChartKind::TimeToDate:
         // The axis counts hours; the hover text tells the minutes as the log window does.
-        return {&s.timeToDate, XAxis::Date, date, QStringLiteral("Bottom time to date (h)"),
-                1 / 60.0,      0,           true, left(s.timeToDate, QStringLiteral("no date or no bottom time"))};
+        return {&s.timeToDate,
+                XAxis::Date,
+                date,
+                QCoreApplication::translate("StatisticsCharts", "Bottom time to date (h)"),
+                1 / 60.0,
+                0,
+                true,
+                left(s.timeToDate, QCoreApplication::translate("StatisticsCharts", "no date or no bottom time"))};
     case ChartKind::BottomTempByMonth:
         return {&s.bottomTempByMonth,
                 XAxis::Month,
-                QStringLiteral("Month"),
-                withUnit(QStringLiteral("Bottom temperature"), units.temperature),
+                QCoreApplication::translate("StatisticsCharts", "Month"),
+                withUnit(QCoreApplication::translate("StatisticsCharts", "Bottom temperature"), units.temperature),
                 1,
                 0,
                 false,
-                left(s.bottomTempByMonth, QStringLiteral("no date or no bottom temperature"))};
+                left(s.bottomTempByMonth,
+                     QCoreApplication::translate("StatisticsCharts", "no date or no bottom temperature"))};
     case ChartKind::AirByDepth:
         return {&s.airByDepth,
                 XAxis::Value,
                 depthTitle,
-                withUnit(QStringLiteral("Air used"), units.pressure),
+                withUnit(QCoreApplication::translate("StatisticsCharts", "Air used"), units.pressure),
                 1,
                 0,
                 false,
-                LeftOutText(s.withoutAir, QStringLiteral("no pressure in or out, or no depth"))};
+                LeftOutText(s.withoutAir,
+                            QCoreApplication::translate("StatisticsCharts", "no pressure in or out, or no depth"))};
     case ChartKind::AirOverTime:
     default:
-        return {&s.airOverTime, XAxis::Date,
-                date,           withUnit(QStringLiteral("Surface air consumption"), units.airRate),
-                0.01,           1,
-                false,          left(s.airOverTime, QStringLiteral("no date, pressures, bottom time or depth"))};
+        return {&s.airOverTime,
+                XAxis::Date,
+                date,
+                withUnit(QCoreApplication::translate("StatisticsCharts", "Surface air consumption"), units.airRate),
+                0.01,
+                1,
+                false,
+                left(s.airOverTime,
+                     QCoreApplication::translate("StatisticsCharts", "no date, pressures, bottom time or depth"))};
     }
 }
 
@@ -272,7 +314,7 @@ QCategoryAxis *dateAxis(qint64 firstDay, qint64 lastDay, const ChartLook &look, 
             end = end.addMonths(step);
         axis->setStartValue(double(start.toJulianDay()) - 1);
         for (QDate d = start; d <= end; d = d.addMonths(step))
-            axis->append(MonthNames[d.month() - 1] + u' ' + Decimal(d.year()), double(d.toJulianDay()));
+            axis->append(MonthNames()[d.month() - 1] + u' ' + Decimal(d.year()), double(d.toJulianDay()));
         axis->setRange(double(start.toJulianDay()), double(end.toJulianDay()));
         return axis;
     }
@@ -315,7 +357,7 @@ BuiltChart barChart(ChartKind kind, const BarPlan &b, const ChartLook &look)
     built.chart = newChart(kind, look);
     built.horizontal = b.horizontal;
     built.leftOut = b.leftOut;
-    auto *set = new QBarSet(QStringLiteral("Dives"));
+    auto *set = new QBarSet(QCoreApplication::translate("StatisticsCharts", "Dives"));
     set->setColor(look.colours.data);
     set->setBorderColor(look.colours.data);
     set->setSelectedColor(look.colours.highlight);
@@ -336,7 +378,7 @@ BuiltChart barChart(ChartKind kind, const BarPlan &b, const ChartLook &look)
     series->setBarWidth(0.8);
     built.chart->addSeries(series);
     auto *counts = new QValueAxis;
-    styleAxis(counts, QStringLiteral("Dives"), look);
+    styleAxis(counts, QCoreApplication::translate("StatisticsCharts", "Dives"), look);
     wholeTicks(counts, 0, double(std::max<qsizetype>(highest, 1)));
 
     QAbstractAxis *categories = nullptr;
@@ -378,7 +420,8 @@ BuiltChart barChart(ChartKind kind, const BarPlan &b, const ChartLook &look)
     series->attachAxis(categories);
     series->attachAxis(counts);
     built.bars = series;
-    built.description = built.empty ? QString(titleOf(kind) + QStringLiteral(". No dives to show."))
+    built.description = built.empty ? QString(titleOf(kind)
+                                              + QCoreApplication::translate("StatisticsCharts", ". No dives to show."))
                                     : barsDescription(kind, b);
     return built;
 }
@@ -401,7 +444,7 @@ QString xText(XAxis x, double value)
     case XAxis::Date:
         return DateText(QDate::fromJulianDay(qint64(value)));
     case XAxis::Month:
-        return MonthNames[std::clamp(int(value), 1, 12) - 1];
+        return MonthNames()[std::clamp(int(value), 1, 12) - 1];
     case XAxis::Value:
     default:
         return Decimal(qint64(value));
@@ -464,7 +507,7 @@ BuiltChart pointChart(ChartKind kind, const PointPlan &plan, QList<ShownPoint> s
         auto *axis = new QCategoryAxis;
         axis->setStartValue(0.5);
         for (int m = 0; m < 12; ++m)
-            axis->append(MonthNames[m], m + 1.5);
+            axis->append(MonthNames()[m], m + 1.5);
         axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
         axis->setRange(0.5, 12.5);
         xAxis = axis;
@@ -497,12 +540,15 @@ BuiltChart pointChart(ChartKind kind, const PointPlan &plan, QList<ShownPoint> s
     for (const ShownPoint &p : shown)
         dives += p.dives.size();
     if (built.empty)
-        built.description = titleOf(kind) + QStringLiteral(". No dives to show.");
+        built.description = titleOf(kind) + QCoreApplication::translate("StatisticsCharts", ". No dives to show.");
     else
         built.description = titleOf(kind) + QStringLiteral(". ") + divesText(dives) + QStringLiteral(", ") + plan.xTitle
-                            + QStringLiteral(" from ") + xText(plan.x, xLo) + QStringLiteral(" to ")
-                            + xText(plan.x, xHi) + QStringLiteral(", ") + plan.yTitle + QStringLiteral(" from ")
-                            + QString::number(lo, 'f', plan.yDecimals) + QStringLiteral(" to ")
+                            + QCoreApplication::translate("StatisticsCharts", " from ") + xText(plan.x, xLo)
+                            + QCoreApplication::translate("StatisticsCharts", " to ") + xText(plan.x, xHi)
+                            + QStringLiteral(", ") + plan.yTitle
+                            + QCoreApplication::translate("StatisticsCharts", " from ")
+                            + QString::number(lo, 'f', plan.yDecimals)
+                            + QCoreApplication::translate("StatisticsCharts", " to ")
                             + QString::number(hi, 'f', plan.yDecimals) + u'.';
     built.shown = std::move(shown);
     return built;
@@ -510,7 +556,10 @@ BuiltChart pointChart(ChartKind kind, const PointPlan &plan, QList<ShownPoint> s
 
 } // namespace
 
-QString ChartTabText(ChartKind kind) { return QLatin1String(ChartNames[int(kind)].tab); }
+QString ChartTabText(ChartKind kind)
+{
+    return QCoreApplication::translate("StatisticsCharts", ChartNames[int(kind)].tab);
+}
 QString ChartObjectName(ChartKind kind) { return QLatin1String(ChartNames[int(kind)].object); }
 
 int LabelStep(int count, int widest, int width)
@@ -554,7 +603,7 @@ BuiltChart BuildChart(ChartKind kind, const Statistics &s, const DiverLog &log, 
         built.valueText = [curve](int dive) -> QString {
             for (const DivePoint &p : curve)
                 if (p.dive == dive)
-                    return TimeToDateText(p.y) + QStringLiteral(" to date");
+                    return TimeToDateText(p.y) + QCoreApplication::translate("StatisticsCharts", " to date");
             return QString();
         };
         break;
@@ -565,8 +614,9 @@ BuiltChart BuildChart(ChartKind kind, const Statistics &s, const DiverLog &log, 
     case ChartKind::AirByDepth:
         built.valueText = [&log, units](int dive) -> QString {
             const DiveRecord &d = log.Dives[dive];
-            return Decimal(d.BData[PressureIn] - d.BData[PressureOut]) + u' ' + units.pressure + QStringLiteral(" at ")
-                   + Decimal(d.BData[MaxDepth]) + u' ' + units.depth;
+            return Decimal(d.BData[PressureIn] - d.BData[PressureOut]) + u' ' + units.pressure
+                   + QCoreApplication::translate("StatisticsCharts", " at ") + Decimal(d.BData[MaxDepth]) + u' '
+                   + units.depth;
         };
         break;
     default:
@@ -590,18 +640,20 @@ QString ChartDataText(ChartKind kind, const Statistics &s, const UnitLabels &uni
     if (const std::optional<BarPlan> bars = barPlan(kind, s, units)) {
         for (qsizetype i = 0; i < bars->groups.size(); ++i)
             rows << QStringList{bars->names[i], Decimal(bars->groups[i].dives.size())};
-        return TableText({bars->title, QStringLiteral("Dives")}, rows);
+        return TableText({bars->title, QCoreApplication::translate("StatisticsCharts", "Dives")}, rows);
     }
     const PointPlan plan = pointPlan(kind, s, units);
     const QString xTitle = plan.x == XAxis::Value   ? plan.xTitle
-                           : plan.x == XAxis::Month ? QStringLiteral("Month")
-                                                    : QStringLiteral("Date");
+                           : plan.x == XAxis::Month ? QCoreApplication::translate("StatisticsCharts", "Month")
+                                                    : QCoreApplication::translate("StatisticsCharts", "Date");
     for (const DivePoint &p : *plan.points) {
         const QString value = kind == ChartKind::TimeToDate ? TimeToDateText(p.y) : yText(plan, p.y);
         rows << QStringList{Decimal(qint64(p.dive) + numberOffset), xText(plan.x, p.x), value};
     }
-    const QString yTitle = kind == ChartKind::TimeToDate ? QStringLiteral("Bottom time to date") : plan.yTitle;
-    return TableText({QStringLiteral("Dive"), xTitle, yTitle}, rows);
+    const QString yTitle = kind == ChartKind::TimeToDate
+                               ? QCoreApplication::translate("StatisticsCharts", "Bottom time to date")
+                               : plan.yTitle;
+    return TableText({QCoreApplication::translate("StatisticsCharts", "Dive"), xTitle, yTitle}, rows);
 }
 
 } // namespace pelorin

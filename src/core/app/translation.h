@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLocale>
+#include <QTranslator>
+
+class QCoreApplication;
+
+namespace pelorin {
+
+// The program's texts and Qt's own (dialog buttons, file and print dialogs) in the desktop's language.
+// Keep the object alive as long as the application it was installed into.
+class Translation
+{
+public:
+    // Loads the translation that fits QLocale::system().uiLanguages() (LANGUAGE, LC_MESSAGES, LANG)
+    // from `folder` (":/i18n" in the program), installs it with Qt's own into `app` and makes the
+    // language QLocale's default, so that every QLocale() speaks the language of the windows.
+    // Without a fitting translation the program speaks English, and so does QLocale().
+    void install(QCoreApplication &app, const QString &folder = QStringLiteral(":/i18n"));
+
+    // The language the windows speak once installed: QLocale::English when no translation fitted.
+    QLocale::Language language() const { return m_language; }
+
+    // The locale install() makes the default for a translation of `language`.
+    static QLocale LocaleFor(QLocale::Language language);
+
+private:
+    QTranslator m_program;
+    QTranslator m_qt;
+    QLocale::Language m_language = QLocale::English;
+};
+
+} // namespace pelorin
