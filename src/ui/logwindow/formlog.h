@@ -138,7 +138,11 @@ private:
     void OnBoxLeft(QWidget *box);
 
     void connectControls();
+    // The buttons and menu entries (formlogmenus.cpp).
+    void connectCommands();
     void FollowDocument();
+    // After an undo or redo changed the units: the captions, and the log saved with its units key.
+    void saveReplayedUnits();
     void AddHistoryMenu();
     // The step a StorePendingEdit would make now ("Dive 3: Date"), or empty.
     QString PendingStepName() const;
