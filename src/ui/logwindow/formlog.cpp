@@ -63,8 +63,8 @@ FormLog::FormLog(AppState &state, SettingsStore &settings, const DataFolder &fol
     m_ui.build(this);
     m_document = new LogDocument(m_state, this);
     m_history = new LogHistory(*m_document, this);
-    FollowDocument();
-    AddHistoryMenu();
+    followDocument();
+    addHistoryMenu();
     // The results window's Go shows its dive through Reset; its Print has set the selection.
     m_search = new SearchWindows(
         m_state, m_services, this, [this](int dive) { GoToDive(dive); }, [this] { RunPrintWindow(); },
@@ -82,14 +82,14 @@ FormLog::FormLog(AppState &state, SettingsStore &settings, const DataFolder &fol
         centralWidget()->updateGeometry();
         // Only a change of the page's size: a diver who sized the window on a small screen keeps it.
         if (sizeHint() != m_pageSize)
-            FitToPage();
+            fitToPage();
     });
-    FitToPage();
+    fitToPage();
 }
 
 FormLog::~FormLog() = default;
 
-void FormLog::FollowDocument()
+void FormLog::followDocument()
 {
     // The running totals follow every change of the bottom times and depths, whoever made it.
     connect(m_document, &LogDocument::diveChanged, this, [this](int dive, DiveField field) {
@@ -106,12 +106,12 @@ void FormLog::FollowDocument()
     // An undone conversion puts the units back, and the setting that says what they are: saved at
     // once with the files, in one journal, so that the files and the setting never disagree.
     connect(m_document, &LogDocument::unitsChanged, this, &FormLog::saveReplayedUnits);
-    connect(m_history, &LogHistory::replayed, this, &FormLog::ShowReplayed);
+    connect(m_history, &LogHistory::replayed, this, &FormLog::showReplayed);
 }
 
 void FormLog::connectControls()
 {
-    connect(m_ui.vsbDNum, &QScrollBar::valueChanged, this, &FormLog::OnDiveBarChanged);
+    connect(m_ui.vsbDNum, &QScrollBar::valueChanged, this, &FormLog::onDiveBarChanged);
     m_ui.vsbDNum->installEventFilter(this);
     connect(m_ui.txtDNum, &QLineEdit::returnPressed, this, &FormLog::CommitDiveNumber);
     m_ui.txtDNum->installEventFilter(this);
@@ -119,18 +119,18 @@ void FormLog::connectControls()
     for (int i = 0; i < ADataCount; ++i)
         m_ui.txtAData[i]->installEventFilter(this);
     for (int i = 0; i < BDataCount; ++i) {
-        connect(m_ui.txtBData[i], &QLineEdit::textChanged, this, [this, i] { OnMeasurementChanged(i); });
+        connect(m_ui.txtBData[i], &QLineEdit::textChanged, this, [this, i] { onMeasurementChanged(i); });
         m_ui.txtBData[i]->installEventFilter(this);
     }
     for (QComboBox *c : m_ui.cboCData)
         c->installEventFilter(this);
-    connect(m_ui.hsbViz, &QScrollBar::valueChanged, this, &FormLog::OnVisibilityBarChanged);
-    connect(m_ui.txtDData, &QPlainTextEdit::textChanged, this, &FormLog::OnCommentsChanged);
+    connect(m_ui.hsbViz, &QScrollBar::valueChanged, this, &FormLog::onVisibilityBarChanged);
+    connect(m_ui.txtDData, &QPlainTextEdit::textChanged, this, &FormLog::onCommentsChanged);
     m_ui.txtDData->installEventFilter(this);
     for (int i = 0; i < EDataCount; ++i)
-        connect(m_ui.chkEData[i], &QCheckBox::toggled, this, [this, i](bool on) { OnConditionToggled(i, on); });
+        connect(m_ui.chkEData[i], &QCheckBox::toggled, this, [this, i](bool on) { onConditionToggled(i, on); });
     for (int i = 0; i < 3; ++i) {
-        connect(m_ui.optRate[i], &QRadioButton::toggled, this, [this, i](bool on) { OnRatingToggled(i, on); });
+        connect(m_ui.optRate[i], &QRadioButton::toggled, this, [this, i](bool on) { onRatingToggled(i, on); });
         m_ui.imgRate[i]->installEventFilter(this);
     }
 }
@@ -165,7 +165,7 @@ void FormLog::ShowDive()
     else
         m_ui.picProfile->clearDrawing();
     m_shownDive = m_state.CurrentDive;
-    RebaseFocusedBox();
+    rebaseFocusedBox();
 }
 
 void FormLog::DrawThumbnail()

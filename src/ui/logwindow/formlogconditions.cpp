@@ -10,7 +10,7 @@
 
 namespace pelorin {
 
-void FormLog::OnCommentsChanged()
+void FormLog::onCommentsChanged()
 {
     if (m_showing)
         return;
@@ -18,13 +18,13 @@ void FormLog::OnCommentsChanged()
                            CommentsAfterEdit(m_state.Current().Comments, m_ui.txtDData->toPlainText()));
 }
 
-void FormLog::OnConditionToggled(int i, bool checked)
+void FormLog::onConditionToggled(int i, bool checked)
 {
     if (!m_showing)
         m_document->StoreField(m_state.CurrentDive, DiveField::condition(i), qint16(checked ? 1 : 0));
 }
 
-void FormLog::OnRatingToggled(int i, bool checked)
+void FormLog::onRatingToggled(int i, bool checked)
 {
     if (checked && !m_showing)
         m_document->StoreField(m_state.CurrentDive, DiveField::rating(), qint16(i));

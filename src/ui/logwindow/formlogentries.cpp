@@ -23,10 +23,10 @@ void FormLog::NewEntry()
     if (!StorePendingEdit())
         return;
     if (!m_document->AppendDive()) {
-        TellLogFull();
+        tellLogFull();
         return;
     }
-    ShowAppendedDive();
+    showAppendedDive();
     m_ui.txtDNum->setFocus(Qt::OtherFocusReason);
     m_ui.txtDNum->selectAll(); // also when the box had the focus already
 }
@@ -36,23 +36,23 @@ void FormLog::DuplicateEntry()
     if (!StorePendingEdit())
         return;
     if (!m_document->DuplicateDive(m_state.CurrentDive)) {
-        TellLogFull();
+        tellLogFull();
         return;
     }
-    ShowAppendedDive();
+    showAppendedDive();
     // The date and the lists are there already: the diver goes on with the times.
     m_ui.txtAData[EntryHour]->setFocus(Qt::OtherFocusReason);
     m_ui.txtAData[EntryHour]->selectAll();
 }
 
-void FormLog::TellLogFull()
+void FormLog::tellLogFull()
 {
     m_services.messages.show(this,
                              QStringLiteral("The log is full: it cannot hold more than %1 dives.").arg(MaxTableEntries),
                              QStringLiteral("Error"), MessageStyle::Exclamation);
 }
 
-void FormLog::ShowAppendedDive()
+void FormLog::showAppendedDive()
 {
     m_ui.vsbDNum->setMaximum(m_state.TotalDives());
     m_ui.vsbDNum->setValue(m_state.CurrentDive);

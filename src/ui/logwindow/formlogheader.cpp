@@ -11,19 +11,19 @@
 
 namespace pelorin {
 
-void FormLog::OnDiveBarChanged(int value)
+void FormLog::onDiveBarChanged(int value)
 {
     m_state.CurrentDive = qint16(value);
     m_ui.txtDNum->setText(QString::number(m_state.DiveNumber(value)));
-    ShowAt(value);
+    showAt(value);
 }
 
-void FormLog::ShowAt(int index)
+void FormLog::showAt(int index)
 {
     m_state.CurrentDive = qint16(index);
     FillCombos();
     ShowDive();
-    RefreshFigures();
+    refreshFigures();
 }
 
 void FormLog::CommitDiveNumber()
@@ -33,18 +33,18 @@ void FormLog::CommitDiveNumber()
                                    m_state.TotalDives());
     m_ui.txtDNum->setText(QString::number(m_state.DiveNumber(n)));
     m_ui.vsbDNum->setValue(n);
-    ShowAt(n);
+    showAt(n);
 }
 
-void FormLog::ShowReplayed(int dive)
+void FormLog::showReplayed(int dive)
 {
     if (dive < 1 || dive > m_state.TotalDives())
         dive = qBound(1, int(m_state.CurrentDive), m_state.TotalDives());
     m_state.CurrentDive = qint16(dive);
-    SetDiveCount();
+    setDiveCount();
     m_ui.txtDNum->setText(QString::number(m_state.DiveNumber(dive)));
     m_ui.vsbDNum->setValue(dive);
-    ShowAt(dive);
+    showAt(dive);
     // The boxes show the step's values afresh: further typing is a new visit.
     m_document->EndVisit();
 }

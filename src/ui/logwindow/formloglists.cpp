@@ -43,7 +43,7 @@ void FormLog::FillCombos()
             m_ui.cboCData[slot]->addItems(ListNames(m_state, slot));
 }
 
-void FormLog::RefillCombos()
+void FormLog::refillCombos()
 {
     m_combosFilled = false;
     FillCombos();
@@ -63,7 +63,7 @@ int FormLog::AddListItem(int slot)
     return *index;
 }
 
-void FormLog::SelectListPositions()
+void FormLog::selectListPositions()
 {
     const DiveRecord &d = m_state.Current();
     for (int j = 0; j < CDataCount; ++j)
@@ -82,8 +82,8 @@ void FormLog::OpenListEditor(int slot)
         FrmData editor(*m_document, m_services, this, &m_folder);
         editor.exec();
     }
-    RefillCombos();
-    SelectListPositions();
+    refillCombos();
+    selectListPositions();
 }
 
 } // namespace pelorin

@@ -11,7 +11,7 @@
 
 namespace pelorin {
 
-void FormLog::OnMeasurementChanged(int i)
+void FormLog::onMeasurementChanged(int i)
 {
     QLineEdit *box = m_ui.txtBData[i];
     // Typed values beyond the limit give way to the previous dive's; a dive being shown keeps
@@ -40,6 +40,6 @@ void FormLog::SyncVisibility()
     m_ui.hsbViz->setValue(sync.barValue);
 }
 
-void FormLog::OnVisibilityBarChanged(int value) { m_ui.txtBData[Visibility]->setText(QString::number(value)); }
+void FormLog::onVisibilityBarChanged(int value) { m_ui.txtBData[Visibility]->setText(QString::number(value)); }
 
 } // namespace pelorin

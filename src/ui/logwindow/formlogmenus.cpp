@@ -24,7 +24,7 @@
 
 namespace pelorin {
 
-void FormLog::AddHistoryMenu()
+void FormLog::addHistoryMenu()
 {
     QAction *first = m_ui.mnuEntry->actions().value(0);
     m_ui.mnuEntry->insertAction(first, m_history->undoAction());
@@ -32,7 +32,7 @@ void FormLog::AddHistoryMenu()
     m_ui.mnuEntry->insertSeparator(first);
     // A box typed into and not yet stored is a step the menu can already take back.
     connect(m_ui.mnuEntry, &QMenu::aboutToShow, this, [this] {
-        const QString pending = PendingStepName();
+        const QString pending = pendingStepName();
         if (pending.isEmpty())
             return;
         m_history->undoAction()->setEnabled(true);
@@ -105,12 +105,12 @@ void FormLog::connectCommands()
         about.exec();
     });
     connect(m_ui.mnuEmail, &QAction::triggered, this,
-            [this] { OpenUrl(QStringLiteral("mailto:") + QLatin1String(build::SupportAddress)); });
+            [this] { openUrl(QStringLiteral("mailto:") + QLatin1String(build::SupportAddress)); });
     m_ui.mnuWebPage->setEnabled(!ProductWebPage().isEmpty());
-    connect(m_ui.mnuWebPage, &QAction::triggered, this, [this] { OpenUrl(ProductWebPage()); });
+    connect(m_ui.mnuWebPage, &QAction::triggered, this, [this] { openUrl(ProductWebPage()); });
 }
 
-void FormLog::OpenUrl(const QString &url)
+void FormLog::openUrl(const QString &url)
 {
     if (StorePendingEdit())
         m_services.urls.open(QUrl(url));
@@ -139,9 +139,9 @@ void FormLog::Options()
     options.setConversionSave([this](UnitSystem from, UnitSystem to) {
         QStringList kept;
         UnitsChange change = ConvertAndSaveLog(m_folder, m_state.Files, m_state, m_settings, from, to,
-                                               ChangedOnDiskGuard(&kept));
+                                               changedOnDiskGuard(&kept));
         if (!change.error && !change.unconvertible) {
-            TellConflictCopies(kept);
+            tellConflictCopies(kept);
             emit LogSaved();
         }
         return change;

@@ -36,7 +36,7 @@ void FormLog::saveReplayedUnits()
     if (m_state.Files.LogFile.isEmpty() || !m_logInMemory)
         return;
     QStringList kept;
-    SaveGuard guard = ChangedOnDiskGuard(&kept);
+    SaveGuard guard = changedOnDiskGuard(&kept);
     guard.settings = UnitsKeyIfChanged(m_settings, m_state.Files.LogFile, m_state.Units);
     if (const std::optional<StorageError> error = pelorin::SaveLog(m_folder, m_state.Files, m_state, {}, {}, guard)) {
         if (!error->cancelled)
@@ -45,7 +45,7 @@ void FormLog::saveReplayedUnits()
                 QStringLiteral("Error"), MessageStyle::Exclamation);
         return;
     }
-    TellConflictCopies(kept);
+    tellConflictCopies(kept);
     emit LogSaved();
 }
 
@@ -56,11 +56,11 @@ bool FormLog::SaveLog(bool warnUnstorable)
     // The encoding tells whether any text lost characters; only then are the texts named.
     auto warn = [&] {
         if (warnUnstorable)
-            WarnUnstorableTexts();
+            warnUnstorableTexts();
         warnUnstorable = false; // once, not again on a retry
     };
     QStringList kept;
-    SaveGuard guard = ChangedOnDiskGuard(&kept);
+    SaveGuard guard = changedOnDiskGuard(&kept);
     // The units key goes in the save's own journal whenever it is to change.
     guard.settings = UnitsKeyIfChanged(m_settings, m_state.Files.LogFile, m_state.Units);
     m_saveCancelled = false;
@@ -68,7 +68,7 @@ bool FormLog::SaveLog(bool warnUnstorable)
         const std::optional<StorageError> error = pelorin::SaveLog(m_folder, m_state.Files, m_state, {}, warn, guard);
         if (!error) {
             m_leaveUnsaved = false;
-            TellConflictCopies(kept);
+            tellConflictCopies(kept);
             emit LogSaved();
             return true;
         }
@@ -90,7 +90,7 @@ bool FormLog::SaveLog(bool warnUnstorable)
     }
 }
 
-void FormLog::WarnUnstorableTexts()
+void FormLog::warnUnstorableTexts()
 {
     const QStringList texts = UnstorableTexts(m_state, m_state.NumberOffset);
     if (texts.isEmpty())
@@ -147,14 +147,14 @@ void FormLog::ChangeDiver()
     // Another diver's log replaces this one in memory: never without this one on disk.
     QStringList kept;
     if (const std::optional<StorageError> error = pelorin::SaveLog(
-            m_folder, m_state.Files, m_state, {}, [this] { WarnUnstorableTexts(); }, ChangedOnDiskGuard(&kept))) {
+            m_folder, m_state.Files, m_state, {}, [this] { warnUnstorableTexts(); }, changedOnDiskGuard(&kept))) {
         if (error->cancelled)
             return;
         m_services.messages.show(this, saveFailureText(*error) + QStringLiteral("\n\nThe diver was not changed."),
                                  QStringLiteral("Error"), MessageStyle::Exclamation);
         return;
     }
-    TellConflictCopies(kept);
+    tellConflictCopies(kept);
     emit LogSaved();
     Load();
 }

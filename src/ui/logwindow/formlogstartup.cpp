@@ -27,11 +27,11 @@ namespace pelorin {
 
 void FormLog::Load()
 {
-    PlaceWindow();
+    placeWindow();
     if (!m_state.SplashShown)
         ShowSplashOnce();
     m_help.InitHelp(this);
-    RecoverDataFolder();
+    recoverDataFolder();
     // From here until the chosen diver's log is loaded, the tables in memory belong to no file
     // name the state holds: nothing may save them.
     m_logInMemory = false;
@@ -40,25 +40,25 @@ void FormLog::Load()
         ChooseSingleDiver();
     if (m_state.MultiDiver == 1)
         ChooseMultiDiver();
-    if (m_terminating || !DiverFilesUsable())
+    if (m_terminating || !diverFilesUsable())
         return;
     m_state.NumberOffset = m_settings.Offset();
-    LoadDiverLog();
+    loadDiverLog();
     m_logInMemory = true;
     FillCombos();
     ShowDive();
     // The scroll bar may not have moved (a reload onto the same count): the figures must follow.
-    RefreshFigures();
+    refreshFigures();
     setWindowTitle(LogWindowTitle(m_state.DiverName));
 }
 
-void FormLog::PlaceWindow()
+void FormLog::placeWindow()
 {
     QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s)
         return;
     const QRect area = s->availableGeometry();
-    FitToPage();
+    fitToPage();
     const QSize frame = isVisible() ? frameGeometry().size() : size();
     // Flush right and centred, but never with its menus above or left of the screen.
     MoveInsideScreen(this, {area.x() + area.width() - frame.width(), area.y() + (area.height() - frame.height()) / 2});
@@ -66,7 +66,7 @@ void FormLog::PlaceWindow()
         new KeepInsideWhenShown(this);
 }
 
-void FormLog::FitToPage()
+void FormLog::fitToPage()
 {
     // The page's size, as the window always had; where the screen has less room the window takes
     // what there is and its page scrolls under the menus.
@@ -95,7 +95,7 @@ void FormLog::ChooseSingleDiver()
 {
     if (m_settings.DefName() == u"Default")
         AskDefaultName();
-    ReadDefaultDiver();
+    readDefaultDiver();
 }
 
 void FormLog::ChooseMultiDiver()
@@ -103,11 +103,11 @@ void FormLog::ChooseMultiDiver()
     if (m_settings.DefName() == u"Default")
         AskDefaultName();
     m_ui.mnuChDiver->setEnabled(true);
-    ReadDefaultDiver();
-    RunDiverWindow();
+    readDefaultDiver();
+    runDiverWindow();
 }
 
-void FormLog::RunDiverWindow()
+void FormLog::runDiverWindow()
 {
     FrmMulti divers(m_state, m_settings, m_folder, m_services, this);
     divers.exec();
@@ -119,7 +119,7 @@ void FormLog::AskDefaultName()
     name.exec();
 }
 
-void FormLog::ReadDefaultDiver()
+void FormLog::readDefaultDiver()
 {
     const DefaultDiverSettings d = m_settings.DefaultDiver();
     m_state.Files = d.diver.Files;
@@ -127,7 +127,7 @@ void FormLog::ReadDefaultDiver()
     m_state.DefaultDiver = d.number;
 }
 
-void FormLog::LoadDiverLog()
+void FormLog::loadDiverLog()
 {
     ShowUnits();
     const LoadReport report = LoadLog(m_folder, m_state.Files, m_state);
@@ -138,7 +138,7 @@ void FormLog::LoadDiverLog()
             this, QStringLiteral("The file %1 could not be read: %2").arg(report.error->file, report.error->reason),
             QStringLiteral("Error"), MessageStyle::Exclamation);
     }
-    TellDamagedFiles(report);
+    tellDamagedFiles(report);
     if (m_state.TotalDives() < 1)
         CreateDefaultLog(m_state);
     TakeLoadedLog();
@@ -163,12 +163,12 @@ void FormLog::TakeLoadedLog()
     m_totals.invalidateAll();
     m_combosFilled = false;
     m_state.CurrentDive = qint16(m_state.TotalDives());
-    SetDiveCount();
+    setDiveCount();
     m_ui.txtDNum->setText(QString::number(m_state.DiveNumber(m_state.CurrentDive)));
     m_ui.vsbDNum->setValue(m_state.CurrentDive);
 }
 
-void FormLog::SetDiveCount()
+void FormLog::setDiveCount()
 {
     m_ui.vsbDNum->setMaximum(m_state.TotalDives());
     m_ui.lblTotal->setText(QString::number(m_state.TotalDives()));

@@ -22,7 +22,7 @@ void FormLog::ShowAverageDepth()
     m_ui.lblAvgDepth->setText(AverageText(s.maxDepth, m_state.CurrentDive));
 }
 
-void FormLog::RefreshFigures()
+void FormLog::refreshFigures()
 {
     ShowTimeTotals();
     ShowAverageDepth();
