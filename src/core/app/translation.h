@@ -9,8 +9,7 @@ namespace pelorin {
 
 // The program's texts and Qt's own (dialog buttons, file and print dialogs) in the desktop's language.
 // Keep the object alive as long as the application it was installed into.
-class Translation
-{
+class Translation {
 public:
     // Loads the translation that fits QLocale::system().uiLanguages() (LANGUAGE, LC_MESSAGES, LANG)
     // from `folder` (":/i18n" in the program), installs it with Qt's own into `app` and makes the

@@ -56,13 +56,13 @@ FrmNewDiver::FrmNewDiver(AppState &state, UiServices &services, QWidget *parent,
     auto *form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    const std::pair<const char *, QWidget *> rows[] = {{"Name:", txtName},
-                                                       {"Location File:", cboLoc},
-                                                       {"Type File:", cboType},
-                                                       {"Buddy File:", cboBud},
-                                                       {"Gear File:", cboGear}};
+    const std::pair<const char *, QWidget *> rows[] = {{QT_TR_NOOP("Name:"), txtName},
+                                                       {QT_TR_NOOP("Location File:"), cboLoc},
+                                                       {QT_TR_NOOP("Type File:"), cboType},
+                                                       {QT_TR_NOOP("Buddy File:"), cboBud},
+                                                       {QT_TR_NOOP("Gear File:"), cboGear}};
     for (const auto &[caption, field] : rows) {
-        auto *label = new QLabel(QLatin1String(caption), this);
+        auto *label = new QLabel(tr(caption), this);
         label->setObjectName(QStringLiteral("lbl") + field->objectName().mid(3));
         label->setBuddy(field);
         form->addRow(label, field);
@@ -88,7 +88,7 @@ FrmNewDiver::FrmNewDiver(AppState &state, UiServices &services, QWidget *parent,
     // Entry i of every list stands for diver i; entry 0 is a file of the diver's own.
     for (QComboBox *box : {cboLoc, cboType, cboBud, cboGear}) {
         box->clear();
-        box->addItem(QLatin1String(NewListEntry));
+        box->addItem(tr(NewListEntry));
         for (const DiverRecord &diver : m_state.Divers)
             box->addItem(diver.DiverName);
         box->setCurrentIndex(0);

@@ -15,24 +15,22 @@ void FormLog::ImportCsv()
 {
     if (!StorePendingEdit())
         return;
-    const QString title = QStringLiteral("Import CSV");
-    const QString path = m_services.files.openFile(
-        this, title, {QStringLiteral("CSV Files (*.csv)"), QStringLiteral("Text Files (*.txt)")},
-        QStringLiteral("csv"));
+    const QString title = tr("Import CSV");
+    const QString path = m_services.files.openFile(this, title, {tr("CSV Files (*.csv)"), tr("Text Files (*.txt)")},
+                                                   QStringLiteral("csv"));
     if (path.isEmpty())
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_services.messages.show(this,
-                                 QStringLiteral("The file %1 could not be read: %2").arg(path, file.errorString()),
-                                 title, MessageStyle::Exclamation);
+        m_services.messages.show(this, tr("The file %1 could not be read: %2").arg(path, file.errorString()), title,
+                                 MessageStyle::Exclamation);
         return;
     }
     const CsvImport result = m_document->ImportCsv(file.readAll());
     QString report = CsvImportReport(result);
     if (result.added > 0) {
         ShowImportedDives(result.firstAdded);
-        report += QStringLiteral("\nEntry > Undo takes the import back.");
+        report += tr("\nEntry > Undo takes the import back.");
     }
     m_services.messages.show(this, report, title, result.error ? MessageStyle::Exclamation : MessageStyle::Information);
 }

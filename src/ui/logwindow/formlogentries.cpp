@@ -47,9 +47,8 @@ void FormLog::DuplicateEntry()
 
 void FormLog::tellLogFull()
 {
-    m_services.messages.show(this,
-                             QStringLiteral("The log is full: it cannot hold more than %1 dives.").arg(MaxTableEntries),
-                             QStringLiteral("Error"), MessageStyle::Exclamation);
+    m_services.messages.show(this, tr("The log is full: it cannot hold more than %1 dives.").arg(MaxTableEntries),
+                             tr("Error"), MessageStyle::Exclamation);
 }
 
 void FormLog::showAppendedDive()
@@ -65,7 +64,7 @@ void FormLog::ClearEntry()
     if (!StorePendingEdit())
         return;
     // What Clear stores is one step; the emptied date is stored when its box is left.
-    m_document->BeginStep(QStringLiteral("Clear"));
+    m_document->BeginStep(tr("Clear"));
     for (int i = Month; i <= Year; ++i)
         m_ui.txtAData[i]->clear();
     for (QLineEdit *b : m_ui.txtBData)
@@ -84,12 +83,12 @@ void FormLog::DeleteEntry()
     if (!StorePendingEdit())
         return;
     if (m_state.TotalDives() == 1) {
-        m_services.messages.show(this, QStringLiteral("There must always be at least one entry in a Log"),
-                                 QStringLiteral("Error"), MessageStyle::Exclamation);
+        m_services.messages.show(this, tr("There must always be at least one entry in a Log"), tr("Error"),
+                                 MessageStyle::Exclamation);
         return;
     }
-    if (m_services.messages.show(this, QStringLiteral("Are you sure you want to delete this entry?"),
-                                 QStringLiteral("Delete Confirmation"), MessageStyle::YesNoStop)
+    if (m_services.messages.show(this, tr("Are you sure you want to delete this entry?"), tr("Delete Confirmation"),
+                                 MessageStyle::YesNoStop)
         != MessageAnswer::Yes)
         return;
     DeleteData();
@@ -113,9 +112,8 @@ void FormLog::DiveProfile()
         ShowDive();
         return;
     }
-    m_services.messages.show(
-        this, QStringLiteral("You must enter a bottom time and a maximum depth to view the dive profile"),
-        QStringLiteral("Sorry!"), MessageStyle::Exclamation);
+    m_services.messages.show(this, tr("You must enter a bottom time and a maximum depth to view the dive profile"),
+                             tr("Sorry!"), MessageStyle::Exclamation);
 }
 
 } // namespace pelorin

@@ -54,9 +54,9 @@ int FormLog::AddListItem(int slot)
     const std::optional<int> index = m_document->AppendListEntry(slot, m_ui.cboCData[slot]->currentText());
     if (!index) {
         ++m_messagesAsked;
-        m_services.messages.show(
-            this, QStringLiteral("This list is full: it cannot hold more than %1 entries.").arg(MaxTableEntries),
-            QStringLiteral("Error"), MessageStyle::Exclamation);
+        m_services.messages.show(this,
+                                 tr("This list is full: it cannot hold more than %1 entries.").arg(MaxTableEntries),
+                                 tr("Error"), MessageStyle::Exclamation);
         return -1;
     }
     FillCombos();

@@ -36,7 +36,7 @@ void FormLog::addHistoryMenu()
         if (pending.isEmpty())
             return;
         m_history->undoAction()->setEnabled(true);
-        m_history->undoAction()->setText(QStringLiteral("&Undo ") + pending);
+        m_history->undoAction()->setText(tr("&Undo ") + pending);
     });
     // After the entry's own triggering, which follows the menu's closing.
     connect(m_ui.mnuEntry, &QMenu::aboutToHide, this,

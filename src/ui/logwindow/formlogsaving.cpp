@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 
 namespace pelorin {
 
@@ -22,7 +23,7 @@ namespace {
 
 QString saveFailureText(const StorageError &error)
 {
-    return QStringLiteral("The log could not be saved: the file %1 could not be written (%2).")
+    return QCoreApplication::translate("FormLog", "The log could not be saved: the file %1 could not be written (%2).")
         .arg(error.file, error.reason);
 }
 
@@ -40,9 +41,9 @@ void FormLog::saveReplayedUnits()
     guard.settings = UnitsKeyIfChanged(m_settings, m_state.Files.LogFile, m_state.Units);
     if (const std::optional<StorageError> error = pelorin::SaveLog(m_folder, m_state.Files, m_state, {}, {}, guard)) {
         if (!error->cancelled)
-            m_services.messages.show(
-                this, saveFailureText(*error) + QStringLiteral("\n\nThe units are saved with the log's next save."),
-                QStringLiteral("Error"), MessageStyle::Exclamation);
+            m_services.messages.show(this,
+                                     saveFailureText(*error) + tr("\n\nThe units are saved with the log's next save."),
+                                     tr("Error"), MessageStyle::Exclamation);
         return;
     }
     tellConflictCopies(kept);
@@ -81,8 +82,8 @@ bool FormLog::SaveLog(bool warnUnstorable)
         const MessageAnswer answer = m_services.messages.show(
             this,
             saveFailureText(*error)
-                + QStringLiteral("\n\nRetry, or quit without saving the changes made since the log was opened?"),
-            QStringLiteral("Error"), MessageStyle::RetryOrQuit);
+                + tr("\n\nRetry, or quit without saving the changes made since the log was opened?"),
+            tr("Error"), MessageStyle::RetryOrQuit);
         if (answer != MessageAnswer::Retry) {
             m_leaveUnsaved = true;
             return false;
@@ -95,7 +96,7 @@ void FormLog::warnUnstorableTexts()
     const QStringList texts = UnstorableTexts(m_state, m_state.NumberOffset);
     if (texts.isEmpty())
         return;
-    m_services.messages.show(this, UnstorableWarning(texts, QStringLiteral("typed")), QStringLiteral("Saving the log"),
+    m_services.messages.show(this, UnstorableWarning(texts, QStringLiteral("typed")), tr("Saving the log"),
                              MessageStyle::Exclamation);
 }
 
@@ -150,8 +151,8 @@ void FormLog::ChangeDiver()
             m_folder, m_state.Files, m_state, {}, [this] { warnUnstorableTexts(); }, changedOnDiskGuard(&kept))) {
         if (error->cancelled)
             return;
-        m_services.messages.show(this, saveFailureText(*error) + QStringLiteral("\n\nThe diver was not changed."),
-                                 QStringLiteral("Error"), MessageStyle::Exclamation);
+        m_services.messages.show(this, saveFailureText(*error) + tr("\n\nThe diver was not changed."), tr("Error"),
+                                 MessageStyle::Exclamation);
         return;
     }
     tellConflictCopies(kept);

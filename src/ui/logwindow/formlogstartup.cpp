@@ -134,9 +134,9 @@ void FormLog::loadDiverLog()
     m_document->LogLoaded();
     if (report.error) {
         // The storage keeps what it could not read: it is never overwritten without a copy.
-        m_services.messages.show(
-            this, QStringLiteral("The file %1 could not be read: %2").arg(report.error->file, report.error->reason),
-            QStringLiteral("Error"), MessageStyle::Exclamation);
+        m_services.messages.show(this,
+                                 tr("The file %1 could not be read: %2").arg(report.error->file, report.error->reason),
+                                 tr("Error"), MessageStyle::Exclamation);
     }
     tellDamagedFiles(report);
     if (m_state.TotalDives() < 1)

@@ -25,10 +25,10 @@ void FormLog::recoverDataFolder()
     // The settings keys a save carried (the units) are set to match the files the recovery keeps.
     const QString text = RecoveryText(RecoverInterruptedSave(m_folder, &m_settings));
     if (!text.isEmpty())
-        m_services.messages.show(this, text, QStringLiteral("Saving the log"), MessageStyle::Exclamation);
+        m_services.messages.show(this, text, tr("Saving the log"), MessageStyle::Exclamation);
     const QStringList copies = TakeConflictNote(m_folder);
     if (!copies.isEmpty())
-        m_services.messages.show(this, ConflictCopiesText(copies, true), QStringLiteral("Saving the log"),
+        m_services.messages.show(this, ConflictCopiesText(copies, true), tr("Saving the log"),
                                  MessageStyle::Information);
 }
 
@@ -40,7 +40,7 @@ SaveGuard FormLog::changedOnDiskGuard(QStringList *kept)
         // Nobody is there to answer when the program is told to end from outside: keep both.
         if (m_terminating)
             return true;
-        return m_services.messages.show(this, ChangedOnDiskQuestion(changed), QStringLiteral("Saving the log"),
+        return m_services.messages.show(this, ChangedOnDiskQuestion(changed), tr("Saving the log"),
                                         MessageStyle::KeepBothOrCancel)
                == MessageAnswer::KeepBoth;
     };
@@ -56,8 +56,7 @@ void FormLog::tellConflictCopies(const QStringList &kept)
         (void)NoteConflictCopies(m_folder, kept);
         return;
     }
-    m_services.messages.show(this, ConflictCopiesText(kept), QStringLiteral("Saving the log"),
-                             MessageStyle::Information);
+    m_services.messages.show(this, ConflictCopiesText(kept), tr("Saving the log"), MessageStyle::Information);
 }
 
 bool FormLog::diverFilesUsable()
@@ -69,9 +68,9 @@ bool FormLog::diverFilesUsable()
     // is loaded, so nothing is saved, and the program ends instead of failing at its exit.
     m_services.messages.show(this,
                              UncreatableFilesText(m_state.DiverName, *refused)
-                                 + QStringLiteral("\n\nThe file names come from the settings (section Multi). "
-                                                  "Pelorin ends now, without changing any file."),
-                             QStringLiteral("Error"), MessageStyle::Exclamation);
+                                 + tr("\n\nThe file names come from the settings (section Multi). "
+                                      "Pelorin ends now, without changing any file."),
+                             tr("Error"), MessageStyle::Exclamation);
     m_terminating = true;
     QCoreApplication::exit(1);
     return false;
@@ -81,7 +80,7 @@ void FormLog::tellDamagedFiles(const LoadReport &report)
 {
     const QString text = DamagedFilesText(report);
     if (!text.isEmpty())
-        m_services.messages.show(this, text, QStringLiteral("Damaged files"), MessageStyle::Exclamation);
+        m_services.messages.show(this, text, tr("Damaged files"), MessageStyle::Exclamation);
 }
 
 } // namespace pelorin

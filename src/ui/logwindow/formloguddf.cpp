@@ -9,6 +9,7 @@
 #include "core/interchange/uddfwriter.h"
 #include "ui/app/uiservices.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 
@@ -16,7 +17,7 @@ namespace pelorin {
 
 namespace {
 
-const QStringList UddfFilters{QStringLiteral("UDDF Files (*.uddf)")};
+QStringList UddfFilters() { return {QCoreApplication::translate("FormLog", "UDDF Files (*.uddf)")}; }
 
 } // namespace
 
@@ -24,19 +25,17 @@ void FormLog::ExportUddf()
 {
     if (!StorePendingEdit())
         return;
-    const QString path = m_services.files.saveFile(this, QStringLiteral("Export UDDF"), UddfFilters,
-                                                   QStringLiteral("uddf"));
+    const QString path = m_services.files.saveFile(this, tr("Export UDDF"), UddfFilters(), QStringLiteral("uddf"));
     if (path.isEmpty())
         return;
-    const QString title = QStringLiteral("Export UDDF");
+    const QString title = tr("Export UDDF");
     const UddfExport out = WriteUddfFile(path, m_state, QDateTime::currentDateTime());
     if (out.error) {
-        m_services.messages.show(this, QStringLiteral("The file %1 could not be written: %2").arg(path, *out.error),
-                                 title, MessageStyle::Exclamation);
+        m_services.messages.show(this, tr("The file %1 could not be written: %2").arg(path, *out.error), title,
+                                 MessageStyle::Exclamation);
         return;
     }
-    QString text = out.written == 1 ? QStringLiteral("1 dive was exported.")
-                                    : QStringLiteral("%1 dives were exported.").arg(out.written);
+    QString text = out.written == 1 ? tr("1 dive was exported.") : tr("%1 dives were exported.").arg(out.written);
     if (out.leftOut > 0)
         text += u' ' + LeftOutText(out);
     m_services.messages.show(this, text, title, MessageStyle::Information);
@@ -57,22 +56,19 @@ void FormLog::ImportUddf()
 {
     if (!StorePendingEdit())
         return;
-    const QString path = m_services.files.openFile(this, QStringLiteral("Import UDDF"), UddfFilters,
-                                                   QStringLiteral("uddf"));
+    const QString path = m_services.files.openFile(this, tr("Import UDDF"), UddfFilters(), QStringLiteral("uddf"));
     if (path.isEmpty())
         return;
-    const QString title = QStringLiteral("Import UDDF");
+    const QString title = tr("Import UDDF");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_services.messages.show(this,
-                                 QStringLiteral("The file %1 could not be read: %2").arg(path, file.errorString()),
-                                 title, MessageStyle::Exclamation);
+        m_services.messages.show(this, tr("The file %1 could not be read: %2").arg(path, file.errorString()), title,
+                                 MessageStyle::Exclamation);
         return;
     }
     const std::variant<UddfFile, UddfError> read = ReadUddf(file);
     if (const UddfError *error = std::get_if<UddfError>(&read)) {
-        m_services.messages.show(this, error->message() + QStringLiteral(". Nothing was added."), title,
-                                 MessageStyle::Exclamation);
+        m_services.messages.show(this, error->message() + tr(". Nothing was added."), title, MessageStyle::Exclamation);
         return;
     }
     // Texts the log files cannot hold are named before the dives are added, and the diver may stop.
@@ -82,7 +78,7 @@ void FormLog::ImportUddf()
             return true;
         cancelled = m_services.messages.show(this,
                                              UnstorableWarning(r.report.unstorable, QStringLiteral("read"))
-                                                 + QStringLiteral("\n\nContinue the import?"),
+                                                 + tr("\n\nContinue the import?"),
                                              title, MessageStyle::ContinueOrCancel)
                     != MessageAnswer::Continue;
         return !cancelled;
@@ -97,7 +93,7 @@ void FormLog::ImportUddf()
         ShowImportedDives(result.firstAdded);
     QString text = result.report.text();
     if (result.added > 0)
-        text += QStringLiteral("\nEntry > Undo takes the import back.");
+        text += tr("\nEntry > Undo takes the import back.");
     m_services.messages.show(this, text, title, MessageStyle::Information);
 }
 

@@ -51,8 +51,8 @@ const RecordCommand *recordAt(const QUndoStack &stack, int index)
 
 LogHistory::LogHistory(LogDocument &document, QObject *parent) : QObject(parent), m_document(document)
 {
-    m_undo = m_stack.createUndoAction(this, QStringLiteral("&Undo"));
-    m_redo = m_stack.createRedoAction(this, QStringLiteral("&Redo"));
+    m_undo = m_stack.createUndoAction(this, tr("&Undo"));
+    m_redo = m_stack.createRedoAction(this, tr("&Redo"));
     m_undo->setObjectName(QStringLiteral("mnuUndo"));
     m_redo->setObjectName(QStringLiteral("mnuRedo"));
     m_undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -69,7 +69,7 @@ LogHistory::LogHistory(LogDocument &document, QObject *parent) : QObject(parent)
 void LogHistory::ShowStackState()
 {
     m_undo->setEnabled(m_stack.canUndo());
-    m_undo->setText(m_stack.canUndo() ? QStringLiteral("&Undo ") + m_stack.undoText() : QStringLiteral("&Undo"));
+    m_undo->setText(m_stack.canUndo() ? tr("&Undo ") + m_stack.undoText() : tr("&Undo"));
 }
 
 bool LogHistory::Undo()

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -88,47 +89,58 @@ void LogPage::build(QMainWindow *window)
 void LogPage::createCaptions()
 {
     static const char *const labels[17] = {
-        "Current Dive",        "Date",          "Entry",     "Exit", "PSI In",  "    Out", "Tank Sz.",
-        "Bottom Time (Mins.)", "Maximum Depth", "Weight",    "Air",  "Surface", "Bottom",  "Time to Date",
-        "Total Dives",         "Avg. Time",     "Avg. Depth"};
+        QT_TRANSLATE_NOOP("LogPage", "Current Dive"),  QT_TRANSLATE_NOOP("LogPage", "Date"),
+        QT_TRANSLATE_NOOP("LogPage", "Entry"),         QT_TRANSLATE_NOOP("LogPage", "Exit"),
+        QT_TRANSLATE_NOOP("LogPage", "PSI In"),        QT_TRANSLATE_NOOP("LogPage", "    Out"),
+        QT_TRANSLATE_NOOP("LogPage", "Tank Sz."),      QT_TRANSLATE_NOOP("LogPage", "Bottom Time (Mins.)"),
+        QT_TRANSLATE_NOOP("LogPage", "Maximum Depth"), QT_TRANSLATE_NOOP("LogPage", "Weight"),
+        QT_TRANSLATE_NOOP("LogPage", "Air"),           QT_TRANSLATE_NOOP("LogPage", "Surface"),
+        QT_TRANSLATE_NOOP("LogPage", "Bottom"),        QT_TRANSLATE_NOOP("LogPage", "Time to Date"),
+        QT_TRANSLATE_NOOP("LogPage", "Total Dives"),   QT_TRANSLATE_NOOP("LogPage", "Avg. Time"),
+        QT_TRANSLATE_NOOP("LogPage", "Avg. Depth")};
     for (int i = 0; i < 17; ++i)
-        lblData[i] = named(new QLabel(QString::fromLatin1(labels[i])), indexed("lblData", i));
+        lblData[i] = named(new QLabel(QCoreApplication::translate("LogPage", labels[i])), indexed("lblData", i));
 }
 
 void LogPage::createHeader()
 {
-    txtDNum = box(QStringLiteral("txtDNum"), QStringLiteral("Current Dive"), 6, true);
-    vsbDNum = named(new QScrollBar(Qt::Vertical), QStringLiteral("vsbDNum"), QStringLiteral("Current Dive: scroll"));
+    txtDNum = box(QStringLiteral("txtDNum"), QCoreApplication::translate("LogPage", "Current Dive"), 6, true);
+    vsbDNum = named(new QScrollBar(Qt::Vertical), QStringLiteral("vsbDNum"),
+                    QCoreApplication::translate("LogPage", "Current Dive: scroll"));
     vsbDNum->setRange(1, 1);
     vsbDNum->setSingleStep(1);
     vsbDNum->setPageStep(3);
     vsbDNum->setValue(1);
     vsbDNum->setFixedHeight(txtDNum->sizeHint().height() * 2);
 
-    static const char *const aNames[ADataCount] = {"Date: month",   "Date: day",  "Date: year",  "Entry: hour",
-                                                   "Entry: minute", "Exit: hour", "Exit: minute"};
+    static const char *const aNames[ADataCount] = {
+        QT_TRANSLATE_NOOP("LogPage", "Date: month"),   QT_TRANSLATE_NOOP("LogPage", "Date: day"),
+        QT_TRANSLATE_NOOP("LogPage", "Date: year"),    QT_TRANSLATE_NOOP("LogPage", "Entry: hour"),
+        QT_TRANSLATE_NOOP("LogPage", "Entry: minute"), QT_TRANSLATE_NOOP("LogPage", "Exit: hour"),
+        QT_TRANSLATE_NOOP("LogPage", "Exit: minute")};
     static const int aChars[ADataCount] = {2, 2, 4, 2, 2, 2, 2};
     for (int i = 0; i < ADataCount; ++i)
-        txtAData[i] = box(indexed("txtAData", i), QString::fromLatin1(aNames[i]), aChars[i],
+        txtAData[i] = box(indexed("txtAData", i), QCoreApplication::translate("LogPage", aNames[i]), aChars[i],
                           i != EntryMinute && i != ExitMinute);
 }
 
 void LogPage::createMeasurements()
 {
-    static const char *const bNames[BDataCount] = {"PSI In",
-                                                   "PSI Out",
-                                                   "Tank size",
-                                                   "Bottom time in minutes",
-                                                   "Maximum depth",
-                                                   "Weight",
-                                                   "Temperature: air",
-                                                   "Temperature: surface",
-                                                   "Temperature: bottom",
-                                                   "Visibility"};
+    static const char *const bNames[BDataCount] = {QT_TRANSLATE_NOOP("LogPage", "PSI In"),
+                                                   QT_TRANSLATE_NOOP("LogPage", "PSI Out"),
+                                                   QT_TRANSLATE_NOOP("LogPage", "Tank size"),
+                                                   QT_TRANSLATE_NOOP("LogPage", "Bottom time in minutes"),
+                                                   QT_TRANSLATE_NOOP("LogPage", "Maximum depth"),
+                                                   QT_TRANSLATE_NOOP("LogPage", "Weight"),
+                                                   QT_TRANSLATE_NOOP("LogPage", "Temperature: air"),
+                                                   QT_TRANSLATE_NOOP("LogPage", "Temperature: surface"),
+                                                   QT_TRANSLATE_NOOP("LogPage", "Temperature: bottom"),
+                                                   QT_TRANSLATE_NOOP("LogPage", "Visibility")};
     for (int i = 0; i < BDataCount; ++i)
-        txtBData[i] = box(indexed("txtBData", i), QString::fromLatin1(bNames[i]), 5);
+        txtBData[i] = box(indexed("txtBData", i), QCoreApplication::translate("LogPage", bNames[i]), 5);
 
-    hsbViz = named(new QScrollBar(Qt::Horizontal), QStringLiteral("hsbViz"), QStringLiteral("Visibility: scroll"));
+    hsbViz = named(new QScrollBar(Qt::Horizontal), QStringLiteral("hsbViz"),
+                   QCoreApplication::translate("LogPage", "Visibility: scroll"));
     hsbViz->setRange(0, 200);
     hsbViz->setPageStep(5);
     hsbViz->setValue(30);
@@ -137,11 +149,13 @@ void LogPage::createMeasurements()
 
 void LogPage::createLists()
 {
-    static const char *const cNames[CDataCount] = {"Location", "Type", "Buddies", "Gear"};
+    static const char *const cNames[CDataCount] = {
+        QT_TRANSLATE_NOOP("LogPage", "Location"), QT_TRANSLATE_NOOP("LogPage", "Type"),
+        QT_TRANSLATE_NOOP("LogPage", "Buddies"), QT_TRANSLATE_NOOP("LogPage", "Gear")};
     for (int i = 0; i < CDataCount; ++i) {
         QComboBox *c = named(new QComboBox, indexed("cboCData", i));
         c->setEditable(true);
-        NameCombo(c, QString::fromLatin1(cNames[i]));
+        NameCombo(c, QCoreApplication::translate("LogPage", cNames[i]));
         // The typed name is matched and added by the window itself, exactly as typed.
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setCompleter(nullptr);
@@ -149,29 +163,39 @@ void LogPage::createLists()
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         cboCData[i] = c;
     }
-    cmdLoc = named(new QPushButton(QStringLiteral("Location")), QStringLiteral("cmdLoc"));
-    cmdType = named(new QPushButton(QStringLiteral("Type")), QStringLiteral("cmdType"));
-    cmdBuddy = named(new QPushButton(QStringLiteral("Buddies")), QStringLiteral("cmdBuddy"));
-    cmdGear = named(new QPushButton(QStringLiteral("Gear")), QStringLiteral("cmdGear"));
-    cmdProfile = named(new QPushButton(QStringLiteral("Dive Profile")), QStringLiteral("cmdProfile"));
+    cmdLoc = named(new QPushButton(QCoreApplication::translate("LogPage", "Location")), QStringLiteral("cmdLoc"));
+    cmdType = named(new QPushButton(QCoreApplication::translate("LogPage", "Type")), QStringLiteral("cmdType"));
+    cmdBuddy = named(new QPushButton(QCoreApplication::translate("LogPage", "Buddies")), QStringLiteral("cmdBuddy"));
+    cmdGear = named(new QPushButton(QCoreApplication::translate("LogPage", "Gear")), QStringLiteral("cmdGear"));
+    cmdProfile = named(new QPushButton(QCoreApplication::translate("LogPage", "Dive Profile")),
+                       QStringLiteral("cmdProfile"));
 }
 
 void LogPage::createConditions()
 {
-    static const char *const eNames[EDataCount] = {"Freshwater", "Saltwater", "Boat", "Shore",
-                                                   "Waves",      "Current",   "Surf", "Surge"};
+    static const char *const eNames[EDataCount] = {
+        QT_TRANSLATE_NOOP("LogPage", "Freshwater"), QT_TRANSLATE_NOOP("LogPage", "Saltwater"),
+        QT_TRANSLATE_NOOP("LogPage", "Boat"),       QT_TRANSLATE_NOOP("LogPage", "Shore"),
+        QT_TRANSLATE_NOOP("LogPage", "Waves"),      QT_TRANSLATE_NOOP("LogPage", "Current"),
+        QT_TRANSLATE_NOOP("LogPage", "Surf"),       QT_TRANSLATE_NOOP("LogPage", "Surge")};
     for (int i = 0; i < EDataCount; ++i)
-        chkEData[i] = named(new QCheckBox(QString::fromLatin1(eNames[i])), indexed("chkEData", i),
-                            QStringLiteral("Condition: ") + QString::fromLatin1(eNames[i]));
+        chkEData[i] = named(new QCheckBox(QCoreApplication::translate("LogPage", eNames[i])), indexed("chkEData", i),
+                            QCoreApplication::translate("LogPage", "Condition: ")
+                                + QCoreApplication::translate("LogPage", eNames[i]));
 
-    static const char *const rNames[3] = {"poor", "average", "good"};
-    static const char *const faceNames[3] = {"Frowning face", "Straight face", "Smiling face"};
+    static const char *const rNames[3] = {QT_TRANSLATE_NOOP("LogPage", "poor"), QT_TRANSLATE_NOOP("LogPage", "average"),
+                                          QT_TRANSLATE_NOOP("LogPage", "good")};
+    static const char *const faceNames[3] = {QT_TRANSLATE_NOOP("LogPage", "Frowning face"),
+                                             QT_TRANSLATE_NOOP("LogPage", "Straight face"),
+                                             QT_TRANSLATE_NOOP("LogPage", "Smiling face")};
     for (int i = 0; i < 3; ++i) {
         optRate[i] = named(new QRadioButton, indexed("optRate", i),
-                           QStringLiteral("Rating: ") + QString::fromLatin1(rNames[i]));
-        imgRate[i] = named(new QLabel, indexed("imgRate", i), QString::fromLatin1(faceNames[i]));
+                           QCoreApplication::translate("LogPage", "Rating: ")
+                               + QCoreApplication::translate("LogPage", rNames[i]));
+        imgRate[i] = named(new QLabel, indexed("imgRate", i), QCoreApplication::translate("LogPage", faceNames[i]));
         imgRate[i]->setPixmap(RatingFace(i, imgRate[i]->devicePixelRatioF()));
-        imgRate[i]->setAccessibleDescription(QStringLiteral("Click to rate the dive %1").arg(QLatin1String(rNames[i])));
+        imgRate[i]->setAccessibleDescription(QCoreApplication::translate("LogPage", "Click to rate the dive %1")
+                                                 .arg(QCoreApplication::translate("LogPage", rNames[i])));
         imgRate[i]->setFixedSize(16, 16);
         imgRate[i]->setCursor(Qt::PointingHandCursor);
     }
@@ -180,28 +204,30 @@ void LogPage::createConditions()
 // The comments and the profile thumbnail, the running totals and the commands under the dive.
 void LogPage::createFoot()
 {
-    txtDData = named(new QPlainTextEdit, QStringLiteral("txtDData"), QStringLiteral("Comments"));
+    txtDData = named(new QPlainTextEdit, QStringLiteral("txtDData"),
+                     QCoreApplication::translate("LogPage", "Comments"));
     txtDData->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtDData->setTabChangesFocus(true);
     PaintAsBox(txtDData);
     txtDData->setPlainText(QStringLiteral("[Comments]\n"));
 
-    picProfile = named(new ProfileThumbnail, QStringLiteral("picProfile"), QStringLiteral("Profile thumbnail"));
-    picProfile->setAccessibleDescription(
-        QStringLiteral("The shown dive's depth over time, drawn in the profile editor; empty without a profile"));
+    picProfile = named(new ProfileThumbnail, QStringLiteral("picProfile"),
+                       QCoreApplication::translate("LogPage", "Profile thumbnail"));
+    picProfile->setAccessibleDescription(QCoreApplication::translate(
+        "LogPage", "The shown dive's depth over time, drawn in the profile editor; empty without a profile"));
     picProfile->setFixedSize(TwipsToPixelsX(picProfile, 2235) + 2 * picProfile->frameWidth(),
                              TwipsToPixelsY(picProfile, 1350) + 2 * picProfile->frameWidth());
 
-    lblTime = figure("lblTime", QStringLiteral("Time to Date"));
-    lblAvgTime = figure("lblAvgTime", QStringLiteral("Avg. Time"));
-    lblAvgDepth = figure("lblAvgDepth", QStringLiteral("Avg. Depth"));
-    lblTotal = figure("lblTotal", QStringLiteral("Total Dives"));
+    lblTime = figure("lblTime", QCoreApplication::translate("LogPage", "Time to Date"));
+    lblAvgTime = figure("lblAvgTime", QCoreApplication::translate("LogPage", "Avg. Time"));
+    lblAvgDepth = figure("lblAvgDepth", QCoreApplication::translate("LogPage", "Avg. Depth"));
+    lblTotal = figure("lblTotal", QCoreApplication::translate("LogPage", "Total Dives"));
 
-    cmdNew = named(new QPushButton(QStringLiteral("New Entry")), QStringLiteral("cmdNew"));
-    cmdClear = named(new QPushButton(QStringLiteral("Clear")), QStringLiteral("cmdClear"));
-    cmdPrint = named(new QPushButton(QStringLiteral("Print")), QStringLiteral("cmdPrint"));
-    cmdChart = named(new QPushButton(QStringLiteral("Charting")), QStringLiteral("cmdChart"));
-    cmdClose = named(new QPushButton(QStringLiteral("Exit")), QStringLiteral("cmdClose"));
+    cmdNew = named(new QPushButton(QCoreApplication::translate("LogPage", "New Entry")), QStringLiteral("cmdNew"));
+    cmdClear = named(new QPushButton(QCoreApplication::translate("LogPage", "Clear")), QStringLiteral("cmdClear"));
+    cmdPrint = named(new QPushButton(QCoreApplication::translate("LogPage", "Print")), QStringLiteral("cmdPrint"));
+    cmdChart = named(new QPushButton(QCoreApplication::translate("LogPage", "Charting")), QStringLiteral("cmdChart"));
+    cmdClose = named(new QPushButton(QCoreApplication::translate("LogPage", "Exit")), QStringLiteral("cmdClose"));
 }
 
 void LogPage::setCaptionBuddies()
@@ -309,7 +335,7 @@ QLayout *LogPage::layOutLists()
     addRow(3, cmdBuddy, cboCData[BuddySlot]);
     addRow(4, cmdGear, cboCData[GearSlot]);
     left->addWidget(cmdProfile, 5, 0);
-    auto *fraViz = named(new QGroupBox(QStringLiteral("Visibility")), QStringLiteral("fraViz"));
+    auto *fraViz = named(new QGroupBox(QCoreApplication::translate("LogPage", "Visibility")), QStringLiteral("fraViz"));
     auto *viz = new QHBoxLayout(fraViz);
     viz->addWidget(hsbViz, 1);
     viz->addWidget(txtBData[Visibility]);
@@ -328,7 +354,8 @@ QLayout *LogPage::layOutMeasurements()
         measures->addWidget(txtBData[BottomTime + i], i, 1);
     }
     middle->addLayout(measures);
-    auto *fraTemp = named(new QGroupBox(QStringLiteral("Temperature")), QStringLiteral("fraTemp"));
+    auto *fraTemp = named(new QGroupBox(QCoreApplication::translate("LogPage", "Temperature")),
+                          QStringLiteral("fraTemp"));
     auto *temps = new QGridLayout(fraTemp);
     for (int i = 0; i < 3; ++i) {
         temps->addWidget(lblData[10 + i], i, 0);
@@ -342,7 +369,8 @@ QLayout *LogPage::layOutMeasurements()
 QLayout *LogPage::layOutConditions()
 {
     auto *right = new QVBoxLayout;
-    auto *fraConds = named(new QGroupBox(QStringLiteral("Conditions")), QStringLiteral("fraConds"));
+    auto *fraConds = named(new QGroupBox(QCoreApplication::translate("LogPage", "Conditions")),
+                           QStringLiteral("fraConds"));
     auto *conds = new QGridLayout(fraConds);
     for (int i = 0; i < EDataCount; ++i)
         conds->addWidget(chkEData[i], i / 2, i % 2);

@@ -312,8 +312,8 @@ void FormLog::onMeasurementLeft(int i)
     const int dive = m_state.CurrentDive;
     ++m_messagesAsked;
     const MessageAnswer answer = m_services.messages.show(
-        this, QStringLiteral("This will permanently delete the entered profile.  Are you sure you want to continue?"),
-        QStringLiteral("WARNING!"), MessageStyle::YesNoStop);
+        this, tr("This will permanently delete the entered profile.  Are you sure you want to continue?"),
+        tr("WARNING!"), MessageStyle::YesNoStop);
     // An end that came while the question was up closed it: that is no answer, and the log is saved.
     if (m_terminating || dive < 1 || dive > m_state.TotalDives())
         return;

@@ -3,6 +3,7 @@
 #include "core/units/units.h"
 #include "ui/logwindow/logpage.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -11,9 +12,9 @@ namespace pelorin {
 void ApplyUnitCaptions(LogPage &page, UnitSystem units)
 {
     const QString word = PressureWord(units);
-    page.lblData[4]->setText(word + QStringLiteral(" In"));
-    page.txtBData[PressureIn]->setAccessibleName(word + QStringLiteral(" In"));
-    page.txtBData[PressureOut]->setAccessibleName(word + QStringLiteral(" Out"));
+    page.lblData[4]->setText(word + QCoreApplication::translate("LogPage", " In"));
+    page.txtBData[PressureIn]->setAccessibleName(word + QCoreApplication::translate("LogPage", " In"));
+    page.txtBData[PressureOut]->setAccessibleName(word + QCoreApplication::translate("LogPage", " Out"));
 }
 
 } // namespace pelorin
