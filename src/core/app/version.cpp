@@ -11,7 +11,10 @@ QString VersionNumber() { return ShortVersion() + u'.' + QString::number(build::
 
 QString VersionLine() { return QCoreApplication::translate("Version", "Version ") + VersionNumber(); }
 
-QString CopyrightLine() { return QStringLiteral("Copyright (C) %1 the Pelorin developers").arg(build::CopyrightYear); }
+QString CopyrightLine()
+{
+    return QCoreApplication::translate("Version", "Copyright (C) %1 the Pelorin developers").arg(build::CopyrightYear);
+}
 
 QString LicenceId() { return QStringLiteral("GPL-3.0-or-later"); }
 

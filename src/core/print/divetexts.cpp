@@ -6,6 +6,30 @@
 
 namespace pelorin {
 
+const DiveLabelWords &LabelWords()
+{
+    static const DiveLabelWords words{
+        QCoreApplication::translate("DiveTexts", "Dive:"),
+        QCoreApplication::translate("DiveTexts", "Date:"),
+        QCoreApplication::translate("DiveTexts", "Time In:"),
+        QCoreApplication::translate("DiveTexts", "Time Out:"),
+        QCoreApplication::translate("DiveTexts", " In:"),
+        QCoreApplication::translate("DiveTexts", " Out:"),
+        QCoreApplication::translate("DiveTexts", "Tank Sz.:"),
+        QCoreApplication::translate("DiveTexts", "Bottom Time:"),
+        QCoreApplication::translate("DiveTexts", "Max. Depth:"),
+        QCoreApplication::translate("DiveTexts", "Wt.:"),
+        QCoreApplication::translate("DiveTexts", "Temp - Air:"),
+        QCoreApplication::translate("DiveTexts", ", Surface:"),
+        QCoreApplication::translate("DiveTexts", ", Bottom:"),
+        QCoreApplication::translate("DiveTexts", "Visibility:"),
+        QCoreApplication::translate("DiveTexts", "Total Time:"),
+        QCoreApplication::translate("DiveTexts", "Avg. Time:"),
+        QCoreApplication::translate("DiveTexts", "Avg. Depth:"),
+    };
+    return words;
+}
+
 namespace {
 
 // A list position outside its list names the first entry; an empty list names nothing.

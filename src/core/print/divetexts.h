@@ -99,6 +99,14 @@ inline QLatin1String DecimalDigits(qint64 n, char (&buffer)[24])
     return QLatin1String(p, end - p);
 }
 
+// The words of the labelled numbers ("Dive:", "Tank Sz.:" ...) in the language of the windows,
+// looked up once, at the first dive written (the translation is installed by then).
+struct DiveLabelWords {
+    QString dive, date, timeIn, timeOut, in, out, tankSize, bottomTime, maxDepth, weight, tempAir, surface, bottom,
+        visibility, totalTime, avgTime, avgDepth;
+};
+const DiveLabelWords &LabelWords();
+
 // Writes text `which` of dive k, with the totals of dives 1..k, to `out`, which takes ASCII
 // (add(const char *), add(char)), texts (add(QStringView)) and digits (add(QLatin1String)). The one place
 // these texts are made: MakeDiveTexts builds strings with it, the exports write with it directly.
@@ -121,57 +129,57 @@ template <typename Out> void WriteDiveLabel(Out &out, DiveLabel which, const App
             out.add('0');
         number(n);
     };
-    // A template on the literal, so that its length is known where the writer needs it.
-    const auto labelled = [&]<std::size_t N>(const char(&label)[N], qint64 n) {
-        out.add(label);
+    const DiveLabelWords &words = LabelWords();
+    const auto labelled = [&](const QString &label, qint64 n) {
+        out.add(QStringView(label));
         signedNumber(n);
     };
     switch (which) {
     case DiveLabel::DiveNumber:
-        return labelled("Dive:", state.DiveNumber(k));
+        return labelled(words.dive, state.DiveNumber(k));
     case DiveLabel::Date:
-        out.add("Date:");
+        out.add(QStringView(words.date));
         number(a[Month]);
         out.add('/');
         number(a[Day]);
         out.add('/');
         return number(a[Year]);
     case DiveLabel::TimeIn:
-        out.add("Time In:");
+        out.add(QStringView(words.timeIn));
         number(a[EntryHour]);
         out.add(':');
         return twoDigits(a[EntryMinute]);
     case DiveLabel::TimeOut:
-        out.add("Time Out:");
+        out.add(QStringView(words.timeOut));
         number(a[ExitHour]);
         out.add(':');
         return twoDigits(a[ExitMinute]);
     case DiveLabel::PsiIn:
         out.add(QStringView(PressureWord(state.Units)));
-        return labelled(" In:", b[PressureIn]);
+        return labelled(words.in, b[PressureIn]);
     case DiveLabel::PsiOut:
         out.add(QStringView(PressureWord(state.Units)));
-        return labelled(" Out:", b[PressureOut]);
+        return labelled(words.out, b[PressureOut]);
     case DiveLabel::TankSize:
-        return labelled("Tank Sz.:", b[TankSize]);
+        return labelled(words.tankSize, b[TankSize]);
     case DiveLabel::BottomTime:
-        return labelled("Bottom Time:", b[BottomTime]);
+        return labelled(words.bottomTime, b[BottomTime]);
     case DiveLabel::MaxDepth:
-        return labelled("Max. Depth:", b[MaxDepth]);
+        return labelled(words.maxDepth, b[MaxDepth]);
     case DiveLabel::Weight:
-        return labelled("Wt.:", b[Weight]);
+        return labelled(words.weight, b[Weight]);
     case DiveLabel::Temperature:
-        labelled("Temp - Air:", b[AirTemp]);
-        labelled(", Surface:", b[SurfaceTemp]);
-        return labelled(", Bottom:", b[BottomTemp]);
+        labelled(words.tempAir, b[AirTemp]);
+        labelled(words.surface, b[SurfaceTemp]);
+        return labelled(words.bottom, b[BottomTemp]);
     case DiveLabel::Visibility:
-        return labelled("Visibility:", b[Visibility]);
+        return labelled(words.visibility, b[Visibility]);
     case DiveLabel::TotalTime:
-        return labelled("Total Time:", totals.BottomTime);
+        return labelled(words.totalTime, totals.BottomTime);
     case DiveLabel::AvgTime:
-        return labelled("Avg. Time:", FloorDivide(totals.BottomTime, k));
+        return labelled(words.avgTime, FloorDivide(totals.BottomTime, k));
     case DiveLabel::AvgDepth:
-        return labelled("Avg. Depth:", FloorDivide(totals.MaxDepth, k));
+        return labelled(words.avgDepth, FloorDivide(totals.MaxDepth, k));
     }
 }
 

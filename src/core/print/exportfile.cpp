@@ -4,6 +4,7 @@
 #include "core/storage/filesetsave.h"
 #include "core/storage/textcodec.h"
 
+#include <QCoreApplication>
 #include <bit>
 
 #if defined(__SSE2__)
@@ -45,7 +46,7 @@ qsizetype nextEscaped(QStringView text, qsizetype from)
 
 } // namespace
 
-QString CreditLine() { return QStringLiteral("Written by the Pelorin developers"); }
+QString CreditLine() { return QCoreApplication::translate("ExportFile", "Written by the Pelorin developers"); }
 
 ExportWriter::ExportWriter(FileReplacement &file, qsizetype pieceBytes) : m_file(&file) { resize(pieceBytes); }
 

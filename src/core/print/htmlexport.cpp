@@ -4,6 +4,8 @@
 #include "core/print/divetexts.h"
 #include "core/print/exportfile.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace pelorin {
@@ -122,7 +124,8 @@ void WriteHtmlExport(ExportWriter &out, const AppState &state, const QList<int> 
     out.line("<html>");
     out.line("<head>");
     out.line("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
-    out.add("<title> Dive Log of ");
+    out.add("<title> ");
+    out.addEscaped(QCoreApplication::translate("HtmlExport", "Dive Log of "));
     out.addEscaped(state.DiverName);
     out.line("</title>");
     out.line("</head>");
@@ -135,9 +138,14 @@ void WriteHtmlExport(ExportWriter &out, const AppState &state, const QList<int> 
         writeHtmlDive(out, state, k, totals.at(k), withComments);
     out.line("</center>");
     if (webPage.isEmpty()) {
-        out.line("<code>Created by Pelorin<br>");
+        out.add("<code>");
+        out.addEscaped(QCoreApplication::translate("HtmlExport", "Created by Pelorin"));
+        out.line("<br>");
     } else {
-        out.add("<code>Created by <a href=\"");
+        out.add("<code>");
+        // Followed by the product's name as a link.
+        out.addEscaped(QCoreApplication::translate("HtmlExport", "Created by "));
+        out.add("<a href=\"");
         out.addEscaped(webPage);
         out.line("\">Pelorin</a><br>");
     }

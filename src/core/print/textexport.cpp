@@ -4,21 +4,27 @@
 #include "core/print/divetexts.h"
 #include "core/print/exportfile.h"
 
+#include <QCoreApplication>
+
 namespace pelorin {
 
 namespace {
 
-const char *ratingText(qint16 rating)
+// Looked up once per export run rather than once per dive.
+const QString &ratingText(qint16 rating)
 {
+    static const QString texts[4] = {QString(), QCoreApplication::translate("TextExport", "[Poor Dive]"),
+                                     QCoreApplication::translate("TextExport", "[Average Dive]"),
+                                     QCoreApplication::translate("TextExport", "[Good Dive]")};
     switch (rating) {
     case RatingPoor:
-        return "[Poor Dive]";
+        return texts[1];
     case RatingAverage:
-        return "[Average Dive]";
+        return texts[2];
     case RatingGood:
-        return "[Good Dive]";
+        return texts[3];
     default:
-        return "";
+        return texts[0];
     }
 }
 
@@ -54,10 +60,10 @@ void writeTextDive(ExportWriter &out, const AppState &state, int k, DiveTotals t
 void WriteTextExport(ExportWriter &out, const AppState &state, const QList<int> &dives, bool withComments)
 {
     const QList<DiveTotals> totals = DiveTotalsTable(state);
-    out.line("Dive Log of ", state.DiverName);
+    out.line(QCoreApplication::translate("TextExport", "Dive Log of "), state.DiverName);
     for (int k : dives)
         writeTextDive(out, state, k, totals.at(k), withComments);
-    out.line("Created by Pelorin");
+    out.line(QCoreApplication::translate("TextExport", "Created by Pelorin"));
     out.line(CreditLine());
 }
 
