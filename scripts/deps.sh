@@ -5,8 +5,11 @@ set -euo pipefail
 
 # Qt Charts draws the statistics window's charts; its CMake package needs Qt's OpenGL module
 # (libqt6opengl6-dev), although Pelorin draws no chart with OpenGL.
+# The translations: lupdate and lrelease come with qt6-l10n-tools, CMake's Qt6LinguistTools package
+# with qt6-tools-dev; Qt's own German texts (dialog buttons, file and print dialogs) with
+# qt6-translations-l10n.
 packages=(qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins cmake g++ ninja-build
-          fonts-dejavu-core libbenchmark-dev poppler-utils)
+          fonts-dejavu-core libbenchmark-dev poppler-utils qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 for group in "$@"; do
   case "$group" in
     --with-x)

@@ -469,6 +469,81 @@ Try &apos;%1 --help&apos; for the options.
         <source>Surge</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Dive:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time In:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Out:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> In:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Out:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tank Sz.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Depth:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wt.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temp - Air:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, Surface:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, Bottom:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visibility:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avg. Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avg. Depth:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportFile</name>
+    <message>
+        <source>Written by the Pelorin developers</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExportPictures</name>
@@ -643,6 +718,21 @@ Try &apos;%1 --help&apos; for the options.
     <name>FrmStatistics</name>
     <message>
         <source> px</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HtmlExport</name>
+    <message>
+        <source>Dive Log of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created by Pelorin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created by </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2043,6 +2133,29 @@ Keep Both keeps each of them whole under a new name (NAME.conflict-DATE) and sav
     </message>
 </context>
 <context>
+    <name>TextExport</name>
+    <message>
+        <source>[Poor Dive]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Average Dive]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Good Dive]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dive Log of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created by Pelorin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UddfImport</name>
     <message>
         <source>the file&apos;s dive number</source>
@@ -2250,6 +2363,10 @@ Keep Both keeps each of them whole under a new name (NAME.conflict-DATE) and sav
     <name>Version</name>
     <message>
         <source>Version </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright (C) %1 the Pelorin developers</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
