@@ -57,7 +57,7 @@ FormLog::FormLog(AppState &state, SettingsStore &settings, const DataFolder &fol
                  QWidget *parent)
     : QMainWindow(parent), m_state(state), m_settings(settings), m_folder(folder), m_services(services)
 {
-    setObjectName(tr("FormLog"));
+    setObjectName(QStringLiteral("FormLog"));
     setWindowIcon(AppIcon());
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     m_ui.build(this);
