@@ -1386,6 +1386,11 @@ Beide enthalten %3.  Um stattdessen das ältere Logbuch zu behalten, schließen 
         <source> Out</source>
         <translation> Ende</translation>
     </message>
+    <message>
+        <source>Exit</source>
+        <comment>the button that ends the program</comment>
+        <translation>Beenden</translation>
+    </message>
 </context>
 <context>
     <name>PrintLayout</name>
