@@ -611,6 +611,10 @@ Mit &apos;%1 --help&apos; werden die Optionen angezeigt.
         <translation>pelorin: der Export enthält, was gelesen werden konnte.
 </translation>
     </message>
+    <message>
+        <source>read</source>
+        <translation>gelesen</translation>
+    </message>
 </context>
 <context>
     <name>FormLog</name>
@@ -2574,6 +2578,14 @@ Den Import fortsetzen?</translation>
         <source>WARNING!</source>
         <translation>WARNUNG!</translation>
     </message>
+    <message>
+        <source>typed</source>
+        <translation>eingegeben</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>gelesen</translation>
+    </message>
 </context>
 <context>
     <name>pelorin::FrmAbout</name>
@@ -3056,7 +3068,7 @@ Die Datei wird vollständig als %1.bak (oder nächstes freies %1.bak.N) aufbewah
     </message>
     <message>
         <source>The numbers of this log are in %1 units. Convert them into %2 units, or only relabel them because they were typed in %2 units all along?</source>
-        <translation>Die Zahlen dieses Logbuchs sind in %1 Einheiten. Sollen sie in %2 Einheiten umgerechnet werden, oder nur neu beschriftet, weil sie von Anfang an in %2 Einheiten eingetragen wurden?</translation>
+        <translation>Die Einheiten dieses Logbuchs sind %1. Sollen seine Zahlen in %2e Einheiten umgerechnet werden, oder nur neu beschriftet, weil sie von Anfang an in %2en Einheiten eingetragen wurden?</translation>
     </message>
     <message>
         <source>
@@ -3090,7 +3102,15 @@ Das Umrechnen kann diese nicht übernehmen:
     </message>
     <message>
         <source>%1 holds a number too large for %2 units. Nothing was converted and the units stay %3.</source>
-        <translation>%1 enthält eine Zahl, die für %2 Einheiten zu groß ist. Es wurde nichts umgerechnet, und die Einheiten bleiben %3.</translation>
+        <translation>%1 enthält eine Zahl, die für %2e Einheiten zu groß ist. Es wurde nichts umgerechnet, und die Einheiten bleiben %3.</translation>
+    </message>
+    <message>
+        <source>metric</source>
+        <translation>metrisch</translation>
+    </message>
+    <message>
+        <source>imperial</source>
+        <translation>angloamerikanisch</translation>
     </message>
 </context>
 <context>
@@ -3488,6 +3508,11 @@ Klicken listet sie im Ergebnisfenster</translation>
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <comment>at the size shown, or at the width and height given</comment>
+        <translation>oder</translation>
     </message>
 </context>
 <context>

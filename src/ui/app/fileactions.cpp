@@ -139,7 +139,8 @@ FileActionResult importUddf(const CommandLine &command, const DataFolder &folder
     // stores them with "?", so the diver knows even when the save does not end.
     if (!result.report.unstorable.isEmpty()) {
         const QString warning = QStringLiteral("pelorin: ")
-                                + UnstorableWarning(result.report.unstorable, QStringLiteral("read"));
+                                + UnstorableWarning(result.report.unstorable,
+                                                    QCoreApplication::translate("FileActions", "read"));
         std::fputs((err + warning + u'\n').toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
         err.clear();

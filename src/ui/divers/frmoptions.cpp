@@ -150,9 +150,8 @@ bool FrmOptions::ChangeUnits()
     if (chosen == m_state.Units)
         return true;
     if (HasMeasurements(m_state)) {
-        const QString from = m_state.Units == UnitSystem::Metric ? QStringLiteral("metric")
-                                                                 : QStringLiteral("imperial");
-        const QString to = chosen == UnitSystem::Metric ? QStringLiteral("metric") : QStringLiteral("imperial");
+        const QString from = m_state.Units == UnitSystem::Metric ? tr("metric") : tr("imperial");
+        const QString to = chosen == UnitSystem::Metric ? tr("metric") : tr("imperial");
         QString question = tr("The numbers of this log are in %1 units. Convert them into %2 units, or only "
                               "relabel them because they were typed in %2 units all along?")
                                .arg(from, to);

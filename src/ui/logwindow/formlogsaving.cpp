@@ -96,7 +96,7 @@ void FormLog::warnUnstorableTexts()
     const QStringList texts = UnstorableTexts(m_state, m_state.NumberOffset);
     if (texts.isEmpty())
         return;
-    m_services.messages.show(this, UnstorableWarning(texts, QStringLiteral("typed")), tr("Saving the log"),
+    m_services.messages.show(this, UnstorableWarning(texts, tr("typed")), tr("Saving the log"),
                              MessageStyle::Exclamation);
 }
 

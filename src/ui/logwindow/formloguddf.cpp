@@ -76,10 +76,9 @@ void FormLog::ImportUddf()
     const UddfImport result = m_document->ImportUddf(std::get<UddfFile>(read), [&](const UddfImport &r) {
         if (r.report.unstorable.isEmpty())
             return true;
-        cancelled = m_services.messages.show(this,
-                                             UnstorableWarning(r.report.unstorable, QStringLiteral("read"))
-                                                 + tr("\n\nContinue the import?"),
-                                             title, MessageStyle::ContinueOrCancel)
+        cancelled = m_services.messages.show(
+                        this, UnstorableWarning(r.report.unstorable, tr("read")) + tr("\n\nContinue the import?"),
+                        title, MessageStyle::ContinueOrCancel)
                     != MessageAnswer::Continue;
         return !cancelled;
     });

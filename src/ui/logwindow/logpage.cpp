@@ -227,7 +227,9 @@ void LogPage::createFoot()
     cmdClear = named(new QPushButton(QCoreApplication::translate("LogPage", "Clear")), QStringLiteral("cmdClear"));
     cmdPrint = named(new QPushButton(QCoreApplication::translate("LogPage", "Print")), QStringLiteral("cmdPrint"));
     cmdChart = named(new QPushButton(QCoreApplication::translate("LogPage", "Charting")), QStringLiteral("cmdChart"));
-    cmdClose = named(new QPushButton(QCoreApplication::translate("LogPage", "Exit", "the button that ends the program")), QStringLiteral("cmdClose"));
+    cmdClose = named(
+        new QPushButton(QCoreApplication::translate("LogPage", "Exit", "the button that ends the program")),
+        QStringLiteral("cmdClose"));
 }
 
 void LogPage::setCaptionBuddies()

@@ -182,7 +182,7 @@ FrmStatistics::FrmStatistics(AppState &state, UiServices &services, StatisticsHo
     choice->addWidget(m_optAllDives);
     choice->addWidget(m_optResults);
     choice->addStretch();
-    auto *size = new QLabel(QStringLiteral("or"), this);
+    auto *size = new QLabel(tr("or", "at the size shown, or at the width and height given"), this);
     auto *by = new QLabel(QStringLiteral("x"), this);
     auto *commands = new QHBoxLayout;
     commands->addWidget(m_cmdSave);
