@@ -617,126 +617,6 @@ Mit &apos;%1 --help&apos; werden die Optionen angezeigt.
     </message>
 </context>
 <context>
-    <name>FormLog</name>
-    <message>
-        <source>The log could not be saved: the file %1 could not be written (%2).</source>
-        <translation>Das Logbuch konnte nicht gespeichert werden: die Datei %1 konnte nicht geschrieben werden (%2).</translation>
-    </message>
-    <message>
-        <source>UDDF Files (*.uddf)</source>
-        <translation>UDDF-Dateien (*.uddf)</translation>
-    </message>
-</context>
-<context>
-    <name>FrmChart</name>
-    <message>
-        <source>Tank Size</source>
-        <translation>Flaschengröße</translation>
-    </message>
-    <message>
-        <source>Bottom Time</source>
-        <translation>Grundzeit</translation>
-    </message>
-    <message>
-        <source>Maximum Depth</source>
-        <translation>Maximaltiefe</translation>
-    </message>
-    <message>
-        <source>month</source>
-        <translation>Monat</translation>
-    </message>
-    <message>
-        <source>day</source>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>year</source>
-        <translation>Jahr</translation>
-    </message>
-</context>
-<context>
-    <name>FrmLocation</name>
-    <message>
-        <source>BMP Files (*.bmp)</source>
-        <translation>BMP-Dateien (*.bmp)</translation>
-    </message>
-    <message>
-        <source>Pictures (%1)</source>
-        <translation>Bilder (%1)</translation>
-    </message>
-</context>
-<context>
-    <name>FrmMulti</name>
-    <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
-    </message>
-</context>
-<context>
-    <name>FrmNewDiver</name>
-    <message>
-        <source>New</source>
-        <translation>Neu</translation>
-    </message>
-    <message>
-        <source>Sorry!</source>
-        <translation>Leider nicht!</translation>
-    </message>
-</context>
-<context>
-    <name>FrmPrint</name>
-    <message>
-        <source>Print</source>
-        <translation>Drucken</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Erstellen</translation>
-    </message>
-    <message>
-        <source>Print Preview</source>
-        <translation>Vorschau</translation>
-    </message>
-    <message>
-        <source>Close Preview</source>
-        <translation>Vorschau schließen</translation>
-    </message>
-    <message>
-        <source>at least </source>
-        <translation>mindestens </translation>
-    </message>
-</context>
-<context>
-    <name>FrmProfile</name>
-    <message>
-        <source>Surface Interval</source>
-        <translation>Oberflächenpause</translation>
-    </message>
-    <message>
-        <source>Pressure Group: before the dive</source>
-        <translation>Wiederholungsgruppe: vor dem Tauchgang</translation>
-    </message>
-    <message>
-        <source>RNT</source>
-        <translation>RNT</translation>
-    </message>
-    <message>
-        <source>TBT</source>
-        <translation>TBT</translation>
-    </message>
-    <message>
-        <source>Pressure Group: after the dive</source>
-        <translation>Wiederholungsgruppe: nach dem Tauchgang</translation>
-    </message>
-</context>
-<context>
-    <name>FrmStatistics</name>
-    <message>
-        <source> px</source>
-        <translation> px</translation>
-    </message>
-</context>
-<context>
     <name>HtmlExport</name>
     <message>
         <source>Dive Log of </source>
@@ -859,53 +739,6 @@ Mit &apos;%1 --help&apos; werden die Optionen angezeigt.
     <message>
         <source>Pelorin cannot use the data folder %1: its lock file %2 cannot be written.  Check that the folder exists and that you may write to it.</source>
         <translation>Pelorin kann den Datenordner %1 nicht nutzen: seine Sperrdatei %2 kann nicht geschrieben werden.  Prüfen Sie, ob der Ordner existiert und ob Sie darin schreiben dürfen.</translation>
-    </message>
-</context>
-<context>
-    <name>ListEditorWindow</name>
-    <message>
-        <source>Error!</source>
-        <translation>Fehler!</translation>
-    </message>
-    <message>
-        <source>You must have at least one entry in this list</source>
-        <translation>Diese Liste muss mindestens einen Eintrag haben</translation>
-    </message>
-    <message>
-        <source>This list is full: it can hold at most %1 entries.</source>
-        <translation>Diese Liste ist voll: sie fasst höchstens %1 Einträge.</translation>
-    </message>
-    <message>
-        <source>Dive Locations</source>
-        <translation>Tauchplätze</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>Tauchplatz</translation>
-    </message>
-    <message>
-        <source>Dive Buddies</source>
-        <translation>Tauchpartner</translation>
-    </message>
-    <message>
-        <source>Buddy</source>
-        <translation>Tauchpartner</translation>
-    </message>
-    <message>
-        <source>Gear Records</source>
-        <translation>Ausrüstung</translation>
-    </message>
-    <message>
-        <source>Gear record</source>
-        <translation>Ausrüstungseintrag</translation>
-    </message>
-    <message>
-        <source>Dive Types</source>
-        <translation>Tauchgangsarten</translation>
-    </message>
-    <message>
-        <source>Dive type</source>
-        <translation>Tauchgangsart</translation>
     </message>
 </context>
 <context>
@@ -2586,6 +2419,14 @@ Den Import fortsetzen?</translation>
         <source>read</source>
         <translation>gelesen</translation>
     </message>
+    <message>
+        <source>The log could not be saved: the file %1 could not be written (%2).</source>
+        <translation>Das Logbuch konnte nicht gespeichert werden: die Datei %1 konnte nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>UDDF Files (*.uddf)</source>
+        <translation>UDDF-Dateien (*.uddf)</translation>
+    </message>
 </context>
 <context>
     <name>pelorin::FrmAbout</name>
@@ -2768,6 +2609,30 @@ Den Import fortsetzen?</translation>
         <source>Search comments for</source>
         <translation>Bemerkungen durchsuchen nach</translation>
     </message>
+    <message>
+        <source>Tank Size</source>
+        <translation>Flaschengröße</translation>
+    </message>
+    <message>
+        <source>Bottom Time</source>
+        <translation>Grundzeit</translation>
+    </message>
+    <message>
+        <source>Maximum Depth</source>
+        <translation>Maximaltiefe</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>Jahr</translation>
+    </message>
 </context>
 <context>
     <name>pelorin::FrmDiveList</name>
@@ -2837,6 +2702,14 @@ Den Import fortsetzen?</translation>
     <message>
         <source>Open Location Picture or Map</source>
         <translation>Bild oder Karte des Tauchplatzes öffnen</translation>
+    </message>
+    <message>
+        <source>BMP Files (*.bmp)</source>
+        <translation>BMP-Dateien (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Bilder (%1)</translation>
     </message>
 </context>
 <context>
@@ -2921,6 +2794,10 @@ Die Datei wird vollständig als %1.bak (oder nächstes freies %1.bak.N) aufbewah
 
 %1: %2</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
 </context>
 <context>
     <name>pelorin::FrmNewDiver</name>
@@ -2987,6 +2864,14 @@ Die Datei wird vollständig als %1.bak (oder nächstes freies %1.bak.N) aufbewah
     <message>
         <source>The list of divers is full: it can hold at most %1 divers.</source>
         <translation>Die Liste der Taucher ist voll: sie fasst höchstens %1 Taucher.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Sorry!</source>
+        <translation>Leider nicht!</translation>
     </message>
 </context>
 <context>
@@ -3243,6 +3128,26 @@ Das Umrechnen kann diese nicht übernehmen:
         <source>Could not write </source>
         <translation>Nicht schreibbar: </translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Close Preview</source>
+        <translation>Vorschau schließen</translation>
+    </message>
+    <message>
+        <source>at least </source>
+        <translation>mindestens </translation>
+    </message>
 </context>
 <context>
     <name>pelorin::FrmProfile</name>
@@ -3305,6 +3210,22 @@ Das Umrechnen kann diese nicht übernehmen:
     <message>
         <source>Sorry</source>
         <translation>Leider nicht</translation>
+    </message>
+    <message>
+        <source>Pressure Group: before the dive</source>
+        <translation>Wiederholungsgruppe: vor dem Tauchgang</translation>
+    </message>
+    <message>
+        <source>RNT</source>
+        <translation>RNT</translation>
+    </message>
+    <message>
+        <source>TBT</source>
+        <translation>TBT</translation>
+    </message>
+    <message>
+        <source>Pressure Group: after the dive</source>
+        <translation>Wiederholungsgruppe: nach dem Tauchgang</translation>
     </message>
 </context>
 <context>
@@ -3514,6 +3435,10 @@ Klicken listet sie im Ergebnisfenster</translation>
         <comment>at the size shown, or at the width and height given</comment>
         <translation>oder</translation>
     </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
 </context>
 <context>
     <name>pelorin::HelpWindow</name>
@@ -3563,6 +3488,50 @@ Klicken listet sie im Ergebnisfenster</translation>
     <message>
         <source>Nothing was deleted: this list is shared with another diver, whose dive file %1 cannot follow the change (%2)</source>
         <translation>Es wurde nichts gelöscht: diese Liste wird mit einem anderen Taucher geteilt, dessen Tauchgangsdatei %1 der Änderung nicht folgen kann (%2)</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>You must have at least one entry in this list</source>
+        <translation>Diese Liste muss mindestens einen Eintrag haben</translation>
+    </message>
+    <message>
+        <source>This list is full: it can hold at most %1 entries.</source>
+        <translation>Diese Liste ist voll: sie fasst höchstens %1 Einträge.</translation>
+    </message>
+    <message>
+        <source>Dive Locations</source>
+        <translation>Tauchplätze</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Tauchplatz</translation>
+    </message>
+    <message>
+        <source>Dive Buddies</source>
+        <translation>Tauchpartner</translation>
+    </message>
+    <message>
+        <source>Buddy</source>
+        <translation>Tauchpartner</translation>
+    </message>
+    <message>
+        <source>Gear Records</source>
+        <translation>Ausrüstung</translation>
+    </message>
+    <message>
+        <source>Gear record</source>
+        <translation>Ausrüstungseintrag</translation>
+    </message>
+    <message>
+        <source>Dive Types</source>
+        <translation>Tauchgangsarten</translation>
+    </message>
+    <message>
+        <source>Dive type</source>
+        <translation>Tauchgangsart</translation>
     </message>
 </context>
 <context>

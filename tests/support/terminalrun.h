@@ -19,13 +19,18 @@ struct TerminalRun {
     QString err;
 };
 
-// `inChild` runs in the child just before the program starts (a resource limit, say).
+// `inChild` runs in the child just before the program starts (a resource limit, say); `language`,
+// when given, is the desktop's language (LANGUAGE), otherwise the program speaks English.
 inline TerminalRun RunInTerminal(const QString &program, const QString &home, const QStringList &arguments,
-                                 const std::function<void()> &inChild = {})
+                                 const std::function<void()> &inChild = {}, const QString &language = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        env.remove(QString::fromLatin1(name));
+    if (!language.isEmpty())
+        env.insert(QStringLiteral("LANGUAGE"), language);
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(home).filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), QDir(home).filePath(QStringLiteral("data")));

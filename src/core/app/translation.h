@@ -29,4 +29,18 @@ private:
     QLocale::Language m_language = QLocale::English;
 };
 
+// What `make` returns, kept while the language of QLocale() stays the same: for translated texts
+// looked up at every dive of an export. Each lambda keeps its own copy, per thread. The language
+// changes only in tests that build a window in English and then in German.
+template <typename Make> const auto &PerLanguage(Make make)
+{
+    thread_local QLocale::Language language = QLocale::AnyLanguage;
+    thread_local decltype(make()) value;
+    if (const QLocale::Language now = QLocale().language(); now != language) {
+        value = make();
+        language = now;
+    }
+    return value;
+}
+
 } // namespace pelorin

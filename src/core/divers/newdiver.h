@@ -11,7 +11,7 @@ namespace pelorin {
 struct AppState;
 
 // The first entry of each list box of the New Diver window: a file of the diver's own.
-inline constexpr const char *NewListEntry = QT_TRANSLATE_NOOP("FrmNewDiver", "New");
+inline constexpr const char *NewListEntry = QT_TRANSLATE_NOOP("pelorin::FrmNewDiver", "New");
 
 // The most divers the divers file can count.
 inline constexpr int MaxDivers = 32767;

@@ -1,5 +1,7 @@
 #include "core/print/divetexts.h"
 
+#include "core/app/translation.h"
+
 #include "core/logbook/numbers.h"
 #include "core/units/units.h"
 #include <QCoreApplication>
@@ -8,26 +10,27 @@ namespace pelorin {
 
 const DiveLabelWords &LabelWords()
 {
-    static const DiveLabelWords words{
-        QCoreApplication::translate("DiveTexts", "Dive:"),
-        QCoreApplication::translate("DiveTexts", "Date:"),
-        QCoreApplication::translate("DiveTexts", "Time In:"),
-        QCoreApplication::translate("DiveTexts", "Time Out:"),
-        QCoreApplication::translate("DiveTexts", " In:"),
-        QCoreApplication::translate("DiveTexts", " Out:"),
-        QCoreApplication::translate("DiveTexts", "Tank Sz.:"),
-        QCoreApplication::translate("DiveTexts", "Bottom Time:"),
-        QCoreApplication::translate("DiveTexts", "Max. Depth:"),
-        QCoreApplication::translate("DiveTexts", "Wt.:"),
-        QCoreApplication::translate("DiveTexts", "Temp - Air:"),
-        QCoreApplication::translate("DiveTexts", ", Surface:"),
-        QCoreApplication::translate("DiveTexts", ", Bottom:"),
-        QCoreApplication::translate("DiveTexts", "Visibility:"),
-        QCoreApplication::translate("DiveTexts", "Total Time:"),
-        QCoreApplication::translate("DiveTexts", "Avg. Time:"),
-        QCoreApplication::translate("DiveTexts", "Avg. Depth:"),
-    };
-    return words;
+    return PerLanguage([] {
+        return DiveLabelWords{
+            QCoreApplication::translate("DiveTexts", "Dive:"),
+            QCoreApplication::translate("DiveTexts", "Date:"),
+            QCoreApplication::translate("DiveTexts", "Time In:"),
+            QCoreApplication::translate("DiveTexts", "Time Out:"),
+            QCoreApplication::translate("DiveTexts", " In:"),
+            QCoreApplication::translate("DiveTexts", " Out:"),
+            QCoreApplication::translate("DiveTexts", "Tank Sz.:"),
+            QCoreApplication::translate("DiveTexts", "Bottom Time:"),
+            QCoreApplication::translate("DiveTexts", "Max. Depth:"),
+            QCoreApplication::translate("DiveTexts", "Wt.:"),
+            QCoreApplication::translate("DiveTexts", "Temp - Air:"),
+            QCoreApplication::translate("DiveTexts", ", Surface:"),
+            QCoreApplication::translate("DiveTexts", ", Bottom:"),
+            QCoreApplication::translate("DiveTexts", "Visibility:"),
+            QCoreApplication::translate("DiveTexts", "Total Time:"),
+            QCoreApplication::translate("DiveTexts", "Avg. Time:"),
+            QCoreApplication::translate("DiveTexts", "Avg. Depth:"),
+        };
+    });
 }
 
 namespace {
@@ -94,28 +97,32 @@ QList<DiveTotals> DiveTotalsTable(const DiverLog &log)
     return table;
 }
 
+namespace {
+
+// In EData order.
+const char *const ConditionWords[EDataCount] = {
+    QT_TRANSLATE_NOOP("DiveTexts", "Freshwater"), QT_TRANSLATE_NOOP("DiveTexts", "Saltwater"),
+    QT_TRANSLATE_NOOP("DiveTexts", "Boat"),       QT_TRANSLATE_NOOP("DiveTexts", "Shore"),
+    QT_TRANSLATE_NOOP("DiveTexts", "Waves"),      QT_TRANSLATE_NOOP("DiveTexts", "Current"),
+    QT_TRANSLATE_NOOP("DiveTexts", "Surf"),       QT_TRANSLATE_NOOP("DiveTexts", "Surge")};
+
+} // namespace
+
 QString ConditionName(int slot)
 {
-    switch (slot) {
-    case Freshwater:
-        return QCoreApplication::translate("DiveTexts", "Freshwater");
-    case Saltwater:
-        return QCoreApplication::translate("DiveTexts", "Saltwater");
-    case Boat:
-        return QCoreApplication::translate("DiveTexts", "Boat");
-    case Shore:
-        return QCoreApplication::translate("DiveTexts", "Shore");
-    case Waves:
-        return QCoreApplication::translate("DiveTexts", "Waves");
-    case Current:
-        return QCoreApplication::translate("DiveTexts", "Current");
-    case Surf:
-        return QCoreApplication::translate("DiveTexts", "Surf");
-    case Surge:
-        return QCoreApplication::translate("DiveTexts", "Surge");
-    default:
-        return {};
-    }
+    return slot >= 0 && slot < EDataCount ? QLatin1String(ConditionWords[slot]) : QString();
+}
+
+QString ConditionCaption(int slot)
+{
+    // Looked up once: the exports ask for them at every dive.
+    const std::array<QString, EDataCount> &captions = PerLanguage([] {
+        std::array<QString, EDataCount> all;
+        for (int i = 0; i < EDataCount; ++i)
+            all[i] = QCoreApplication::translate("DiveTexts", ConditionWords[i]);
+        return all;
+    });
+    return slot >= 0 && slot < EDataCount ? captions[slot] : QString();
 }
 
 QString SignedNumber(qint64 n)

@@ -195,8 +195,11 @@ DiveTexts MakeDiveTexts(const AppState &state, int k, DiveTotals totals);
 // The condition flags in the order every output lists them (Surge before Surf).
 inline constexpr std::array<int, EDataCount> ConditionOrder{Freshwater, Saltwater, Boat,  Shore,
                                                             Waves,      Current,   Surge, Surf};
-// "Freshwater", "Saltwater", "Boat", "Shore", "Waves", "Current", "Surf" or "Surge" for an EData slot.
+// "Freshwater", "Saltwater", "Boat", "Shore", "Waves", "Current", "Surf" or "Surge" for an EData slot:
+// the word files and the CSV header use, in English whatever the language.
 QString ConditionName(int slot);
+// The same in the language of the windows, for what a person reads (printouts, text and web page).
+QString ConditionCaption(int slot);
 
 // " 45" for zero or positive numbers, "-2" for negative ones.
 QString SignedNumber(qint64 n);

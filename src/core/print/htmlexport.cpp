@@ -87,7 +87,7 @@ void writeHtmlDive(ExportWriter &out, const AppState &state, int k, DiveTotals t
     out.line("<td>");
     for (int slot : ConditionOrder) {
         image(out, dive.EData[slot] != 0 ? CheckedPicture : UncheckedPicture);
-        out.line(" ", ConditionName(slot), "<br>");
+        out.line(" ", ConditionCaption(slot), "<br>");
     }
     out.line("</table>");
     out.line("</table>");

@@ -69,7 +69,8 @@ void PrintDive(PagedDocument &doc, PrintDiveState &state, const AppState &log, i
     doc.TableBorderStyle(9);
     QString conditions = cr;
     for (int slot : ConditionOrder)
-        conditions += (dive.EData[slot] != 0 ? QStringLiteral("->") : QStringLiteral("   ")) + ConditionName(slot) + cr;
+        conditions += (dive.EData[slot] != 0 ? QStringLiteral("->") : QStringLiteral("   ")) + ConditionCaption(slot)
+                      + cr;
     const QString comments = withComments ? cr + dive.Comments + cr : blank;
     doc.DrawTable(tableOf({{CellAlign::Left, 8540}, {CellAlign::Left, 2210}}, {{comments, conditions}}));
 }

@@ -1,21 +1,26 @@
 #include "core/print/textexport.h"
 
+#include "core/app/translation.h"
 #include "core/print/divelinewriter.h"
 #include "core/print/divetexts.h"
 #include "core/print/exportfile.h"
 
 #include <QCoreApplication>
 
+#include <array>
+
 namespace pelorin {
 
 namespace {
 
-// Looked up once per export run rather than once per dive.
+// Looked up once per language rather than once per dive.
 const QString &ratingText(qint16 rating)
 {
-    static const QString texts[4] = {QString(), QCoreApplication::translate("TextExport", "[Poor Dive]"),
-                                     QCoreApplication::translate("TextExport", "[Average Dive]"),
-                                     QCoreApplication::translate("TextExport", "[Good Dive]")};
+    const std::array<QString, 4> &texts = PerLanguage([] {
+        return std::array<QString, 4>{QString(), QCoreApplication::translate("TextExport", "[Poor Dive]"),
+                                      QCoreApplication::translate("TextExport", "[Average Dive]"),
+                                      QCoreApplication::translate("TextExport", "[Good Dive]")};
+    });
     switch (rating) {
     case RatingPoor:
         return texts[1];
@@ -46,7 +51,7 @@ void writeTextDive(ExportWriter &out, const AppState &state, int k, DiveTotals t
     w.line(" ");
     for (int slot : ConditionOrder) {
         if (dive.EData[slot] != 0)
-            w.line(ConditionName(slot));
+            w.line(ConditionCaption(slot));
     }
     if (withComments) {
         out.addStored(dive.Comments, false);

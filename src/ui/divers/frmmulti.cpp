@@ -22,7 +22,7 @@ namespace pelorin {
 
 namespace {
 
-QString ErrorTitle() { return QCoreApplication::translate("FrmMulti", "Error"); }
+QString ErrorTitle() { return QCoreApplication::translate("pelorin::FrmMulti", "Error"); }
 
 } // namespace
 

@@ -21,7 +21,7 @@ namespace pelorin {
 
 namespace {
 
-QString SorryTitle() { return QCoreApplication::translate("FrmNewDiver", "Sorry!"); }
+QString SorryTitle() { return QCoreApplication::translate("pelorin::FrmNewDiver", "Sorry!"); }
 
 QComboBox *makeList(QWidget *parent, const char *objectName, const QString &accessibleName)
 {
@@ -88,7 +88,7 @@ FrmNewDiver::FrmNewDiver(AppState &state, UiServices &services, QWidget *parent,
     // Entry i of every list stands for diver i; entry 0 is a file of the diver's own.
     for (QComboBox *box : {cboLoc, cboType, cboBud, cboGear}) {
         box->clear();
-        box->addItem(tr(NewListEntry));
+        box->addItem(QCoreApplication::translate("pelorin::FrmNewDiver", NewListEntry));
         for (const DiverRecord &diver : m_state.Divers)
             box->addItem(diver.DiverName);
         box->setCurrentIndex(0);

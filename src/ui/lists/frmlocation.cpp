@@ -29,8 +29,8 @@ QStringList PictureFilters()
     for (const QByteArray &format : QImageReader::supportedImageFormats())
         patterns.insert(QStringLiteral("*.") + QString::fromLatin1(format).toLower());
     QStringList all(patterns.begin(), patterns.end());
-    return {QCoreApplication::translate("FrmLocation", "BMP Files (*.bmp)"),
-            QCoreApplication::translate("FrmLocation", "Pictures (%1)").arg(all.join(QLatin1Char(' ')))};
+    return {QCoreApplication::translate("pelorin::FrmLocation", "BMP Files (*.bmp)"),
+            QCoreApplication::translate("pelorin::FrmLocation", "Pictures (%1)").arg(all.join(QLatin1Char(' ')))};
 }
 
 } // namespace

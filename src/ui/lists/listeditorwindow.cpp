@@ -24,14 +24,15 @@ namespace pelorin {
 
 namespace {
 
-QString ErrorTitle() { return QCoreApplication::translate("ListEditorWindow", "Error!"); }
+QString ErrorTitle() { return QCoreApplication::translate("pelorin::ListEditorWindow", "Error!"); }
 QString LastEntryText()
 {
-    return QCoreApplication::translate("ListEditorWindow", "You must have at least one entry in this list");
+    return QCoreApplication::translate("pelorin::ListEditorWindow", "You must have at least one entry in this list");
 }
 QString ListFullText()
 {
-    return QCoreApplication::translate("ListEditorWindow", "This list is full: it can hold at most %1 entries.");
+    return QCoreApplication::translate("pelorin::ListEditorWindow",
+                                       "This list is full: it can hold at most %1 entries.");
 }
 
 // The window's caption and what a screen reader calls its name box, for each list.
@@ -44,17 +45,17 @@ ListNames NamesOf(int slot)
 {
     switch (slot) {
     case LocationSlot:
-        return {QCoreApplication::translate("ListEditorWindow", "Dive Locations"),
-                QCoreApplication::translate("ListEditorWindow", "Location")};
+        return {QCoreApplication::translate("pelorin::ListEditorWindow", "Dive Locations"),
+                QCoreApplication::translate("pelorin::ListEditorWindow", "Location")};
     case BuddySlot:
-        return {QCoreApplication::translate("ListEditorWindow", "Dive Buddies"),
-                QCoreApplication::translate("ListEditorWindow", "Buddy")};
+        return {QCoreApplication::translate("pelorin::ListEditorWindow", "Dive Buddies"),
+                QCoreApplication::translate("pelorin::ListEditorWindow", "Buddy")};
     case GearSlot:
-        return {QCoreApplication::translate("ListEditorWindow", "Gear Records"),
-                QCoreApplication::translate("ListEditorWindow", "Gear record")};
+        return {QCoreApplication::translate("pelorin::ListEditorWindow", "Gear Records"),
+                QCoreApplication::translate("pelorin::ListEditorWindow", "Gear record")};
     default:
-        return {QCoreApplication::translate("ListEditorWindow", "Dive Types"),
-                QCoreApplication::translate("ListEditorWindow", "Dive type")};
+        return {QCoreApplication::translate("pelorin::ListEditorWindow", "Dive Types"),
+                QCoreApplication::translate("pelorin::ListEditorWindow", "Dive type")};
     }
 }
 

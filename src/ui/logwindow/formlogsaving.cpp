@@ -23,7 +23,8 @@ namespace {
 
 QString saveFailureText(const StorageError &error)
 {
-    return QCoreApplication::translate("FormLog", "The log could not be saved: the file %1 could not be written (%2).")
+    return QCoreApplication::translate("pelorin::FormLog",
+                                       "The log could not be saved: the file %1 could not be written (%2).")
         .arg(error.file, error.reason);
 }
 

@@ -17,7 +17,7 @@ namespace pelorin {
 
 namespace {
 
-QStringList UddfFilters() { return {QCoreApplication::translate("FormLog", "UDDF Files (*.uddf)")}; }
+QStringList UddfFilters() { return {QCoreApplication::translate("pelorin::FormLog", "UDDF Files (*.uddf)")}; }
 
 } // namespace
 

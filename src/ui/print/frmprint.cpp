@@ -38,11 +38,11 @@ namespace pelorin {
 
 namespace {
 
-QString PrintCaption() { return QCoreApplication::translate("FrmPrint", "Print"); }
-QString CreateCaption() { return QCoreApplication::translate("FrmPrint", "Create"); }
-QString OpenPreviewCaption() { return QCoreApplication::translate("FrmPrint", "Print Preview"); }
-QString ClosePreviewCaption() { return QCoreApplication::translate("FrmPrint", "Close Preview"); }
-const QString WindowName = QCoreApplication::translate("FrmPrint", "Print");
+QString PrintCaption() { return QCoreApplication::translate("pelorin::FrmPrint", "Print"); }
+QString CreateCaption() { return QCoreApplication::translate("pelorin::FrmPrint", "Create"); }
+QString OpenPreviewCaption() { return QCoreApplication::translate("pelorin::FrmPrint", "Print Preview"); }
+QString ClosePreviewCaption() { return QCoreApplication::translate("pelorin::FrmPrint", "Close Preview"); }
+const QString WindowName = QCoreApplication::translate("pelorin::FrmPrint", "Print");
 
 // The previewing window may be resized; the narrow one keeps its size, so no fixed-size hint.
 constexpr Qt::WindowFlags PrintWindowFlags = FixedDialogFlags & ~Qt::MSWindowsFixedSizeDialogHint;
@@ -65,7 +65,7 @@ QString suggestedFolder()
 // The page count goes with the page number, as "at least" while the pages are still laid out.
 QString pageCountText(int count, bool exact)
 {
-    return (exact ? QString() : QCoreApplication::translate("FrmPrint", "at least ")) + Decimal(count);
+    return (exact ? QString() : QCoreApplication::translate("pelorin::FrmPrint", "at least ")) + Decimal(count);
 }
 
 // The hourglass while a document is built or a file written.

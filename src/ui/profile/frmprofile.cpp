@@ -10,6 +10,7 @@
 #include "ui/app/windowcolours.h"
 #include "ui/profile/profilecanvas.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -103,13 +104,14 @@ FrmProfile::FrmProfile(LogDocument &document, UiServices &services, QWidget *par
 
     // The worksheet rows, in the order of the dive table.
     static const char *const boxNames[ProfileBoxCount] = {
-        QT_TRANSLATE_NOOP("FrmProfile", "Surface Interval"),
-        QT_TRANSLATE_NOOP("FrmProfile", "Pressure Group: before the dive"), QT_TRANSLATE_NOOP("FrmProfile", "RNT"),
-        QT_TRANSLATE_NOOP("FrmProfile", "TBT"), QT_TRANSLATE_NOOP("FrmProfile", "Pressure Group: after the dive")};
+        QT_TRANSLATE_NOOP("pelorin::FrmProfile", "Surface Interval"),
+        QT_TRANSLATE_NOOP("pelorin::FrmProfile", "Pressure Group: before the dive"),
+        QT_TRANSLATE_NOOP("pelorin::FrmProfile", "RNT"), QT_TRANSLATE_NOOP("pelorin::FrmProfile", "TBT"),
+        QT_TRANSLATE_NOOP("pelorin::FrmProfile", "Pressure Group: after the dive")};
     for (int i = 0; i < ProfileBoxCount; ++i) {
         m_txtProf[i] = new QLineEdit(this);
         m_txtProf[i]->setObjectName(Indexed("txtProf", i));
-        m_txtProf[i]->setAccessibleName(tr(boxNames[i]));
+        m_txtProf[i]->setAccessibleName(QCoreApplication::translate("pelorin::FrmProfile", boxNames[i]));
         m_txtProf[i]->setFixedWidth(TwipsToPixelsX(m_txtProf[i], 975));
     }
     auto *sheet = new QGridLayout;

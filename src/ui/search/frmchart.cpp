@@ -27,14 +27,15 @@ namespace {
 
 std::array<QString, SearchRangeCount> RangeCaptions()
 {
-    return {QCoreApplication::translate("FrmChart", "Tank Size"),
-            QCoreApplication::translate("FrmChart", "Bottom Time"),
-            QCoreApplication::translate("FrmChart", "Maximum Depth")};
+    return {QCoreApplication::translate("pelorin::FrmChart", "Tank Size"),
+            QCoreApplication::translate("pelorin::FrmChart", "Bottom Time"),
+            QCoreApplication::translate("pelorin::FrmChart", "Maximum Depth")};
 }
 std::array<QString, DateBoxCount> DateParts()
 {
-    return {QCoreApplication::translate("FrmChart", "month"), QCoreApplication::translate("FrmChart", "day"),
-            QCoreApplication::translate("FrmChart", "year")};
+    return {QCoreApplication::translate("pelorin::FrmChart", "month"),
+            QCoreApplication::translate("pelorin::FrmChart", "day"),
+            QCoreApplication::translate("pelorin::FrmChart", "year")};
 }
 
 // chkData(3..5): the rating boxes, beside the ranges' chkData(0..2).
@@ -181,8 +182,8 @@ QWidget *FrmChart::MakeGeneralPage()
     auto *fraConds = Named(new QGroupBox(tr("Conditions"), page), QStringLiteral("fraConds"), tr("Conditions"));
     auto *conds = new QGridLayout(fraConds);
     for (int c = 0; c < EDataCount; ++c) {
-        m_chkEData[c] = Named(new QCheckBox(ConditionName(c), fraConds), Indexed("chkEData", c),
-                              tr("Condition: %1").arg(ConditionName(c)));
+        m_chkEData[c] = Named(new QCheckBox(ConditionCaption(c), fraConds), Indexed("chkEData", c),
+                              tr("Condition: %1").arg(ConditionCaption(c)));
         conds->addWidget(m_chkEData[c], c / 2, c % 2);
     }
 

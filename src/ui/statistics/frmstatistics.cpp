@@ -62,7 +62,7 @@ QSpinBox *makeSize(QWidget *parent, const char *objectName, const QString &spoke
     box->setAccessibleName(spoken);
     box->setRange(16, 8000);
     box->setValue(value);
-    box->setSuffix(QCoreApplication::translate("FrmStatistics", " px"));
+    box->setSuffix(QCoreApplication::translate("pelorin::FrmStatistics", " px"));
     return box;
 }
 

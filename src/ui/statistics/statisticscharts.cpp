@@ -1,5 +1,7 @@
 #include "ui/statistics/statisticscharts.h"
 
+#include "core/app/translation.h"
+
 #include "core/logbook/numbers.h"
 #include "core/logbook/totals.h"
 #include "core/statistics/summary.h"
@@ -61,17 +63,22 @@ constexpr Names ChartNames[ChartKindCount] = {
      QT_TRANSLATE_NOOP("StatisticsCharts", "Surface air consumption over time")},
 };
 
-// Built at the first chart, once the translation is installed.
 const QStringList &MonthNames()
 {
-    static const QStringList names{
-        QCoreApplication::translate("StatisticsCharts", "Jan"), QCoreApplication::translate("StatisticsCharts", "Feb"),
-        QCoreApplication::translate("StatisticsCharts", "Mar"), QCoreApplication::translate("StatisticsCharts", "Apr"),
-        QCoreApplication::translate("StatisticsCharts", "May"), QCoreApplication::translate("StatisticsCharts", "Jun"),
-        QCoreApplication::translate("StatisticsCharts", "Jul"), QCoreApplication::translate("StatisticsCharts", "Aug"),
-        QCoreApplication::translate("StatisticsCharts", "Sep"), QCoreApplication::translate("StatisticsCharts", "Oct"),
-        QCoreApplication::translate("StatisticsCharts", "Nov"), QCoreApplication::translate("StatisticsCharts", "Dec")};
-    return names;
+    return PerLanguage([] {
+        return QStringList{QCoreApplication::translate("StatisticsCharts", "Jan"),
+                           QCoreApplication::translate("StatisticsCharts", "Feb"),
+                           QCoreApplication::translate("StatisticsCharts", "Mar"),
+                           QCoreApplication::translate("StatisticsCharts", "Apr"),
+                           QCoreApplication::translate("StatisticsCharts", "May"),
+                           QCoreApplication::translate("StatisticsCharts", "Jun"),
+                           QCoreApplication::translate("StatisticsCharts", "Jul"),
+                           QCoreApplication::translate("StatisticsCharts", "Aug"),
+                           QCoreApplication::translate("StatisticsCharts", "Sep"),
+                           QCoreApplication::translate("StatisticsCharts", "Oct"),
+                           QCoreApplication::translate("StatisticsCharts", "Nov"),
+                           QCoreApplication::translate("StatisticsCharts", "Dec")};
+    });
 }
 
 constexpr int MarkerSize = 8;

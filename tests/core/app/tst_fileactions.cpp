@@ -40,6 +40,11 @@ class TstFileActions : public QObject {
         return test::RunInTerminal(QStringLiteral(PELORIN_PROGRAM), m_home.path(),
                                    QStringList{"--data-dir", m_data} + arguments, inChild);
     }
+    test::TerminalRun runInGerman(const QString &data, const QStringList &arguments)
+    {
+        return test::RunInTerminal(QStringLiteral(PELORIN_PROGRAM), m_home.path(),
+                                   QStringList{"--data-dir", data} + arguments, {}, QStringLiteral("de"));
+    }
 
 private slots:
     void init()
@@ -241,6 +246,39 @@ private slots:
         const test::TerminalRun refused = run({"--import-csv", notCsv.fileName()});
         QCOMPARE(refused.status, 1);
         QVERIFY2(refused.err.contains("Nothing was added."), qPrintable(refused.err));
+    }
+
+    // The desktop's language changes what a run says, never a byte of what it stores or exports.
+    void germanRunWritesTheSameBytes()
+    {
+        const QString german = m_home.filePath("data-german");
+        QDir().mkpath(german);
+        for (const QString &name : QDir(m_data).entryList(QDir::Files))
+            QVERIFY(QFile::copy(QDir(m_data).filePath(name), QDir(german).filePath(name)));
+
+        const QString csvEn = m_home.filePath("en.csv"), csvDe = m_home.filePath("de.csv");
+        QCOMPARE(run({"--export-csv", csvEn}).status, 0);
+        QCOMPARE(runInGerman(german, {"--export-csv", csvDe}).status, 0);
+        QCOMPARE(readFile(csvDe), readFile(csvEn));
+
+        // Only the moment the file was written may differ.
+        const auto withoutStamp = [](QByteArray uddf) {
+            const qsizetype from = uddf.indexOf("<datetime>"), to = uddf.indexOf("</datetime>");
+            return from >= 0 && to > from ? uddf.remove(from, to - from) : uddf;
+        };
+        const QString uddfEn = m_home.filePath("en.uddf"), uddfDe = m_home.filePath("de.uddf");
+        QCOMPARE(run({"--export-uddf", uddfEn}).status, 0);
+        QCOMPARE(runInGerman(german, {"--export-uddf", uddfDe}).status, 0);
+        QCOMPARE(withoutStamp(readFile(uddfDe)), withoutStamp(readFile(uddfEn)));
+
+        // An import saves the log: the same files, while the report is German.
+        const test::TerminalRun en = run({"--import-csv", csvEn});
+        const test::TerminalRun de = runInGerman(german, {"--import-csv", csvEn});
+        QCOMPARE(en.status, 0);
+        QCOMPARE(de.status, 0);
+        QCOMPARE(en.out, QStringLiteral("3 dives were added.\n"));
+        QCOMPARE(de.out, QStringLiteral("3 Tauchgänge wurden übernommen.\n"));
+        QCOMPARE(folderContents(german), folderContents(m_data));
     }
 
     void damagedLog_data()
