@@ -248,6 +248,32 @@ private slots:
         QVERIFY2(refused.err.contains("Nothing was added."), qPrintable(refused.err));
     }
 
+    void theFirstTranslatedLanguageWins_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("German") << "de"
+                                << "pelorin: --diver gehört zu einem Export oder Import.";
+        QTest::newRow("Austrian German") << "de_AT"
+                                         << "pelorin: --diver gehört zu einem Export oder Import.";
+        QTest::newRow("English before German") << "en:de"
+                                               << "pelorin: --diver goes with an export or an import.";
+        QTest::newRow("French, then German") << "fr:de"
+                                             << "pelorin: --diver gehört zu einem Export oder Import.";
+        QTest::newRow("French alone") << "fr"
+                                      << "pelorin: --diver goes with an export or an import.";
+    }
+    // LANGUAGE lists the desktop's languages in the order the user prefers them.
+    void theFirstTranslatedLanguageWins()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, says);
+        const test::TerminalRun r = test::RunInTerminal(QStringLiteral(PELORIN_PROGRAM), m_home.path(),
+                                                        {"--diver", "X"}, {}, language);
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.err.section(u'\n', 0, 0), says);
+    }
+
     // The desktop's language changes what a run says, never a byte of what it stores or exports.
     void germanRunWritesTheSameBytes()
     {

@@ -16,8 +16,8 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 
@@ -188,17 +188,16 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<Act>("act");
-        QTest::newRow("delete the shown dive") << "logwindow" << Act([](QWidget *w) {
-            w->findChild<QAction *>("mnuDelete")->trigger();
-        });
+        QTest::newRow("delete the shown dive")
+            << "logwindow" << Act([](QWidget *w) { w->findChild<QAction *>("mnuDelete")->trigger(); });
         QTest::newRow("offset out of range") << "options" << Act([](QWidget *w) {
             auto *offset = w->findChild<QLineEdit *>("txtOffset");
             QTest::mouseClick(offset, Qt::LeftButton);
             QTest::keyClicks(offset, "40000");
         });
-        QTest::newRow("delete the default diver") << "divers" << Act([](QWidget *w) {
-            QTest::mouseClick(w->findChild<QPushButton *>("cmdDel"), Qt::LeftButton);
-        });
+        QTest::newRow("delete the default diver")
+            << "divers"
+            << Act([](QWidget *w) { QTest::mouseClick(w->findChild<QPushButton *>("cmdDel"), Qt::LeftButton); });
     }
     void messagesSpeakGerman()
     {
