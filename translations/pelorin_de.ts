@@ -2579,7 +2579,7 @@ Den Import fortsetzen?</translation>
     </message>
     <message>
         <source>Average Dive</source>
-        <translation>Mittlerer Tauchgang</translation>
+        <translation>Mittlere Tauchgänge</translation>
     </message>
     <message>
         <source>Poor Dives</source>
@@ -3006,23 +3006,23 @@ Das Umrechnen kann diese nicht übernehmen:
     </message>
     <message>
         <source>Print All Dives</source>
-        <translation>Alle Tauchgänge drucken</translation>
+        <translation>Alle Tauchgänge</translation>
     </message>
     <message>
         <source>Print Selected Dives</source>
-        <translation>Gewählte Tauchgänge drucken</translation>
+        <translation>Gewählte Tauchgänge</translation>
     </message>
     <message>
         <source>Print Displayed Dive</source>
-        <translation>Gezeigten Tauchgang drucken</translation>
+        <translation>Gezeigter Tauchgang</translation>
     </message>
     <message>
         <source>Print Range</source>
-        <translation>Bereich drucken</translation>
+        <translation>Bereich</translation>
     </message>
     <message>
         <source>Print Range: start</source>
-        <translation>Bereich drucken: Anfang</translation>
+        <translation>Bereich: Anfang</translation>
     </message>
     <message>
         <source>To</source>
@@ -3030,7 +3030,7 @@ Das Umrechnen kann diese nicht übernehmen:
     </message>
     <message>
         <source>Print Range: end</source>
-        <translation>Bereich drucken: Ende</translation>
+        <translation>Bereich: Ende</translation>
     </message>
     <message>
         <source>Print To</source>
@@ -3142,7 +3142,7 @@ Das Umrechnen kann diese nicht übernehmen:
     </message>
     <message>
         <source>Close Preview</source>
-        <translation>Vorschau schließen</translation>
+        <translation>Vorschau aus</translation>
     </message>
     <message>
         <source>at least </source>

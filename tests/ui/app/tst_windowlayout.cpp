@@ -1,6 +1,8 @@
-// Every window at the scale and font the run sets (QT_SCALE_FACTOR, PELORIN_TEST_POINT_SIZE):
+// Every window at the scale, font and language the run sets (QT_SCALE_FACTOR, PELORIN_TEST_POINT_SIZE,
+// LANGUAGE):
 // each visible control gets at least the room it asks for and lies inside its window.
 // With PELORIN_SCREENSHOT_DIR set, each window is also saved there as NAME.png.
+#include "core/app/translation.h"
 #include "ui/app/everywindow.h"
 
 #include <QAbstractItemView>
@@ -52,6 +54,9 @@ private slots:
 void TstWindowLayout::initTestCase()
 {
     ApplyTestFont();
+    // The desktop's language, as the program takes it (the _german run sets LANGUAGE=de).
+    static Translation translation;
+    translation.install(*qApp);
     qInfo("scale %s, font %s, %.1f points", qPrintable(qEnvironmentVariable("QT_SCALE_FACTOR", "1")),
           qPrintable(QApplication::font().family()), QApplication::font().pointSizeF());
 }
