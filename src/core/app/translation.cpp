@@ -5,6 +5,16 @@
 
 namespace pelorin {
 
+namespace {
+
+std::atomic<int> changes{0};
+
+} // namespace
+
+int TranslationChanges() { return changes.load(std::memory_order_acquire); }
+
+Translation::~Translation() { changes.fetch_add(1, std::memory_order_acq_rel); }
+
 void Translation::install(QCoreApplication &app, const QString &folder)
 {
     m_language = QLocale::English;
@@ -25,6 +35,7 @@ void Translation::install(QCoreApplication &app, const QString &folder)
         }
     }
     QLocale::setDefault(LocaleFor(m_language));
+    changes.fetch_add(1, std::memory_order_acq_rel);
 }
 
 QLocale Translation::LocaleFor(QLocale::Language language)

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <atomic>
+
 class QCoreApplication;
 
 namespace pelorin {
@@ -11,6 +13,12 @@ namespace pelorin {
 // Keep the object alive as long as the application it was installed into.
 class Translation {
 public:
+    Translation() = default;
+    Translation(const Translation &) = delete;
+    Translation &operator=(const Translation &) = delete;
+    // Its translators leave the application with it.
+    ~Translation();
+
     // Loads the translation that fits QLocale::system().uiLanguages() (LANGUAGE, LC_MESSAGES, LANG)
     // from `folder` (":/i18n" in the program), installs it with Qt's own into `app` and makes the
     // language QLocale's default, so that every QLocale() speaks the language of the windows.
@@ -29,16 +37,20 @@ private:
     QLocale::Language m_language = QLocale::English;
 };
 
-// What `make` returns, kept while the language of QLocale() stays the same: for translated texts
-// looked up at every dive of an export. Each lambda keeps its own copy, per thread. The language
-// changes only in tests that build a window in English and then in German.
+// Counts the installs and removals of a Translation: a change means texts looked up before may be
+// in another language now.
+int TranslationChanges();
+
+// What `make` returns, kept until the translation changes: for translated texts looked up at every
+// dive of an export. Each lambda keeps its own copy, per thread. The translation changes once in
+// the program and more often only in tests, which build a window in English and then in German.
 template <typename Make> const auto &PerLanguage(Make make)
 {
-    thread_local QLocale::Language language = QLocale::AnyLanguage;
+    thread_local int seen = -1;
     thread_local decltype(make()) value;
-    if (const QLocale::Language now = QLocale().language(); now != language) {
+    if (const int now = TranslationChanges(); now != seen) {
         value = make();
-        language = now;
+        seen = now;
     }
     return value;
 }

@@ -4,10 +4,12 @@
 #include "core/logbook/numbers.h"
 #include "core/units/units.h"
 
+#include <QByteArray>
 #include <QLatin1String>
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -101,8 +103,19 @@ inline QLatin1String DecimalDigits(qint64 n, char (&buffer)[24])
 
 // The words of the labelled numbers ("Dive:", "Tank Sz.:" ...) in the language of the windows,
 // looked up once, at the first dive written (the translation is installed by then).
+// A word of the labels and, when it is ASCII (the English ones and most translations), the same as
+// bytes, which the writers copy straight.
+struct LabelWord {
+    QString text;
+    QByteArray ascii;
+    LabelWord(const QString &word = {}) : text(word) // NOLINT(google-explicit-constructor)
+    {
+        if (std::all_of(word.cbegin(), word.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+            ascii = word.toLatin1();
+    }
+};
 struct DiveLabelWords {
-    QString dive, date, timeIn, timeOut, in, out, tankSize, bottomTime, maxDepth, weight, tempAir, surface, bottom,
+    LabelWord dive, date, timeIn, timeOut, in, out, tankSize, bottomTime, maxDepth, weight, tempAir, surface, bottom,
         visibility, totalTime, avgTime, avgDepth;
 };
 const DiveLabelWords &LabelWords();
@@ -130,27 +143,33 @@ template <typename Out> void WriteDiveLabel(Out &out, DiveLabel which, const App
         number(n);
     };
     const DiveLabelWords &words = LabelWords();
-    const auto labelled = [&](const QString &label, qint64 n) {
-        out.add(QStringView(label));
+    const auto word = [&](const LabelWord &label) {
+        if (label.ascii.isEmpty())
+            out.add(QStringView(label.text));
+        else
+            out.add(QLatin1String(label.ascii));
+    };
+    const auto labelled = [&](const LabelWord &label, qint64 n) {
+        word(label);
         signedNumber(n);
     };
     switch (which) {
     case DiveLabel::DiveNumber:
         return labelled(words.dive, state.DiveNumber(k));
     case DiveLabel::Date:
-        out.add(QStringView(words.date));
+        word(words.date);
         number(a[Month]);
         out.add('/');
         number(a[Day]);
         out.add('/');
         return number(a[Year]);
     case DiveLabel::TimeIn:
-        out.add(QStringView(words.timeIn));
+        word(words.timeIn);
         number(a[EntryHour]);
         out.add(':');
         return twoDigits(a[EntryMinute]);
     case DiveLabel::TimeOut:
-        out.add(QStringView(words.timeOut));
+        word(words.timeOut);
         number(a[ExitHour]);
         out.add(':');
         return twoDigits(a[ExitMinute]);
