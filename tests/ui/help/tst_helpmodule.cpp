@@ -279,6 +279,8 @@ void TstHelpModule::languageChangeShowsOtherPage()
     QCOMPARE(help.window(), window);
     QCOMPARE(window->browser()->documentTitle(), QStringLiteral("Pelorin-Hilfe"));
     QVERIFY(window->shownFile().endsWith(QStringLiteral("Pelorin_de.html")));
+    // German quotation marks render, and the stored name a diver sees stays "Default".
+    QVERIFY(window->browser()->toPlainText().contains(QStringLiteral("„Default“")));
 }
 
 void TstHelpModule::germanPageBesideProgramWins()
