@@ -49,7 +49,7 @@ QString FindHelpFile(const QStringList &folders, const QStringList &names)
         QStringList candidates;
         for (const QString &folder : folders)
             candidates.append(folder.isEmpty() ? QString() : HelpFilePath(folder, name));
-        const QString found = FirstExistingFile(candidates);
+        QString found = FirstExistingFile(candidates);
         if (!found.isEmpty())
             return found;
     }
