@@ -121,7 +121,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     // Multiple-divers mode: lets the user pick the diver whose log is loaded.
-    void RunDiverWindow();
+    void runDiverWindow();
 
 private:
     // What storing the pending edit came to: whether the move may go on, and whether a message
@@ -130,62 +130,66 @@ private:
         bool moveOn = true;
         bool asked = false;
     };
-    PendingStore StorePending();
+    PendingStore storePending();
     // A box that keeps the focus while another dive is shown starts afresh from that dive's value.
-    void RebaseFocusedBox();
-    bool FilterDiveBar(QEvent *event);
-    void OnBoxEntered(QWidget *box);
-    void OnBoxLeft(QWidget *box);
+    void rebaseFocusedBox();
+    bool filterDiveBar(QEvent *event);
+    void onBoxEntered(QWidget *box);
+    void onBoxLeft(QWidget *box);
 
     void connectControls();
-    void FollowDocument();
-    void AddHistoryMenu();
+    // The buttons and menu entries (formlogmenus.cpp).
+    void connectCommands();
+    void followDocument();
+    // After an undo or redo changed the units: the captions, and the log saved with its units key.
+    void saveReplayedUnits();
+    void addHistoryMenu();
     // The step a StorePendingEdit would make now ("Dive 3: Date"), or empty.
-    QString PendingStepName() const;
+    QString pendingStepName() const;
     // After an undo or redo: shows `dive` (0: the dive shown, or the last one if it is gone).
-    void ShowReplayed(int dive);
+    void showReplayed(int dive);
     // Ctrl+Z and the redo keys belong to a box only while it holds typing it can take back.
-    bool FilterHistoryKeys(QObject *watched, QEvent *event);
-    void PlaceWindow();
-    void FitToPage();
+    bool filterHistoryKeys(QObject *watched, QEvent *event);
+    void placeWindow();
+    void fitToPage();
     QSize m_pageSize; // the window's size with its whole page, as last fitted
     void ShowSplashOnce();
     void ChooseSingleDiver();
     void ChooseMultiDiver();
     void AskDefaultName();
-    void ReadDefaultDiver();
-    void LoadDiverLog();
+    void readDefaultDiver();
+    void loadDiverLog();
     // Defined in formlogstorage.cpp: what the window tells and refuses about its files.
-    void RecoverDataFolder();
-    bool DiverFilesUsable();
-    void TellDamagedFiles(const LoadReport &report);
+    void recoverDataFolder();
+    bool diverFilesUsable();
+    void tellDamagedFiles(const LoadReport &report);
     // Asks before a save over files changed on disk (without asking while the program is told to
     // end); the copies Keep Both made go to `kept`.
-    SaveGuard ChangedOnDiskGuard(QStringList *kept);
-    void TellConflictCopies(const QStringList &kept);
-    void SetDiveCount();
-    void TellLogFull();
+    SaveGuard changedOnDiskGuard(QStringList *kept);
+    void tellConflictCopies(const QStringList &kept);
+    void setDiveCount();
+    void tellLogFull();
     // After a dive was appended and made current: the scroll bar, number and count follow.
-    void ShowAppendedDive();
-    void ShowAt(int index);
-    void RefreshFigures();
-    void RefillCombos();
-    void SelectListPositions();
-    void OpenUrl(const QString &url);
+    void showAppendedDive();
+    void showAt(int index);
+    void refreshFigures();
+    void refillCombos();
+    void selectListPositions();
+    void openUrl(const QString &url);
     // Before a save the user asked for: which texts the files cannot hold as typed.
-    void WarnUnstorableTexts();
+    void warnUnstorableTexts();
 
-    void OnDiveBarChanged(int value);
-    void OnMeasurementChanged(int i);
-    void OnVisibilityBarChanged(int value);
-    void OnCommentsChanged();
-    void OnConditionToggled(int i, bool checked);
-    void OnRatingToggled(int i, bool checked);
-    void OnDateTimeLeft(int i);
-    void OnMeasurementEntered(int i);
-    void OnMeasurementLeft(int i);
-    void ShowStoredMeasurement(int i);
-    void OnListLeft(int slot);
+    void onDiveBarChanged(int value);
+    void onMeasurementChanged(int i);
+    void onVisibilityBarChanged(int value);
+    void onCommentsChanged();
+    void onConditionToggled(int i, bool checked);
+    void onRatingToggled(int i, bool checked);
+    void onDateTimeLeft(int i);
+    void onMeasurementEntered(int i);
+    void onMeasurementLeft(int i);
+    void showStoredMeasurement(int i);
+    void onListLeft(int slot);
 
     AppState &m_state;
     SettingsStore &m_settings;

@@ -16,7 +16,7 @@
 
 namespace pelorin {
 
-void FormLog::RecoverDataFolder()
+void FormLog::recoverDataFolder()
 {
     // Once per run, before anything of the folder is read (the divers file and the logs alike).
     if (m_folderRecovered)
@@ -32,7 +32,7 @@ void FormLog::RecoverDataFolder()
                                  MessageStyle::Information);
 }
 
-SaveGuard FormLog::ChangedOnDiskGuard(QStringList *kept)
+SaveGuard FormLog::changedOnDiskGuard(QStringList *kept)
 {
     SaveGuard guard;
     guard.keptCopies = kept;
@@ -47,7 +47,7 @@ SaveGuard FormLog::ChangedOnDiskGuard(QStringList *kept)
     return guard;
 }
 
-void FormLog::TellConflictCopies(const QStringList &kept)
+void FormLog::tellConflictCopies(const QStringList &kept)
 {
     if (kept.isEmpty())
         return;
@@ -60,7 +60,7 @@ void FormLog::TellConflictCopies(const QStringList &kept)
                              MessageStyle::Information);
 }
 
-bool FormLog::DiverFilesUsable()
+bool FormLog::diverFilesUsable()
 {
     const std::optional<StorageError> refused = CheckFilesCreatable(m_folder, m_state.Files);
     if (!refused)
@@ -77,7 +77,7 @@ bool FormLog::DiverFilesUsable()
     return false;
 }
 
-void FormLog::TellDamagedFiles(const LoadReport &report)
+void FormLog::tellDamagedFiles(const LoadReport &report)
 {
     const QString text = DamagedFilesText(report);
     if (!text.isEmpty())

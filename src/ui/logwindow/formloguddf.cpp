@@ -48,7 +48,7 @@ void FormLog::ShowImportedDives(int firstAdded)
     m_totals.invalidateAll();
     m_combosFilled = false;
     FillCombos();
-    SetDiveCount();
+    setDiveCount();
     SaveLog();
     GoToDive(firstAdded);
 }

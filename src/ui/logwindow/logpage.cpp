@@ -8,7 +8,6 @@
 #include "ui/app/windowcolours.h"
 #include "ui/logwindow/profilethumbnail.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -17,8 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -61,15 +58,6 @@ QLabel *figure(const char *objectName, const QString &accessible)
     return l;
 }
 
-QAction *entry(QMenu *menu, const char *objectName, const QString &caption, const QKeySequence &key = {})
-{
-    QAction *a = menu->addAction(caption);
-    a->setObjectName(QLatin1String(objectName));
-    if (!key.isEmpty())
-        a->setShortcut(key);
-    return a;
-}
-
 // The page's own size is the window's natural size; QScrollArea's hint would cap it at a few
 // dozen characters. Below that size (a small screen, a large font) the page scrolls.
 class PageScroller final : public QScrollArea {
@@ -85,13 +73,30 @@ public:
 
 void LogPage::build(QMainWindow *window)
 {
+    createCaptions();
+    createHeader();
+    createMeasurements();
+    createLists();
+    createConditions();
+    createFoot();
+    setCaptionBuddies();
+    window->setCentralWidget(layOutPage());
+    createMenus(window);
+    setKeyboardOrder();
+}
+
+void LogPage::createCaptions()
+{
     static const char *const labels[17] = {
         "Current Dive",        "Date",          "Entry",     "Exit", "PSI In",  "    Out", "Tank Sz.",
         "Bottom Time (Mins.)", "Maximum Depth", "Weight",    "Air",  "Surface", "Bottom",  "Time to Date",
         "Total Dives",         "Avg. Time",     "Avg. Depth"};
     for (int i = 0; i < 17; ++i)
         lblData[i] = named(new QLabel(QString::fromLatin1(labels[i])), indexed("lblData", i));
+}
 
+void LogPage::createHeader()
+{
     txtDNum = box(QStringLiteral("txtDNum"), QStringLiteral("Current Dive"), 6, true);
     vsbDNum = named(new QScrollBar(Qt::Vertical), QStringLiteral("vsbDNum"), QStringLiteral("Current Dive: scroll"));
     vsbDNum->setRange(1, 1);
@@ -106,7 +111,10 @@ void LogPage::build(QMainWindow *window)
     for (int i = 0; i < ADataCount; ++i)
         txtAData[i] = box(indexed("txtAData", i), QString::fromLatin1(aNames[i]), aChars[i],
                           i != EntryMinute && i != ExitMinute);
+}
 
+void LogPage::createMeasurements()
+{
     static const char *const bNames[BDataCount] = {"PSI In",
                                                    "PSI Out",
                                                    "Tank size",
@@ -120,6 +128,15 @@ void LogPage::build(QMainWindow *window)
     for (int i = 0; i < BDataCount; ++i)
         txtBData[i] = box(indexed("txtBData", i), QString::fromLatin1(bNames[i]), 5);
 
+    hsbViz = named(new QScrollBar(Qt::Horizontal), QStringLiteral("hsbViz"), QStringLiteral("Visibility: scroll"));
+    hsbViz->setRange(0, 200);
+    hsbViz->setPageStep(5);
+    hsbViz->setValue(30);
+    hsbViz->setMinimumWidth(120);
+}
+
+void LogPage::createLists()
+{
     static const char *const cNames[CDataCount] = {"Location", "Type", "Buddies", "Gear"};
     for (int i = 0; i < CDataCount; ++i) {
         QComboBox *c = named(new QComboBox, indexed("cboCData", i));
@@ -137,13 +154,10 @@ void LogPage::build(QMainWindow *window)
     cmdBuddy = named(new QPushButton(QStringLiteral("Buddies")), QStringLiteral("cmdBuddy"));
     cmdGear = named(new QPushButton(QStringLiteral("Gear")), QStringLiteral("cmdGear"));
     cmdProfile = named(new QPushButton(QStringLiteral("Dive Profile")), QStringLiteral("cmdProfile"));
+}
 
-    hsbViz = named(new QScrollBar(Qt::Horizontal), QStringLiteral("hsbViz"), QStringLiteral("Visibility: scroll"));
-    hsbViz->setRange(0, 200);
-    hsbViz->setPageStep(5);
-    hsbViz->setValue(30);
-    hsbViz->setMinimumWidth(120);
-
+void LogPage::createConditions()
+{
     static const char *const eNames[EDataCount] = {"Freshwater", "Saltwater", "Boat", "Shore",
                                                    "Waves",      "Current",   "Surf", "Surge"};
     for (int i = 0; i < EDataCount; ++i)
@@ -161,7 +175,11 @@ void LogPage::build(QMainWindow *window)
         imgRate[i]->setFixedSize(16, 16);
         imgRate[i]->setCursor(Qt::PointingHandCursor);
     }
+}
 
+// The comments and the profile thumbnail, the running totals and the commands under the dive.
+void LogPage::createFoot()
+{
     txtDData = named(new QPlainTextEdit, QStringLiteral("txtDData"), QStringLiteral("Comments"));
     txtDData->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtDData->setTabChangesFocus(true);
@@ -184,7 +202,10 @@ void LogPage::build(QMainWindow *window)
     cmdPrint = named(new QPushButton(QStringLiteral("Print")), QStringLiteral("cmdPrint"));
     cmdChart = named(new QPushButton(QStringLiteral("Charting")), QStringLiteral("cmdChart"));
     cmdClose = named(new QPushButton(QStringLiteral("Exit")), QStringLiteral("cmdClose"));
+}
 
+void LogPage::setCaptionBuddies()
+{
     // Labels speak for the box beside them.
     lblData[0]->setBuddy(txtDNum);
     lblData[1]->setBuddy(txtAData[Month]);
@@ -194,8 +215,10 @@ void LogPage::build(QMainWindow *window)
         lblData[4 + i]->setBuddy(txtBData[i]);
     for (int i = BottomTime; i <= BottomTemp; ++i)
         lblData[7 + i - BottomTime]->setBuddy(txtBData[i]);
+}
 
-    // The page.
+QWidget *LogPage::layOutPage()
+{
     auto *central = new QWidget;
     central->setObjectName(QStringLiteral("logPage"));
     auto *page = new QVBoxLayout(central);
@@ -211,10 +234,32 @@ void LogPage::build(QMainWindow *window)
         topLine->setAutoFillBackground(true);
     }
     page->addWidget(topLine);
+    page->addLayout(layOutHeader());
 
+    // Tank, lists, measurements and conditions.
+    auto *body = new QHBoxLayout;
+    body->setSpacing(14);
+    body->addLayout(layOutLists());
+    body->addLayout(layOutMeasurements());
+    body->addLayout(layOutConditions());
+    page->addLayout(body);
+
+    layOutFoot(page);
+
+    auto *scroller = new PageScroller;
+    scroller->setObjectName(QStringLiteral("logScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    // A click on a control that takes no focus (the dive bar) must not hand it to the scroll area.
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidget(central);
+    return scroller;
+}
+
+// Number, date and times across the head of the page.
+QLayout *LogPage::layOutHeader()
+{
     auto colon = [] { return new QLabel(QStringLiteral(":")); };
-
-    // Number, date and times across the head of the page.
     auto *head = new QHBoxLayout;
     head->addWidget(lblData[0]);
     head->addWidget(txtDNum);
@@ -235,12 +280,12 @@ void LogPage::build(QMainWindow *window)
     head->addWidget(colon());
     head->addWidget(txtAData[ExitMinute]);
     head->addStretch();
-    page->addLayout(head);
+    return head;
+}
 
-    // Tank, lists, measurements and conditions.
-    auto *body = new QHBoxLayout;
-    body->setSpacing(14);
-
+// The tank, the four lists with their editors' buttons, and the visibility.
+QLayout *LogPage::layOutLists()
+{
     auto *left = new QGridLayout;
     left->setVerticalSpacing(6);
     auto addRow = [left](int row, QWidget *a, QWidget *b) {
@@ -270,8 +315,12 @@ void LogPage::build(QMainWindow *window)
     viz->addWidget(txtBData[Visibility]);
     left->addWidget(fraViz, 6, 0, 1, 2);
     left->setRowStretch(7, 1);
-    body->addLayout(left);
+    return left;
+}
 
+// Bottom time, depth and weight, and the three temperatures.
+QLayout *LogPage::layOutMeasurements()
+{
     auto *middle = new QVBoxLayout;
     auto *measures = new QGridLayout;
     for (int i = 0; i < 3; ++i) {
@@ -287,8 +336,11 @@ void LogPage::build(QMainWindow *window)
     }
     middle->addWidget(fraTemp);
     middle->addStretch();
-    body->addLayout(middle);
+    return middle;
+}
 
+QLayout *LogPage::layOutConditions()
+{
     auto *right = new QVBoxLayout;
     auto *fraConds = named(new QGroupBox(QStringLiteral("Conditions")), QStringLiteral("fraConds"));
     auto *conds = new QGridLayout(fraConds);
@@ -305,10 +357,12 @@ void LogPage::build(QMainWindow *window)
     rating->setColumnStretch(2, 1);
     right->addLayout(rating);
     right->addStretch();
-    body->addLayout(right);
-    page->addLayout(body);
+    return right;
+}
 
-    // Comments beside the profile picture, then the running figures and the commands.
+// Comments beside the profile picture, then the running figures and the commands.
+void LogPage::layOutFoot(QBoxLayout *page)
+{
     auto *foot = new QHBoxLayout;
     txtDData->setFixedHeight(picProfile->height());
     foot->addWidget(txtDData, 1);
@@ -332,59 +386,11 @@ void LogPage::build(QMainWindow *window)
     commands->addStretch();
     commands->addWidget(cmdClose);
     page->addLayout(commands);
+}
 
-    auto *scroller = new PageScroller;
-    scroller->setObjectName(QStringLiteral("logScroller"));
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
-    // A click on a control that takes no focus (the dive bar) must not hand it to the scroll area.
-    scroller->setFocusPolicy(Qt::NoFocus);
-    scroller->setWidget(central);
-    window->setCentralWidget(scroller);
-
-    // Menus.
-    QMenuBar *bar = window->menuBar();
-    QMenu *file = bar->addMenu(QStringLiteral("&File"));
-    mnuImportUddf = entry(file, "mnuImportUddf", QStringLiteral("&Import UDDF..."));
-    mnuExportUddf = entry(file, "mnuExportUddf", QStringLiteral("Ex&port UDDF..."));
-    mnuImportCsv = entry(file, "mnuImportCsv", QStringLiteral("Import &CSV..."));
-    file->addSeparator();
-    mnuOptions = entry(file, "mnuOptions", QStringLiteral("&Options"));
-    mnuChDiver = entry(file, "mnuChDiver", QStringLiteral("Change Dive&r"));
-    mnuChDiver->setEnabled(false);
-    mnuExit = entry(file, "mnuExit", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    QMenu *entries = bar->addMenu(QStringLiteral("&Entry"));
-    mnuEntry = entries;
-    mnuNew = entry(entries, "mnuNew", QStringLiteral("&New"), Qt::Key_F2);
-    mnuDuplicate = entry(entries, "mnuDuplicate", QStringLiteral("Dupl&icate"), QKeySequence(Qt::CTRL | Qt::Key_D));
-    mnuClear = entry(entries, "mnuClear", QStringLiteral("&Clear"));
-    mnuDelete = entry(entries, "mnuDelete", QStringLiteral("&Delete"));
-    entries->addSeparator();
-    mnuChart = entry(entries, "mnuChart", QStringLiteral("C&harting"), Qt::Key_F3);
-    mnuStatistics = entry(entries, "mnuStatistics", QStringLiteral("S&tatistics"), Qt::Key_F5);
-    mnuDiveList = entry(entries, "mnuDiveList", QStringLiteral("Dive &List"), Qt::Key_F6);
-    mnuPrint = entry(entries, "mnuPrint", QStringLiteral("&Print"), Qt::Key_F4);
-    // The desktop's usual keys beside the log book's own; the menus show the first.
-    mnuNew->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
-    mnuChart->setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence(Qt::CTRL | Qt::Key_F)});
-    mnuPrint->setShortcuts({QKeySequence(Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_P)});
-    QMenu *data = bar->addMenu(QStringLiteral("Da&ta"));
-    mnuLoc = entry(data, "mnuLoc", QStringLiteral("&Location"));
-    mnuType = entry(data, "mnuType", QStringLiteral("T&ype"));
-    mnuBud = entry(data, "mnuBud", QStringLiteral("&Buddies"));
-    mnuGear = entry(data, "mnuGear", QStringLiteral("&Gear"));
-    mnuProfile = entry(data, "mnuProfile", QStringLiteral("P&rofile"));
-    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
-    mnuCont = entry(help, "mnuCont", QStringLiteral("C&ontents"), Qt::Key_F1);
-    // F1 opens the help whichever control has the focus, the comment box included.
-    mnuCont->setShortcutContext(Qt::WindowShortcut);
-    mnuAbout = entry(help, "mnuAbout", QStringLiteral("&About"));
-    mnuContact = help->addMenu(QStringLiteral("&Internet"));
-    mnuContact->setObjectName(QStringLiteral("mnuContact"));
-    mnuEmail = entry(mnuContact, "mnuEmail", QStringLiteral("E&mail comments and questions"));
-    mnuWebPage = entry(mnuContact, "mnuWebPage", QStringLiteral("Go to the Pelorin &Web Page"));
-
-    // Keyboard order; the scroll bars and pictures take no Tab focus.
+void LogPage::setKeyboardOrder()
+{
+    // The scroll bars and pictures take no Tab focus.
     vsbDNum->setFocusPolicy(Qt::NoFocus);
     hsbViz->setFocusPolicy(Qt::NoFocus);
     picProfile->setFocusPolicy(Qt::NoFocus);

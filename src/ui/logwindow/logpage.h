@@ -5,9 +5,11 @@
 #include <array>
 
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QMainWindow;
 class QMenu;
@@ -15,6 +17,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QWidget;
 
 namespace pelorin {
 
@@ -77,6 +80,28 @@ struct LogPage {
 
     // Creates every control in its initial state inside `window`, with the menus and keyboard order.
     void build(QMainWindow *window);
+
+private:
+    // The controls of each part of the page, parentless until the page lays them out.
+    void createCaptions();
+    void createHeader();
+    void createMeasurements();
+    void createLists();
+    void createConditions();
+    void createFoot();
+    void setCaptionBuddies();
+
+    // The page's parts in their places, top to bottom; the scroll area that holds them.
+    QWidget *layOutPage();
+    QLayout *layOutHeader();
+    QLayout *layOutLists();
+    QLayout *layOutMeasurements();
+    QLayout *layOutConditions();
+    void layOutFoot(QBoxLayout *page);
+
+    void setKeyboardOrder();
+    // Defined in logpagemenus.cpp.
+    void createMenus(QMainWindow *window);
 };
 
 } // namespace pelorin

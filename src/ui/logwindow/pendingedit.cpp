@@ -51,9 +51,9 @@ bool isBoxOrItsEdit(const QWidget *focused, const QComboBox *box)
 
 // --- The pending edit ---------------------------------------------------------------------
 
-bool FormLog::StorePendingEdit() { return StorePending().moveOn; }
+bool FormLog::StorePendingEdit() { return storePending().moveOn; }
 
-FormLog::PendingStore FormLog::StorePending()
+FormLog::PendingStore FormLog::storePending()
 {
     // A message of the storing rules runs an event loop: a second request meanwhile finds the
     // edit already being stored.
@@ -70,12 +70,12 @@ FormLog::PendingStore FormLog::StorePending()
         QLineEdit *box = m_ui.txtAData[i];
         // Only a box the user typed into: a box merely visited keeps the dive as it was.
         if (focused == box && box->isModified()) {
-            OnDateTimeLeft(i);
+            onDateTimeLeft(i);
             box->setModified(false);
         }
     }
     if (focused == m_ui.txtBData[BottomTime] || focused == m_ui.txtBData[MaxDepth])
-        OnMeasurementLeft(focused == m_ui.txtBData[BottomTime] ? BottomTime : MaxDepth);
+        onMeasurementLeft(focused == m_ui.txtBData[BottomTime] ? BottomTime : MaxDepth);
     for (int slot = LocationSlot; slot <= GearSlot; ++slot) {
         QComboBox *combo = m_ui.cboCData[slot];
         QLineEdit *edit = combo->lineEdit();
@@ -83,14 +83,14 @@ FormLog::PendingStore FormLog::StorePending()
         // in its text.
         const bool changed = edit->isModified() || combo->currentIndex() != m_state.Current().CData[slot];
         if (isBoxOrItsEdit(focused, combo) && changed) {
-            OnListLeft(slot);
+            onListLeft(slot);
             edit->setModified(false);
         }
     }
     return {!m_terminating, m_messagesAsked != askedBefore};
 }
 
-QString FormLog::PendingStepName() const
+QString FormLog::pendingStepName() const
 {
     if (!m_logInMemory || m_shownDive < 1 || m_shownDive > m_state.TotalDives())
         return {};
@@ -112,13 +112,13 @@ QString FormLog::PendingStepName() const
     return {};
 }
 
-void FormLog::RebaseFocusedBox()
+void FormLog::rebaseFocusedBox()
 {
     // As if the box had just been entered: the profile question compares with what it shows now.
     QWidget *focused = focusWidget();
     for (int i = 0; i < BDataCount; ++i)
         if (focused == m_ui.txtBData[i])
-            OnMeasurementEntered(i);
+            onMeasurementEntered(i);
 }
 
 void FormLog::GoToDive(int index)
@@ -130,7 +130,7 @@ void FormLog::GoToDive(int index)
     m_state.CurrentDive = qint16(index);
     m_ui.txtDNum->setText(QString::number(m_state.DiveNumber(index)));
     m_ui.vsbDNum->setValue(index);
-    ShowAt(index);
+    showAt(index);
     // The focus moves only once the boxes show the new dive: the box it leaves stores what it
     // shows, into the dive it shows. From the results window, which is active, the keyboard
     // comes back with the dive.
@@ -148,7 +148,7 @@ bool FormLog::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (watched == m_ui.vsbDNum)
-        return FilterDiveBar(event);
+        return filterDiveBar(event);
     // Every click into the dive number selects it, so that a typed number replaces the shown one.
     if (type == QEvent::MouseButtonRelease && watched == m_ui.txtDNum) {
         QTimer::singleShot(0, m_ui.txtDNum, &QLineEdit::selectAll);
@@ -161,14 +161,14 @@ bool FormLog::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     if (type == QEvent::ShortcutOverride)
-        return FilterHistoryKeys(watched, event);
+        return filterHistoryKeys(watched, event);
     if (type != QEvent::FocusIn && type != QEvent::FocusOut)
         return false;
     auto *box = static_cast<QWidget *>(watched);
     if (type == QEvent::FocusOut) {
         if (isControlFocusChange(event)) {
             m_enteredBox = nullptr;
-            OnBoxLeft(box);
+            onBoxLeft(box);
         }
         return false;
     }
@@ -177,12 +177,12 @@ bool FormLog::eventFilter(QObject *watched, QEvent *event)
     if (!isControlFocusChange(event) && box == m_enteredBox)
         return false;
     if (QWidget *left = std::exchange(m_enteredBox, box); left && left != box)
-        OnBoxLeft(left);
-    OnBoxEntered(box);
+        onBoxLeft(left);
+    onBoxEntered(box);
     return false;
 }
 
-bool FormLog::FilterHistoryKeys(QObject *watched, QEvent *event)
+bool FormLog::filterHistoryKeys(QObject *watched, QEvent *event)
 {
     const QKeySequence key(static_cast<QKeyEvent *>(event)->keyCombination());
     const bool undo = m_history->undoAction()->shortcuts().contains(key);
@@ -204,7 +204,7 @@ bool FormLog::FilterHistoryKeys(QObject *watched, QEvent *event)
     return true;
 }
 
-void FormLog::OnBoxEntered(QWidget *box)
+void FormLog::onBoxEntered(QWidget *box)
 {
     m_document->EndVisit();
     // Deferred, so that the mouse press which brought the focus does not place a bare cursor.
@@ -216,29 +216,29 @@ void FormLog::OnBoxEntered(QWidget *box)
         QTimer::singleShot(0, m_ui.txtDData, &QPlainTextEdit::selectAll);
     for (int i = 0; i < BDataCount; ++i)
         if (box == m_ui.txtBData[i])
-            OnMeasurementEntered(i);
+            onMeasurementEntered(i);
 }
 
-void FormLog::OnBoxLeft(QWidget *box)
+void FormLog::onBoxLeft(QWidget *box)
 {
     if (box == m_ui.txtDNum)
         CommitDiveNumber();
     for (int i = 0; i < ADataCount; ++i)
         if (box == m_ui.txtAData[i])
-            OnDateTimeLeft(i);
+            onDateTimeLeft(i);
     for (int i : {int(BottomTime), int(MaxDepth)})
         if (box == m_ui.txtBData[i])
-            OnMeasurementLeft(i);
+            onMeasurementLeft(i);
     for (int i = 0; i < BDataCount; ++i)
         if (box == m_ui.txtBData[i])
-            ShowStoredMeasurement(i);
+            showStoredMeasurement(i);
     for (int slot = LocationSlot; slot <= GearSlot; ++slot)
         if (box == m_ui.cboCData[slot])
-            OnListLeft(slot);
+            onListLeft(slot);
     m_document->EndVisit();
 }
 
-bool FormLog::FilterDiveBar(QEvent *event)
+bool FormLog::filterDiveBar(QEvent *event)
 {
     // The bar takes no focus, so the box being typed into is stored at the press, before the bar
     // moves; after a message the press is dropped, or the arrow would repeat with the button up.
@@ -247,7 +247,7 @@ bool FormLog::FilterDiveBar(QEvent *event)
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
     case QEvent::KeyPress: {
-        const PendingStore stored = StorePending();
+        const PendingStore stored = storePending();
         return !stored.moveOn || stored.asked;
     }
     default:
@@ -255,7 +255,7 @@ bool FormLog::FilterDiveBar(QEvent *event)
     }
 }
 
-void FormLog::OnDateTimeLeft(int i)
+void FormLog::onDateTimeLeft(int i)
 {
     QLineEdit *box = m_ui.txtAData[i];
     const bool typed = box->isModified();
@@ -269,7 +269,7 @@ void FormLog::OnDateTimeLeft(int i)
         statusBar()->showMessage(left.refusal, RefusalShownMs);
 }
 
-void FormLog::ShowStoredMeasurement(int i)
+void FormLog::showStoredMeasurement(int i)
 {
     // The box shows what the dive holds ("3OOO" stored as 3 shows 3), after the profile question.
     QLineEdit *box = m_ui.txtBData[i];
@@ -282,13 +282,13 @@ void FormLog::ScrollTo(int index)
 {
     // As the dive scroll bar moves: the box being typed into is stored first, and a message on
     // the way stops the move.
-    const PendingStore stored = StorePending();
+    const PendingStore stored = storePending();
     if (!stored.moveOn || stored.asked)
         return;
     m_ui.vsbDNum->setValue(qBound(1, index, int(m_state.TotalDives())));
 }
 
-void FormLog::OnMeasurementEntered(int i)
+void FormLog::onMeasurementEntered(int i)
 {
     m_savedBottomTime = 0;
     m_savedMaxDepth = 0;
@@ -298,7 +298,7 @@ void FormLog::OnMeasurementEntered(int i)
         m_savedMaxDepth = TextToInt16(m_ui.txtBData[MaxDepth]->text()).value_or(0);
 }
 
-void FormLog::OnMeasurementLeft(int i)
+void FormLog::onMeasurementLeft(int i)
 {
     if (!AsksProfileQuestion(m_savedBottomTime, m_savedMaxDepth, m_ui.txtBData[BottomTime]->text(),
                              m_ui.txtBData[MaxDepth]->text(), m_state.Current().ProfileIndex))
@@ -323,7 +323,7 @@ void FormLog::OnMeasurementLeft(int i)
             const QScopedValueRollback showing(m_showing, true);
             m_ui.txtBData[i]->setText(QString::number(saved));
         }
-        RefreshFigures();
+        refreshFigures();
         return;
     }
     m_document->StoreField(dive, DiveField::profile(), qint16(0));
@@ -331,7 +331,7 @@ void FormLog::OnMeasurementLeft(int i)
         DrawThumbnail();
 }
 
-void FormLog::OnListLeft(int slot)
+void FormLog::onListLeft(int slot)
 {
     QComboBox *box = m_ui.cboCData[slot];
     m_completions[slot]->TakeOffer();
@@ -349,7 +349,7 @@ void FormLog::OnListLeft(int slot)
     if (*p >= 0)
         m_document->StoreField(m_state.CurrentDive, DiveField::list(slot), qint16(*p));
     m_document->EndStep();
-    SelectListPositions();
+    selectListPositions();
 }
 
 } // namespace pelorin
