@@ -15,11 +15,22 @@ namespace pelorin {
 
 namespace {
 
+// The style under any layers (a desktop's own tweaks over Fusion, say).
+const QStyle *innermost(const QStyle *style)
+{
+    while (const auto *proxy = qobject_cast<const QProxyStyle *>(style))
+        style = proxy->baseStyle();
+    return style;
+}
+
+bool isFusion(const QStyle *style)
+{
+    return style && innermost(style)->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
+
 class ReadableEdges final : public QProxyStyle {
 public:
-    explicit ReadableEdges(QStyle *base)
-        : QProxyStyle(base), m_fusion(base && base->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
-    {}
+    explicit ReadableEdges(QStyle *base) : QProxyStyle(base), m_fusion(isFusion(base)) {}
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
@@ -99,11 +110,13 @@ private:
 
 QStyle *NewReadableStyle()
 {
-    // The style the application chose (the desktop's, or the one -style names), under any layer.
+    // A new instance of the style the application chose (the desktop's, or the one -style names),
+    // without this layer if it has it already.
     const QStyle *chosen = QApplication::style();
-    while (const auto *proxy = qobject_cast<const QProxyStyle *>(chosen))
-        chosen = proxy->baseStyle();
-    return new ReadableEdges(QStyleFactory::create(chosen->name()));
+    if (const auto *ours = dynamic_cast<const ReadableEdges *>(chosen))
+        chosen = ours->baseStyle();
+    QStyle *base = QStyleFactory::create(chosen->name());
+    return new ReadableEdges(base ? base : QStyleFactory::create(innermost(chosen)->name()));
 }
 
 void KeepEdgesReadable() { QApplication::setStyle(NewReadableStyle()); }
