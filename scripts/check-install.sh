@@ -19,6 +19,7 @@ expect() {
 }
 expect bin/pelorin
 expect share/pelorin/Pelorin.html
+expect share/pelorin/Pelorin_de.html
 expect "share/applications/$app_id.desktop"
 expect "share/metainfo/$app_id.metainfo.xml"
 expect share/man/man1/pelorin.1.gz

@@ -12,6 +12,7 @@
 #include "ui/app/filedialogs.h"
 #include "ui/app/messageboxes.h"
 #include "ui/app/raisechannel.h"
+#include "ui/app/readableedges.h"
 #include "ui/app/terminationwatcher.h"
 #include "ui/app/uiservices.h"
 #include "ui/logwindow/formlog.h"
@@ -120,6 +121,7 @@ int main(int argc, char *argv[])
     // Lets the desktop match the running window to its launcher entry and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(build::AppId));
     QApplication::setWindowIcon(AppIcon());
+    KeepEdgesReadable();
 
     QtMessageBoxes messages;
     QtFileDialogs files;

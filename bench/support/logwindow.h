@@ -35,7 +35,11 @@ struct LogWindow {
         form = std::make_unique<FormLog>(state, settings, folder, services);
         state.SplashShown = true; // no splash: only what follows is measured
         form->Load();
+        // The tables are the given log's; what Load read of the folder stays, so that a save
+        // checks the files for changes on disk as the program's own does.
+        const DiskStates read = state.FilesOnDisk;
         static_cast<DiverLog &>(state) = log;
+        state.FilesOnDisk = read;
         state.DiverName = QStringLiteral("Reef Diver");
         form->TakeLoadedLog();
         form->FillCombos();

@@ -34,4 +34,26 @@ QString FirstExistingFile(const QStringList &candidates)
     return {};
 }
 
+QStringList HelpFileNames(QLocale::Language language)
+{
+    const QString english = QString::fromLatin1(HelpFileName);
+    const QString code = QLocale::languageToCode(language);
+    if (language == QLocale::English || language == QLocale::C || language == QLocale::AnyLanguage || code.isEmpty())
+        return {english};
+    return {QStringLiteral("Pelorin_%1.html").arg(code), english};
+}
+
+QString FindHelpFile(const QStringList &folders, const QStringList &names)
+{
+    for (const QString &name : names) {
+        QStringList candidates;
+        for (const QString &folder : folders)
+            candidates.append(folder.isEmpty() ? QString() : HelpFilePath(folder, name));
+        QString found = FirstExistingFile(candidates);
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
 } // namespace pelorin

@@ -157,18 +157,29 @@ void LogDocument::BeginListEdit(int slot, const ListWorkingCopy &copy)
     m_listEdit->last = copy;
 }
 
-void LogDocument::ListEntryAdded(const ListWorkingCopy &copy)
+AddOutcome LogDocument::AddListEntry(ListWorkingCopy &copy, int selected, const QString &name)
 {
-    const QString name = copy.count() > 0 ? copy.row(copy.count() - 1).Name : QString();
-    recordListStep(copy, QCoreApplication::translate("LogDocument", "Add of ") + name);
+    recordListNotes(copy);
+    const AddOutcome outcome = copy.add(selected, name);
+    if (outcome == AddOutcome::Added)
+        recordListStep(copy, QCoreApplication::translate("LogDocument", "Add of ") + name);
+    return outcome;
 }
 
-void LogDocument::ListEntryRenamed(const ListWorkingCopy &copy, int position)
+RenameOutcome LogDocument::RenameListEntry(ListWorkingCopy &copy, int position, const QString &name)
 {
-    if (!m_listEdit || !m_listEdit->last.contains(position) || !copy.contains(position))
-        return;
-    recordListStep(copy, QCoreApplication::translate("LogDocument", "Rename of %1 to %2")
-                             .arg(m_listEdit->last.row(position).Name, copy.row(position).Name));
+    recordListNotes(copy);
+    const QString old = copy.contains(position) ? copy.row(position).Name : QString();
+    const RenameOutcome outcome = copy.rename(position, name);
+    if (outcome == RenameOutcome::Renamed)
+        recordListStep(copy, QCoreApplication::translate("LogDocument", "Rename of %1 to %2").arg(old, name));
+    return outcome;
+}
+
+void LogDocument::recordListNotes(const ListWorkingCopy &copy)
+{
+    if (m_listEdit && copy.toLocations() != m_listEdit->last.toLocations())
+        recordListStep(copy, QCoreApplication::translate("LogDocument", "Notes of ") + listCaption(m_listEdit->slot));
 }
 
 void LogDocument::recordListStep(const ListWorkingCopy &copy, const QString &text)
@@ -190,6 +201,7 @@ DeleteOutcome LogDocument::DeleteListEntry(ListWorkingCopy &copy, int position, 
     const int slot = m_listEdit ? m_listEdit->slot : TypeSlot;
     if (copy.count() < 2 || !copy.contains(position))
         return copy.remove(position, m_state.Dives, slot);
+    recordListNotes(copy);
     TablesRecord::State before = snapshot();
     putList(before.log, slot, m_listEdit ? m_listEdit->last : copy);
     const QString name = copy.row(position).Name;
@@ -221,18 +233,12 @@ void LogDocument::EndListEdit(const ListWorkingCopy &copy)
 {
     if (!m_listEdit)
         return;
+    // What is left after the steps is what the notes box changed.
+    recordListNotes(copy);
     std::unique_ptr<ListEdit> edit = std::move(m_listEdit);
-    TablesRecord::State before = snapshot();
-    putList(before.log, edit->slot, edit->last);
     putList(m_state, edit->slot, copy);
     emit listChanged(edit->slot);
     emit changed();
-    // What is left after the steps is what the notes box changed.
-    auto notes = std::make_unique<TablesRecord>(QCoreApplication::translate("LogDocument", "Notes of ")
-                                                    + listCaption(edit->slot),
-                                                ListTable(edit->slot), std::move(before), snapshot(), 0, 0);
-    if (!notes->isEmpty())
-        edit->steps.push_back(std::move(notes));
     for (auto &step : edit->steps)
         record(std::move(step));
 }

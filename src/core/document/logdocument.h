@@ -49,12 +49,15 @@ public:
     // Appends `name` to list `slot`; its index, or nullopt when the list is full.
     std::optional<int> AppendListEntry(int slot, const QString &name);
 
-    // The list editor: its Add and Delete are steps of their own; they reach the history, and the
-    // working copy reaches the log, when the editor closes (EndListEdit).
+    // The list editor: its Add, Rename and Delete are steps of their own; they reach the history,
+    // and the working copy reaches the log, when the editor closes (EndListEdit). Notes typed in
+    // the working copy before one of them are a step of their own ahead of it, so that undoing
+    // the Add leaves the note.
     void BeginListEdit(int slot, const ListWorkingCopy &copy);
-    void ListEntryAdded(const ListWorkingCopy &copy);
-    // Rename of entry `position` in the working copy, a step of its own as Add is.
-    void ListEntryRenamed(const ListWorkingCopy &copy, int position);
+    // Adds `name` to the working copy (ListWorkingCopy::add).
+    AddOutcome AddListEntry(ListWorkingCopy &copy, int selected, const QString &name);
+    // Renames entry `position` of the working copy (ListWorkingCopy::rename).
+    RenameOutcome RenameListEntry(ListWorkingCopy &copy, int position, const QString &name);
     // Deletes entry `position` of the working copy and renumbers the dives at once, the shared
     // lists' partners' too. A partner whose file cannot follow refuses the Delete (`refused`).
     DeleteOutcome DeleteListEntry(ListWorkingCopy &copy, int position, const DataFolder *folder,
@@ -128,6 +131,8 @@ private:
     void announceAppended(const QString &step, int shownBefore);
     // A list editor's step that left the working copy as `copy`.
     void recordListStep(const ListWorkingCopy &copy, const QString &text);
+    // What the notes (and pictures) of the working copy changed since the last step, as a step.
+    void recordListNotes(const ListWorkingCopy &copy);
     // After an import appended `added` dives from `firstAdded` on: the notices and the history's step.
     void recordImport(const TablesRecord::State &before, int shownBefore, int added, int firstAdded);
     TablesRecord::State snapshot() const { return {m_state, m_state.Units}; }

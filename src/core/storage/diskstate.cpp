@@ -3,7 +3,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QHash>
 
 #include <sys/stat.h>
 
@@ -11,28 +10,14 @@ namespace pelorin {
 
 namespace {
 
-struct Remembered {
-    bool exists = false;
-    qint64 size = 0;
-    qint64 mtimeNs = 0;
-    qint64 ctimeNs = 0; // no program can set it: a write that keeps the size and time still shows here
-    quint64 inode = 0;
-    bool folder = false;
-    QByteArray hash;
-};
-
-QHash<QString, Remembered> &remembered()
-{
-    static QHash<QString, Remembered> files;
-    return files;
-}
-
 QString key(const QString &path) { return QDir::cleanPath(path); }
 
 QByteArray hashOf(QByteArrayView bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
 
+} // namespace
+
 // The file's size, time and inode; false when it is not there.
-bool statOf(const QString &path, Remembered &out)
+bool DiskStates::statOf(const QString &path, Remembered &out)
 {
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
@@ -45,21 +30,19 @@ bool statOf(const QString &path, Remembered &out)
     return true;
 }
 
-} // namespace
-
-void RememberFileBytes(const QString &path, bool exists, QByteArrayView bytes)
+void DiskStates::remember(const QString &path, bool exists, QByteArrayView bytes)
 {
     Remembered r;
     r.exists = exists && statOf(path, r);
     if (r.exists)
         r.hash = hashOf(bytes);
-    remembered().insert(key(path), r);
+    m_files.insert(key(path), r);
 }
 
-bool ChangedOnDisk(const QString &path)
+bool DiskStates::changed(const QString &path)
 {
-    const auto it = remembered().find(key(path));
-    if (it == remembered().end())
+    const auto it = m_files.find(key(path));
+    if (it == m_files.end())
         return false;
     Remembered now;
     if (!statOf(path, now))
@@ -81,7 +64,5 @@ bool ChangedOnDisk(const QString &path)
     *it = now; // only touched: its times are remembered, so it is not read again
     return false;
 }
-
-void ForgetFileBytes(const QString &path) { remembered().remove(key(path)); }
 
 } // namespace pelorin

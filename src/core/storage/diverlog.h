@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/storage/diskstate.h"
 #include "core/storage/records.h"
 
 #include <QList>
@@ -28,6 +29,10 @@ struct DiverLog {
     // Files read as damaged (or not readable at all), by full path, whose old bytes are kept as a
     // .bak before the next save of this log overwrites them.
     QSet<QString> PendingBackups;
+
+    // What this log last read from or wrote to each of its files, so that its next save sees a
+    // file another program changed meanwhile.
+    DiskStates FilesOnDisk;
 
     int TotalDives() const { return int(Dives.size()) - 1; }
 

@@ -368,7 +368,8 @@ bool IsSaveTemporaryName(const QString &name)
 }
 
 std::optional<StorageError> SaveFilesTogether(const DataFolder &folder, const QList<FileToSave> &files,
-                                              const SaveStepHook &hook, const SaveSettings &settings)
+                                              const SaveStepHook &hook, const SaveSettings &settings,
+                                              DiskStates *remembered)
 {
     Steps steps(folder.disk(), hook);
     if (files.isEmpty()) {
@@ -396,7 +397,7 @@ std::optional<StorageError> SaveFilesTogether(const DataFolder &folder, const QL
     // A journal left by an earlier save of this run (a rename failed) is finished first, so that
     // its temporary names are free and its files are not undone by this save.
     if (QFileInfo::exists(folder.filePath(journalName()))) {
-        if (const RecoveryReport earlier = RecoverInterruptedSave(folder, settings.store); earlier.error)
+        if (const RecoveryReport earlier = RecoverInterruptedSave(folder, settings.store, remembered); earlier.error)
             return earlier.error;
     }
 
@@ -439,7 +440,8 @@ std::optional<StorageError> SaveFilesTogether(const DataFolder &folder, const QL
         if (!steps.rename(tempPaths[i], targets[i].path))
             return StorageError{files[i].name, steps.reason()};
         // Our own bytes from here on, whatever fails later: a retry must not take them for a change.
-        RememberFileBytes(folder.filePath(files[i].name), true, files[i].bytes);
+        if (remembered)
+            remembered->remember(folder.filePath(files[i].name), true, files[i].bytes);
         const QString dir = QFileInfo(targets[i].path).dir().path();
         if (targets[i].link && !otherFolders.contains(dir))
             otherFolders.append(dir);
@@ -525,7 +527,7 @@ std::optional<QString> ReplaceFile(DiskAccess &disk, const QString &path, QByteA
     return file.commit();
 }
 
-RecoveryReport RecoverInterruptedSave(const DataFolder &folder, SettingsStore *settings)
+RecoveryReport RecoverInterruptedSave(const DataFolder &folder, SettingsStore *settings, DiskStates *remembered)
 {
     RecoveryReport report;
     DiskAccess &disk = folder.disk();
@@ -580,15 +582,19 @@ RecoveryReport RecoverInterruptedSave(const DataFolder &folder, SettingsStore *s
                     QString reason;
                     if (temps[i].isEmpty())
                         continue;
-                    QFile placed(temps[i]);
-                    const QByteArray bytes = placed.open(QIODevice::ReadOnly) ? placed.readAll() : QByteArray();
-                    placed.close();
+                    QByteArray bytes;
+                    if (remembered) {
+                        QFile placed(temps[i]);
+                        if (placed.open(QIODevice::ReadOnly))
+                            bytes = placed.readAll();
+                    }
                     if (!disk.rename(temps[i], finals[i], &reason)) {
                         report.error = StorageError{journal->entries[i].final, reason};
                         return report; // the journal stays, so the next start tries again
                     }
                     // Finished by us: a later save of this run must not take it for another's change.
-                    RememberFileBytes(folder.filePath(journal->entries[i].final), true, bytes);
+                    if (remembered)
+                        remembered->remember(folder.filePath(journal->entries[i].final), true, bytes);
                 }
                 QString reason;
                 if (!disk.syncFolder(folder.path(), &reason)) {

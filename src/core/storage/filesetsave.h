@@ -15,6 +15,7 @@
 namespace pelorin {
 
 class DiskAccess;
+class DiskStates;
 class SettingsStore;
 
 // The steps a save takes on the disk, in the order they happen for each file. Settings is the
@@ -67,8 +68,10 @@ bool IsSaveTemporaryName(const QString &name);
 // (RecoverInterruptedSave). A new file takes the old one's permissions, owner and group; a file
 // that is a link is saved to its target (a regular file of the user's own, else the save stops),
 // and the link stays. Returns the first failure, naming the file and the reason.
+// `remembered` (the saved log's) learns each file's new bytes as soon as it stands in its place.
 std::optional<StorageError> SaveFilesTogether(const DataFolder &folder, const QList<FileToSave> &files,
-                                              const SaveStepHook &hook = {}, const SaveSettings &settings = {});
+                                              const SaveStepHook &hook = {}, const SaveSettings &settings = {},
+                                              DiskStates *remembered = nullptr);
 
 // Replaces the file at `path` (any folder) by `bytes` in one step: a temporary file beside it,
 // flushed, checked and synced, then renamed over it. The new file keeps the old one's permissions,
@@ -124,7 +127,9 @@ struct RecoveryReport {
 // renames still to come), removes the temporary files of one that has none. Only the files the
 // journal names, and files with the exact names the saves give their temporary files, are
 // removed. The settings keys the journal carries are written to `settings` (when given) to match
-// the files kept.
-RecoveryReport RecoverInterruptedSave(const DataFolder &folder, SettingsStore *settings = nullptr);
+// the files kept. `remembered` (a loaded log's, when its own earlier save is finished) learns the
+// bytes of each file put in place.
+RecoveryReport RecoverInterruptedSave(const DataFolder &folder, SettingsStore *settings = nullptr,
+                                      DiskStates *remembered = nullptr);
 
 } // namespace pelorin

@@ -1,7 +1,6 @@
 #include "core/storage/logfiles.h"
 
 #include "core/storage/conflictcopies.h"
-#include "core/storage/diskstate.h"
 #include "core/storage/fileio.h"
 #include "core/storage/recordcodec.h"
 
@@ -249,18 +248,21 @@ LoadReport LoadLog(const DataFolder &folder, const DiverFiles &files, DiverLog &
     const auto names = FileNames(files);
     const auto targets = in.all();
     bool unreadable = false;
+    DiskStates read;
     for (int i = 0; i < 6; ++i) {
         if (auto failed = ReadDataFile(folder, *names[i], *targets[i])) {
             if (!report.error)
                 report.error = failed;
             unreadable = true;
         } else {
-            RememberFileBytes(fullPath(folder, *names[i]), targets[i]->exists, targets[i]->bytes);
+            read.remember(fullPath(folder, *names[i]), targets[i]->exists, targets[i]->bytes);
         }
     }
     const std::optional<StorageError> readError = report.error;
     report = DecodeLog(in, files, log);
-    // What this load finds decides which of the files want a copy before the next save.
+    // What this load read, and finds, is this log's alone: the next save of another log (an
+    // earlier load of the same files) still compares with its own reads.
+    log.FilesOnDisk = std::move(read);
     log.PendingBackups.clear();
     report.error = readError;
     // One damaged file puts the whole set in doubt: each file the next save changes is copied first.
@@ -395,7 +397,7 @@ std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &
     // diver decides, and Keep Both keeps every such file of the set before anything is replaced.
     QStringList changedOnDisk;
     for (const FileToSave &file : contents) {
-        if (ChangedOnDisk(fullPath(folder, file.name)))
+        if (log.FilesOnDisk.changed(fullPath(folder, file.name)))
             changedOnDisk.append(file.name);
     }
     if (!changedOnDisk.isEmpty()) {
@@ -419,7 +421,7 @@ std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &
             FileBytes old;
             const bool readable = !ReadDataFile(folder, file.name, old);
             if (readable && old.exists && old.bytes == file.bytes) {
-                RememberFileBytes(path, true, old.bytes);
+                log.FilesOnDisk.remember(path, true, old.bytes);
                 continue;
             }
         }
@@ -430,7 +432,7 @@ std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &
         }
         changed.append(file);
     }
-    if (auto failed = SaveFilesTogether(folder, changed, hook, guard.settings))
+    if (auto failed = SaveFilesTogether(folder, changed, hook, guard.settings, &log.FilesOnDisk))
         return failed;
     log.PartnerDives.clear();
     return std::nullopt;

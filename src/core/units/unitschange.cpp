@@ -20,9 +20,8 @@ const char *const SlotNames[BDataCount] = {
 
 } // namespace
 
-UnitsChange ConvertAndSaveLog(const DataFolder &folder, const DiverFiles &files, const DiverLog &log,
-                              SettingsStore &settings, UnitSystem from, UnitSystem to, const SaveGuard &guard,
-                              const SaveStepHook &hook)
+UnitsChange ConvertAndSaveLog(const DataFolder &folder, const DiverFiles &files, DiverLog &log, SettingsStore &settings,
+                              UnitSystem from, UnitSystem to, const SaveGuard &guard, const SaveStepHook &hook)
 {
     UnitsChange change;
     DiverLog converted = log;
@@ -31,6 +30,9 @@ UnitsChange ConvertAndSaveLog(const DataFolder &folder, const DiverFiles &files,
     SaveGuard withKey = guard;
     withKey.settings = {&settings, {{SettingsStore::UnitsSection(), files.LogFile, unitsValue(to), unitsValue(from)}}};
     change.error = SaveLog(folder, files, converted, hook, {}, withKey);
+    // The files now hold what this save wrote, failed or not: the log's next save must know it.
+    log.FilesOnDisk = std::move(converted.FilesOnDisk);
+    log.PendingBackups = std::move(converted.PendingBackups);
     return change;
 }
 

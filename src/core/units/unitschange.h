@@ -19,10 +19,11 @@ struct UnitsChange {
 
 // Saves `log` with every number converted from `from` into `to` at once, through the journalled
 // save that also carries the dive file's "Units" key, so that after any crash the files and the
-// key agree. `log` itself is not changed: on success the caller converts it in memory (the
-// document's step, which can be undone). On any failure the files and the key stay as they were.
-UnitsChange ConvertAndSaveLog(const DataFolder &folder, const DiverFiles &files, const DiverLog &log,
-                              SettingsStore &settings, UnitSystem from, UnitSystem to, const SaveGuard &guard = {},
+// key agree. `log`'s tables are not changed: on success the caller converts them in memory (the
+// document's step, which can be undone); only what the save learned of the files (FilesOnDisk,
+// PendingBackups) goes back into it. On any failure the files and the key stay as they were.
+UnitsChange ConvertAndSaveLog(const DataFolder &folder, const DiverFiles &files, DiverLog &log, SettingsStore &settings,
+                              UnitSystem from, UnitSystem to, const SaveGuard &guard = {},
                               const SaveStepHook &hook = {});
 
 // The dive file's "Units" key for a save of a log in `units`: the key when the settings say

@@ -1,5 +1,7 @@
 #include "ui/app/appstyle.h"
 
+#include "ui/app/readableedges.h"
+
 #include <QApplication>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -13,6 +15,8 @@ namespace {
 
 class CaptionSizedButtons final : public QProxyStyle {
 public:
+    using QProxyStyle::QProxyStyle;
+
     QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contents,
                            const QWidget *widget) const override
     {
@@ -31,9 +35,10 @@ public:
 
 void SizeToCaption(QPushButton *button)
 {
-    // One style for all such buttons, over the application's own, gone with the application.
+    // One style for all such buttons, gone with the application; beneath it the layer that keeps
+    // their edges readable, as on every other button.
     static QStyle *const style = [] {
-        auto *s = new CaptionSizedButtons;
+        auto *s = new CaptionSizedButtons(NewReadableStyle());
         s->setParent(qApp);
         return s;
     }();

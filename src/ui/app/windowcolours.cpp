@@ -26,6 +26,13 @@ QColor readable(const QColor &wanted, const QColor &fallback, const QColor &back
     return ContrastRatio(wanted, background) >= 4.5 ? wanted : fallback;
 }
 
+// a moved towards b by t (0 to 1).
+QColor mixed(const QColor &a, const QColor &b, float t)
+{
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+                            a.blueF() + (b.blueF() - a.blueF()) * t);
+}
+
 void greyWhenDisabled(QPalette &p, const QColor &grey)
 {
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
@@ -39,6 +46,19 @@ double ContrastRatio(const QColor &a, const QColor &b)
     const double la = luminance(a);
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableEdge(const QColor &styleEdge, const QPalette &palette)
+{
+    const QColor window = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    constexpr int steps = 20;
+    for (int step = 0; step <= steps; ++step) {
+        const QColor edge = step == 0 ? styleEdge : mixed(styleEdge, text, float(step) / steps);
+        if (ContrastRatio(edge, window) >= 4.5)
+            return edge;
+    }
+    return text;
 }
 
 bool IsLightPalette(const QPalette &palette)

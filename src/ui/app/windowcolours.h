@@ -55,4 +55,9 @@ QPalette DarkPalette();
 // WCAG's contrast ratio between two colours, 1 to 21.
 double ContrastRatio(const QColor &a, const QColor &b);
 
+// The edge of a box, check box or option button, readable on the palette's Window: `styleEdge`
+// (the style's own) where it reaches 4.5:1, else moved towards WindowText just far enough. Thin
+// edges are smoothed on screen, so they aim as high as text to keep WCAG's 3:1 for controls.
+QColor ReadableEdge(const QColor &styleEdge, const QPalette &palette);
+
 } // namespace pelorin

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QWidget>
 
 namespace pelorin {
@@ -27,13 +28,13 @@ void HelpModule::InitHelp(QWidget *owner, const QString &programFolder)
 
 QString HelpModule::resolvedHelpFile() const
 {
-    const QString name = QString::fromLatin1(HelpFileName);
     const QString programFolder = m_path.isEmpty() ? QCoreApplication::applicationDirPath() : m_programFolder;
-    const QString beside = HelpFilePath(programFolder, name);
-    const QString installed = QDir(QString::fromUtf8(build::InstalledDataDir)).filePath(name);
     // An installation keeps bin/ and share/pelorin/ side by side, also when moved to another prefix.
-    const QString relocated = QDir(programFolder).filePath(QStringLiteral("../share/pelorin/") + name);
-    const QString found = FirstExistingFile({beside, QDir::cleanPath(relocated), installed});
+    const QString relocated = QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral("../share/pelorin")));
+    const QStringList folders = {programFolder, relocated, QString::fromUtf8(build::InstalledDataDir),
+                                 QString::fromLatin1(BuiltInHelpFolder)};
+    // The window language is set as the default locale at start-up.
+    const QString found = FindHelpFile(folders, HelpFileNames(QLocale().language()));
     return found.isEmpty() ? QString::fromLatin1(BuiltInHelpFile) : found;
 }
 

@@ -27,7 +27,8 @@ public:
     QString helpFilePath() const { return m_path; }
     // The file ShowHelpContents shows: the one beside the program, else the installed one
     // (<prefix>/share/pelorin, also found beside a moved bin/), else the copy compiled into
-    // the program, so that help is always there.
+    // the program, so that help is always there. The page in the default locale's language
+    // is looked for first in all of these, then the English page.
     QString resolvedHelpFile() const;
     HelpWindow *window() const; // the open viewer, or null
 

@@ -167,10 +167,9 @@ void ListEditorWindow::storeNote()
 void ListEditorWindow::addEntry()
 {
     const QString name = m_cboData->currentText();
-    switch (m_copy.add(m_selected, name)) {
+    switch (m_document.AddListEntry(m_copy, m_selected, name)) {
     case AddOutcome::Added:
         m_cboData->addItem(name);
-        m_document.ListEntryAdded(m_copy);
         select(m_copy.count() - 1);
         break;
     case AddOutcome::ListFull:
@@ -219,13 +218,12 @@ void ListEditorWindow::renameEntry()
     RenameDialog rename(
         m_copy.row(position).Name,
         [this, position](const QString &name) {
-            switch (m_copy.rename(position, name)) {
+            switch (m_document.RenameListEntry(m_copy, position, name)) {
             case RenameOutcome::Taken:
                 m_services.messages.show(this, tr("%1 is already in this list.").arg(name), tr("Rename"),
                                          MessageStyle::Exclamation);
                 return false;
             case RenameOutcome::Renamed:
-                m_document.ListEntryRenamed(m_copy, position);
                 m_cboData->setItemText(position, name);
                 select(position);
                 return true;

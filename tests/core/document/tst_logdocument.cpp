@@ -122,8 +122,7 @@ private slots:
         row("list editor: add, delete, notes", 3, [](LogDocument &d) {
             ListWorkingCopy copy(d.state().Locations);
             d.BeginListEdit(LocationSlot, copy);
-            QCOMPARE(copy.add(NoSelection, QStringLiteral("Shark Reef")), AddOutcome::Added);
-            d.ListEntryAdded(copy);
+            QCOMPARE(d.AddListEntry(copy, NoSelection, QStringLiteral("Shark Reef")), AddOutcome::Added);
             QCOMPARE(d.DeleteListEntry(copy, 0, nullptr, {}, nullptr), DeleteOutcome::Deleted);
             copy.setNote(1, QStringLiteral("deep"));
             d.EndListEdit(copy);
@@ -132,8 +131,7 @@ private slots:
         row("list editor: rename", 1, [](LogDocument &d) {
             ListWorkingCopy copy(SimpleList(d.state(), BuddySlot));
             d.BeginListEdit(BuddySlot, copy);
-            QCOMPARE(copy.rename(0, QStringLiteral("Shark")), RenameOutcome::Renamed);
-            d.ListEntryRenamed(copy, 0);
+            QCOMPARE(d.RenameListEntry(copy, 0, QStringLiteral("Shark")), RenameOutcome::Renamed);
             d.EndListEdit(copy);
         });
         row("profile", 1, [](LogDocument &d) {
@@ -318,8 +316,7 @@ private slots:
         History history(document);
         ListWorkingCopy copy(state.DiveTypes);
         document.BeginListEdit(TypeSlot, copy);
-        copy.add(NoSelection, QStringLiteral("Drift"));
-        document.ListEntryAdded(copy);
+        document.AddListEntry(copy, NoSelection, QStringLiteral("Drift"));
         QCOMPARE(document.DeleteListEntry(copy, 0, nullptr, {}, nullptr), DeleteOutcome::Deleted);
         QVERIFY(history.records.empty());
         QCOMPARE(state.Dives[1].CData[TypeSlot], 0); // the dives follow at once
@@ -333,6 +330,48 @@ private slots:
         document.BeginListEdit(TypeSlot, unchanged);
         document.EndListEdit(unchanged);
         QCOMPARE(history.records.size(), size_t(2));
+    }
+
+    void aNoteTypedBeforeAnAddIsAStepOfItsOwn_data()
+    {
+        QTest::addColumn<QString>("text"); // the step made after the note
+        QTest::newRow("add") << "Add of Drift";
+        QTest::newRow("rename") << "Rename of Night to Wall";
+        QTest::newRow("delete") << "Delete of Night";
+    }
+
+    // A note typed, then Add, Rename or Delete: undoing that leaves the note, a second undo takes it.
+    void aNoteTypedBeforeAnAddIsAStepOfItsOwn()
+    {
+        QFETCH(QString, text);
+        AppState state = SmallLog();
+        const QList<ListRecord> types = state.DiveTypes;
+        LogDocument document(state);
+        History history(document);
+        ListWorkingCopy copy(state.DiveTypes);
+        document.BeginListEdit(TypeSlot, copy);
+        copy.setNote(0, QStringLiteral("coral"));
+        if (text.startsWith(u"Add"))
+            QCOMPARE(document.AddListEntry(copy, NoSelection, QStringLiteral("Drift")), AddOutcome::Added);
+        else if (text.startsWith(u"Rename"))
+            QCOMPARE(document.RenameListEntry(copy, 1, QStringLiteral("Wall")), RenameOutcome::Renamed);
+        else
+            QCOMPARE(document.DeleteListEntry(copy, 1, nullptr, {}, nullptr), DeleteOutcome::Deleted);
+        copy.setNote(0, QStringLiteral("coral, after"));
+        document.EndListEdit(copy);
+
+        QStringList texts;
+        for (const auto &r : history.records)
+            texts.append(r->text());
+        QCOMPARE(texts, (QStringList{"Notes of Dive Types", text, "Notes of Dive Types"}));
+        document.Undo(*history.records[2]);
+        QCOMPARE(state.DiveTypes[0].Notes, QStringLiteral("coral"));
+        document.Undo(*history.records[1]);
+        QCOMPARE(state.DiveTypes[0].Notes, QStringLiteral("coral"));
+        QCOMPARE(state.DiveTypes.size(), types.size());
+        QCOMPARE(state.DiveTypes[1].Name, QStringLiteral("Night"));
+        document.Undo(*history.records[0]);
+        QCOMPARE(state.DiveTypes, types);
     }
 
     // The partner who shares the buddies had his dives renumbered for the next save: an undo must

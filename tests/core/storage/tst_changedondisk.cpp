@@ -3,12 +3,15 @@
 
 #include "core/storage/fileio.h"
 #include "core/storage/logfiles.h"
+#include "core/storage/settingsstore.h"
+#include "core/units/unitschange.h"
 
 #include "filebytes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,6 +42,18 @@ DiverLog twoDives()
 QStringList conflictCopies(const QString &dir)
 {
     return QDir(dir).entryList({QStringLiteral("*.conflict-*")}, QDir::Files);
+}
+
+// Keep Both, noting what the diver was asked about and which copies were kept.
+SaveGuard keepBothNoting(QStringList &asked, QStringList &kept)
+{
+    SaveGuard guard;
+    guard.keptCopies = &kept;
+    guard.keepBoth = [&asked](const QStringList &files) {
+        asked = files;
+        return true;
+    };
+    return guard;
 }
 
 } // namespace
@@ -104,12 +119,7 @@ private slots:
         const QMap<QString, QByteArray> before = folderContents(m_dirPath);
 
         QStringList asked, kept;
-        SaveGuard guard;
-        guard.keptCopies = &kept;
-        guard.keepBoth = [&](const QStringList &files) {
-            asked = files;
-            return true;
-        };
+        const SaveGuard guard = keepBothNoting(asked, kept);
         QVERIFY(!SaveLog(DataFolder(m_dirPath), Files, m_log, {}, {}, guard));
         asked.sort();
         changed.sort();
@@ -141,19 +151,66 @@ private slots:
         QCOMPARE(folderContents(m_dirPath), before);
     }
 
+    void ownSavesAreNoChange_data()
+    {
+        QTest::addColumn<bool>("convert");
+        QTest::newRow("a save, then another") << false;
+        // The conversion saves a converted copy of the log: what it wrote must reach the log.
+        QTest::newRow("Options > Convert, then a save") << true;
+    }
+
     // Pelorin's own saves renew what it remembers: saving twice asks nothing.
     void ownSavesAreNoChange()
     {
+        QFETCH(bool, convert);
         int asked = 0;
         SaveGuard guard;
         guard.keepBoth = [&](const QStringList &) {
             ++asked;
             return false;
         };
-        QVERIFY(!SaveLog(DataFolder(m_dirPath), Files, m_log, {}, {}, guard));
+        QSettings ini(path(QStringLiteral("Pelorin.ini")), QSettings::IniFormat);
+        SettingsStore settings(ini);
+        if (convert) {
+            const UnitsChange change = ConvertAndSaveLog(DataFolder(m_dirPath), Files, m_log, settings,
+                                                         UnitSystem::Imperial, UnitSystem::Metric, guard);
+            QVERIFY(!change.error && !change.unconvertible);
+        } else {
+            QVERIFY(!SaveLog(DataFolder(m_dirPath), Files, m_log, {}, {}, guard));
+        }
         m_log.Dives[1].Comments = QStringLiteral("and again");
         QVERIFY(!SaveLog(DataFolder(m_dirPath), Files, m_log, {}, {}, guard));
         QCOMPARE(asked, 0);
+    }
+
+    void eachLoadAnswersForItsOwnSave_data()
+    {
+        QTest::addColumn<bool>("otherSaves");
+        QTest::newRow("another load of the same files saved first") << true;
+        QTest::newRow("another program wrote, then another load read it") << false;
+    }
+
+    // Two logs loaded from the same files in one process (a diver switched to and back, a test):
+    // what one of them read or wrote says nothing about the bytes the other one loaded.
+    void eachLoadAnswersForItsOwnSave()
+    {
+        QFETCH(bool, otherSaves);
+        if (!otherSaves)
+            QVERIFY(writeFile(path("log1.pel"), le16(1) + diveBytes("from the other computer")));
+        DiverLog other;
+        QVERIFY(!LoadLog(DataFolder(m_dirPath), Files, other).error);
+        if (otherSaves) {
+            other.Dives[1].Comments = QStringLiteral("saved by the other load");
+            QVERIFY(!SaveLog(DataFolder(m_dirPath), Files, other));
+        }
+        const QByteArray theirs = readFile(path("log1.pel"));
+
+        QStringList asked, kept;
+        const SaveGuard guard = keepBothNoting(asked, kept);
+        QVERIFY(!SaveLog(DataFolder(m_dirPath), Files, m_log, {}, {}, guard));
+        QCOMPARE(asked, QStringList{"log1.pel"});
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(readFile(path(kept[0])), theirs);
     }
 
     // A chmod 600 log's copies (the conflict copy and a .bak) are no more readable than the log.

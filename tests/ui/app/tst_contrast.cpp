@@ -1,7 +1,9 @@
 // Every window under the default light palette, a dark one and a high-contrast one: each visible,
-// enabled control's text stands out from its background by at least 4.5:1. The check reads the
+// enabled control's text stands out from its background by at least 4.5:1, and the edges of its
+// boxes, check boxes and option buttons from the window around them by at least 3:1. The check reads the
 // pixels a user sees (QWidget::grab), so a colour set on one widget is caught as well as a role.
 #include "ui/app/everywindow.h"
+#include "ui/app/readableedges.h"
 #include "ui/app/windowcolours.h"
 
 #include <QAbstractButton>
@@ -10,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFrame>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +24,9 @@
 #include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QtMath>
+
+#include <algorithm>
 
 using namespace pelorin;
 using namespace pelorin::test;
@@ -61,7 +67,84 @@ QString describe(const QWidget *w, const QString &what = {})
 struct Measured {
     QString what;
     double ratio;
+    double needed = 4.5; // text; edges need less
 };
+
+// WCAG's mark for what is not text: the edge of a box, the outline of a check box.
+constexpr double EdgeNeeds = 3.0;
+
+// How well the edge of `inner` stands out: the most frequent pixel outside it is the window
+// around it, the pixel farthest from that within `ring` pixels of its border is its edge. -1 when
+// nothing of the window shows around it.
+double edgeContrast(const QImage &image, const QRect &inner, int ring)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!inner.contains(x, y))
+                ++counts[image.pixel(x, y)];
+    if (counts.isEmpty())
+        return -1;
+    const QRgb around = std::max_element(counts.cbegin(), counts.cend()).key();
+    const QRect core = 2 * ring < std::min(inner.width(), inner.height()) ? inner.adjusted(ring, ring, -ring, -ring)
+                                                                          : QRect();
+    double best = 1;
+    for (int y = inner.top(); y <= inner.bottom(); ++y)
+        for (int x = inner.left(); x <= inner.right(); ++x)
+            if (image.rect().contains(x, y) && !core.contains(x, y))
+                best = std::max(best, ContrastRatio(QColor(image.pixel(x, y)), QColor(around)));
+    return best;
+}
+
+// A box a diver types into or reads a figure from: a text box, a combo box, a framed label or list.
+bool isBox(const QWidget *w)
+{
+    if (qobject_cast<const QComboBox *>(w->parentWidget()))
+        return false;
+    if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w))
+        return true;
+    const auto *frame = qobject_cast<const QFrame *>(w);
+    if (!frame || frame->frameWidth() == 0)
+        return false;
+    const QFrame::Shape shape = frame->frameShape();
+    return shape == QFrame::Box || shape == QFrame::Panel || shape == QFrame::StyledPanel || shape == QFrame::WinPanel;
+}
+
+// The edges of a box, and the outline of a check box or option button that is not checked (a
+// checked one shows its mark, which would hide a missing outline).
+QList<Measured> measureEdges(QWidget *w)
+{
+    QList<Measured> out;
+    const QString name = w->accessibleName().isEmpty() ? w->objectName() : w->accessibleName();
+    // Edges are a device pixel thin at twice the scale: measured on the device's pixels.
+    const qreal scale = w->devicePixelRatioF();
+    const auto onDevice = [scale](const QRect &r) {
+        return QRectF(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale).toRect();
+    };
+    auto *button = qobject_cast<QAbstractButton *>(w);
+    const bool check = qobject_cast<QCheckBox *>(w) != nullptr;
+    if (button && (check || qobject_cast<QRadioButton *>(w))) {
+        if (button->isChecked())
+            return out;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect indicator = onDevice(button->style()->subElementRect(
+            check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, button));
+        out.append({name + QStringLiteral(": its outline"),
+                    edgeContrast(w->grab().toImage(), indicator, indicator.width()), EdgeNeeds});
+    } else if (isBox(w) && w->parentWidget()) {
+        // The box with a margin of the window around it.
+        const QRect around = w->geometry().adjusted(-3, -3, 3, 3) & w->parentWidget()->rect();
+        // The frame and the first pixel inside it: a white sheet shows its edge by its fill.
+        const auto *frame = qobject_cast<const QFrame *>(w);
+        const int ring = qCeil(((frame ? frame->frameWidth() : 1) + 1) * scale);
+        const double ratio = edgeContrast(w->parentWidget()->grab(around).toImage(),
+                                          onDevice(w->geometry().translated(-around.topLeft())), ring);
+        if (ratio >= 0)
+            out.append({name + QStringLiteral(": its edge"), ratio, EdgeNeeds});
+    }
+    return out;
+}
 
 // The text areas of one control, measured on its picture; none for a control without text.
 QList<Measured> measure(QWidget *w)
@@ -142,12 +225,15 @@ private slots:
     void textStandsOut_data();
     void textStandsOut();
     void lightPaletteKeepsTheClassicColours();
+    void readableEdge_data();
+    void readableEdge();
 };
 
 void TstContrast::initTestCase()
 {
     m_light = QApplication::palette();
     ApplyTestFont();
+    KeepEdgesReadable();
 }
 
 void TstContrast::textStandsOut_data()
@@ -176,9 +262,9 @@ void TstContrast::textStandsOut()
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (w->isWindow() || !w->isVisibleTo(window.get()) || !w->isEnabled() || w->visibleRegion().isEmpty())
             continue;
-        for (const Measured &m : measure(w)) {
+        for (const Measured &m : measure(w) + measureEdges(w)) {
             ++measured;
-            if (m.ratio < 4.5)
+            if (m.ratio < m.needed)
                 faults << QStringLiteral("%1: %2:1").arg(describe(w, m.what)).arg(m.ratio, 0, 'f', 2);
         }
     }
@@ -203,6 +289,42 @@ void TstContrast::lightPaletteKeepsTheClassicColours()
     QCOMPARE(dark.marked, QColor(255, 255, 0));
     QCOMPARE(dark.markedText, QColor(0, 0, 0));
     QVERIFY(ContrastRatio(dark.title, DarkPalette().color(QPalette::Window)) >= 4.5);
+}
+
+void TstContrast::readableEdge_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<QColor>("edge");
+    QTest::addColumn<bool>("kept");
+    const QPalette light = m_light;
+    QTest::newRow("light, the style's faint edge") << light << light.color(QPalette::Window).darker(140) << false;
+    QTest::newRow("light, a black edge") << light << QColor(0, 0, 0) << true;
+    QTest::newRow("dark, the style's edge")
+        << DarkPalette() << DarkPalette().color(QPalette::Window).darker(140) << false;
+    QTest::newRow("high contrast, black on black") << HighContrastPalette() << QColor(0, 0, 0) << false;
+    QPalette grey;
+    grey.setColor(QPalette::Window, QColor(128, 128, 128));
+    grey.setColor(QPalette::WindowText, QColor(150, 150, 150));
+    QTest::newRow("grey on grey: the text colour, the best there is") << grey << QColor(128, 128, 128) << false;
+}
+
+void TstContrast::readableEdge()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(QColor, edge);
+    QFETCH(bool, kept);
+    const QColor window = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    const QColor readable = ReadableEdge(edge, palette);
+    if (kept)
+        QCOMPARE(readable, edge);
+    else if (ContrastRatio(text, window) < 4.5)
+        QCOMPARE(readable, text);
+    else
+        QVERIFY(ContrastRatio(readable, window) >= 4.5);
+    // Moved only as far as needed: never all the way to the text where less will do.
+    if (!kept && ContrastRatio(text, window) > 6)
+        QVERIFY(ContrastRatio(readable, window) < ContrastRatio(text, window));
 }
 
 QTEST_MAIN(TstContrast)

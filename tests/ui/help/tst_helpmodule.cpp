@@ -5,26 +5,37 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
 
 using namespace pelorin;
 
 class TstHelpModule : public QObject {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
     void pathBesideProgram();
     void opensAndQuits();
     void secondRequestReusesWindowAtContents();
     void fileBesideProgramWins();
     void installedCopyBesideMovedProgram();
+    void buildTreeCopyIsFound_data();
     void buildTreeCopyIsFound();
     void ownerClosingTakesViewerAlong();
+    void builtInPageLinksResolve_data();
     void builtInPageLinksResolve();
+    void germanPageKeepsTheStructure();
+    void pageFollowsWindowLanguage_data();
+    void pageFollowsWindowLanguage();
+    void languageChangeShowsOtherPage();
+    void germanPageBesideProgramWins();
     void escAndCtrlWClose_data();
     void escAndCtrlWClose();
 
@@ -32,6 +43,11 @@ private:
     static QString readAll(const QString &file);
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
+
+// The window language reaches the help as the default locale; every test starts in English.
+void TstHelpModule::init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+void TstHelpModule::cleanup() { QLocale::setDefault(QLocale::system()); }
 
 QString TstHelpModule::readAll(const QString &file)
 {
@@ -130,15 +146,26 @@ void TstHelpModule::installedCopyBesideMovedProgram()
     QCOMPARE(help.window()->browser()->documentTitle(), QStringLiteral("Installed page"));
 }
 
+void TstHelpModule::buildTreeCopyIsFound_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("English") << int(QLocale::English) << QStringLiteral("Pelorin.html");
+    QTest::newRow("German") << int(QLocale::German) << QStringLiteral("Pelorin_de.html");
+}
+
 void TstHelpModule::buildTreeCopyIsFound()
 {
-    // The build puts the page beside the program; it is the same page as the compiled-in one.
+    // The build puts the pages beside the program; they are the same pages as the compiled-in ones.
+    QFETCH(int, language);
+    QFETCH(QString, name);
+    QLocale::setDefault(QLocale(QLocale::Language(language)));
     HelpModule help;
     help.InitHelp(nullptr, QStringLiteral(PELORIN_PROGRAM_DIR));
-    QCOMPARE(help.resolvedHelpFile(), QStringLiteral(PELORIN_PROGRAM_DIR "/Pelorin.html"));
+    QCOMPARE(help.resolvedHelpFile(), QStringLiteral(PELORIN_PROGRAM_DIR "/") + name);
     const QString copy = readAll(help.resolvedHelpFile());
     QVERIFY(!copy.isEmpty());
-    QCOMPARE(copy, readAll(QString::fromLatin1(BuiltInHelpFile)));
+    QCOMPARE(copy, readAll(QStringLiteral(":/help/") + name));
 }
 
 void TstHelpModule::ownerClosingTakesViewerAlong()
@@ -153,10 +180,18 @@ void TstHelpModule::ownerClosingTakesViewerAlong()
     help.QuitHelp();
 }
 
+void TstHelpModule::builtInPageLinksResolve_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("English") << QString::fromLatin1(BuiltInHelpFile);
+    QTest::newRow("German") << QStringLiteral(":/help/Pelorin_de.html");
+}
+
 void TstHelpModule::builtInPageLinksResolve()
 {
     // Every "#name" link of the page has its anchor, so no contents entry leads nowhere.
-    const QString page = readAll(QString::fromLatin1(BuiltInHelpFile));
+    QFETCH(QString, file);
+    const QString page = readAll(file);
     QVERIFY(!page.isEmpty());
     QSet<QString> anchors;
     for (const auto &m : QRegularExpression(QStringLiteral("name=\"([^\"]+)\"")).globalMatch(page))
@@ -167,6 +202,107 @@ void TstHelpModule::builtInPageLinksResolve()
         ++links;
     }
     QVERIFY(links >= 10);
+}
+
+void TstHelpModule::germanPageKeepsTheStructure()
+{
+    // The translation has the English page's anchors, links, headings, tables and styled parts in the
+    // same order, so a link into either page lands alike and the palette styles reach the same parts.
+    const QRegularExpression skeleton(
+        QStringLiteral("name=\"[^\"]+\"|href=\"#[^\"]+\"|<h[1-3]|<table|<tr|<th|<ul|<li|class=\"[^\"]+\"|<style"));
+    const auto shape = [&skeleton](const QString &page) {
+        QStringList parts;
+        for (const auto &m : skeleton.globalMatch(page))
+            parts.append(m.captured());
+        return parts;
+    };
+    const QStringList english = shape(readAll(QString::fromLatin1(BuiltInHelpFile)));
+    QVERIFY(english.size() > 100);
+    QCOMPARE(shape(readAll(QStringLiteral(":/help/Pelorin_de.html"))), english);
+}
+
+void TstHelpModule::pageFollowsWindowLanguage_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("section");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("Pelorin-Hilfe")
+                            << QStringLiteral("Im Logbuch blättern");
+    QTest::newRow("Austrian German") << QLocale(QLocale::German, QLocale::Austria) << QStringLiteral("Pelorin-Hilfe")
+                                     << QStringLiteral("Die Tauchgangsliste");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << QStringLiteral("Pelorin Help")
+                             << QStringLiteral("Moving through the log");
+    QTest::newRow("French, no page of its own: English")
+        << QLocale(QLocale::French, QLocale::France) << QStringLiteral("Pelorin Help")
+        << QStringLiteral("Moving through the log");
+}
+
+void TstHelpModule::pageFollowsWindowLanguage()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, title);
+    QFETCH(QString, section);
+    QLocale::setDefault(locale);
+    QTemporaryDir emptyFolder;
+    HelpModule help;
+    QWidget owner;
+    help.InitHelp(&owner, emptyFolder.path());
+    help.ShowHelpContents();
+    QTextBrowser *browser = help.window()->browser();
+    QCOMPARE(browser->documentTitle(), title);
+    QVERIFY(browser->toPlainText().startsWith(title));
+    QVERIFY(browser->toPlainText().contains(section));
+
+    // A click on the section's entry in the contents scrolls to the section of this language's page.
+    QVERIFY(QTest::qWaitForWindowExposed(help.window()));
+    QTextCursor link = browser->document()->find(section);
+    QVERIFY(!link.isNull());
+    QVERIFY(link.charFormat().isAnchor());
+    link.setPosition(link.selectionStart() + 2);
+    QCOMPARE(browser->verticalScrollBar()->value(), 0);
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(link).center());
+    QTRY_VERIFY(browser->verticalScrollBar()->value() > 0);
+    QVERIFY(!browser->source().fragment().isEmpty());
+}
+
+void TstHelpModule::languageChangeShowsOtherPage()
+{
+    QTemporaryDir emptyFolder;
+    HelpModule help;
+    help.InitHelp(nullptr, emptyFolder.path());
+    help.ShowHelpContents();
+    HelpWindow *window = help.window();
+    QCOMPARE(window->browser()->documentTitle(), QStringLiteral("Pelorin Help"));
+
+    QLocale::setDefault(QLocale(QLocale::German));
+    help.ShowHelpContents();
+    QCOMPARE(help.window(), window);
+    QCOMPARE(window->browser()->documentTitle(), QStringLiteral("Pelorin-Hilfe"));
+    QVERIFY(window->shownFile().endsWith(QStringLiteral("Pelorin_de.html")));
+    // German quotation marks render, and the stored name a diver sees stays "Default".
+    QVERIFY(window->browser()->toPlainText().contains(QStringLiteral("„Default“")));
+}
+
+void TstHelpModule::germanPageBesideProgramWins()
+{
+    // A German page beside the program is found before the installed and the built-in one, and an
+    // English page beside it does not stand in for the German page.
+    QTemporaryDir folder;
+    for (const char *name : {"Pelorin.html", "Pelorin_de.html"}) {
+        QFile page(folder.filePath(QString::fromLatin1(name)));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write(QByteArray("<html><head><title>Local ") + name + "</title></head></html>");
+    }
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Switzerland));
+    HelpModule help;
+    help.InitHelp(nullptr, folder.path());
+    QCOMPARE(help.resolvedHelpFile(), folder.filePath("Pelorin_de.html"));
+    help.ShowHelpContents();
+    QCOMPARE(help.window()->browser()->documentTitle(), QStringLiteral("Local Pelorin_de.html"));
+
+    QVERIFY(QFile::remove(folder.filePath("Pelorin_de.html")));
+    QVERIFY(help.resolvedHelpFile().endsWith(QStringLiteral("/Pelorin_de.html")));
+    QVERIFY(!help.resolvedHelpFile().startsWith(folder.path()));
 }
 
 void TstHelpModule::escAndCtrlWClose_data()

@@ -7,8 +7,10 @@
 #include "ui/statistics/frmstatistics.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 using namespace pelorin;
@@ -40,6 +42,18 @@ void clickEntryMenu(LogWindowFixture &f, QAction *action)
     QTRY_VERIFY(menu->isVisible());
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     QTRY_VERIFY(!menu->isVisible());
+}
+
+// Buddies Ann, Bob and Cid, dive n naming the n-th; the window shown, at dive 3 (Cid).
+void showThreeBuddies(LogWindowFixture &f)
+{
+    QList<DiveRecord> dives = numbered(3);
+    for (int i = 0; i < 3; ++i)
+        dives[i].CData[BuddySlot] = qint16(i);
+    f.useDives(dives);
+    f.state.Buddies = {ListRecord{"Ann", {}}, ListRecord{"Bob", {}}, ListRecord{"Cid", {}}};
+    f.form->FillCombos();
+    f.show();
 }
 
 QAction *undoEntry(LogWindowFixture &f) { return f.form->history().undoAction(); }
@@ -219,13 +233,7 @@ private slots:
     void aListDeleteIsUndoneWithTheDivesThatNamedIt()
     {
         LogWindowFixture f;
-        QList<DiveRecord> dives = numbered(3);
-        for (int i = 0; i < 3; ++i)
-            dives[i].CData[BuddySlot] = qint16(i);
-        f.useDives(dives);
-        f.state.Buddies = {ListRecord{"Ann", {}}, ListRecord{"Bob", {}}, ListRecord{"Cid", {}}};
-        f.form->FillCombos();
-        f.show();
+        showThreeBuddies(f);
         const DiverLog before = f.state;
         ModalAnswerer answerer([&](QWidget *w) {
             auto *names = w->findChild<QComboBox *>("cboData");
@@ -244,6 +252,62 @@ private slots:
         QCOMPARE(static_cast<const DiverLog &>(f.state), before);
         QCOMPARE(f.ui().cboCData[BuddySlot]->currentText(), QStringLiteral("Cid"));
         QCOMPARE(f.ui().cboCData[BuddySlot]->count(), 3);
+    }
+
+    void aNoteTypedBeforeAnAddIsUndoneOnItsOwn_data()
+    {
+        QTest::addColumn<bool>("add"); // else a Delete
+        QTest::newRow("a note, then Add") << true;
+        QTest::newRow("a note, then Delete") << false;
+    }
+
+    // The diver types a note, then adds or deletes an entry: the first Undo takes back the Add
+    // or Delete and leaves the note, the second takes the note.
+    void aNoteTypedBeforeAnAddIsUndoneOnItsOwn()
+    {
+        QFETCH(bool, add);
+        LogWindowFixture f;
+        showThreeBuddies(f);
+        const DiverLog before = f.state;
+        ModalAnswerer answerer([&](QWidget *w) {
+            auto *names = w->findChild<QComboBox *>("cboData");
+            auto *notes = w->findChild<QPlainTextEdit *>("txtInfo");
+            QCOMPARE(names->currentText(), QStringLiteral("Cid")); // the shown dive's buddy
+            QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+            QTRY_COMPARE(QApplication::focusWidget(), notes);
+            QTest::keyClicks(QApplication::focusWidget(), "strong legs");
+            QTest::mouseClick(names->lineEdit(), Qt::LeftButton);
+            QTRY_COMPARE(QApplication::focusWidget(), names);
+            if (add) {
+                const QKeyCombination all = QKeySequence::keyBindings(QKeySequence::SelectAll).value(0)[0];
+                QTest::keyClick(names, all.key(), all.keyboardModifiers());
+                QTest::keyClicks(names, "Dan");
+                QTest::mouseClick(w->findChild<QPushButton *>("cmdAdd"), Qt::LeftButton);
+            } else {
+                QTest::keyClick(names, Qt::Key_Up); // from Cid to Bob
+                QCOMPARE(names->currentText(), QStringLiteral("Bob"));
+                QTest::mouseClick(w->findChild<QPushButton *>("cmdDelete"), Qt::LeftButton);
+            }
+            QTest::mouseClick(w->findChild<QPushButton *>("cmdClose"), Qt::LeftButton);
+        });
+        if (!add)
+            f.messages.answers.enqueue(MessageAnswer::Yes); // "1 dive names Bob. ..."
+        QTest::mouseClick(f.ui().cmdBuddy, Qt::LeftButton);
+        QCOMPARE(answerer.seen, QStringList{"pelorin::FrmData"});
+        QCOMPARE(f.state.Buddies.size(), add ? 4 : 2);
+        const int cid = add ? 2 : 1;
+        QCOMPARE(f.state.Buddies[cid].Notes, QStringLiteral("strong legs"));
+
+        QCOMPARE(undoEntry(f)->text(),
+                 add ? QStringLiteral("&Undo Add of Dan") : QStringLiteral("&Undo Delete of Bob"));
+        clickEntryMenu(f, undoEntry(f));
+        QCOMPARE(f.state.Buddies.size(), 3);
+        QCOMPARE(f.state.Buddies[2].Notes, QStringLiteral("strong legs"));
+        QCOMPARE(f.state.Dives, before.Dives);
+        QCOMPARE(undoEntry(f)->text(), QStringLiteral("&Undo Notes of Dive Buddies"));
+        clickEntryMenu(f, undoEntry(f));
+        QCOMPARE(static_cast<const DiverLog &>(f.state), before);
+        QVERIFY(!undoEntry(f)->isEnabled());
     }
 
     void anUndoneConversionPutsTheUnitsSettingBack()
