@@ -96,6 +96,54 @@ bool sharedWithEnglish(const QString &text)
     return shared.match(text).hasMatch();
 }
 
+// The keys that `&` gives the texts in `texts`, and those given twice.
+QStringList clashingKeys(const QStringList &texts)
+{
+    QMap<QChar, QStringList> byKey;
+    for (const QString &text : texts) {
+        for (qsizetype i = text.indexOf(u'&'); i >= 0 && i + 1 < text.size(); i = text.indexOf(u'&', i + 2)) {
+            if (text[i + 1] != u'&') {
+                byKey[text[i + 1].toLower()] << text;
+                break;
+            }
+        }
+    }
+    QStringList clashes;
+    for (auto it = byKey.constBegin(); it != byKey.constEnd(); ++it) {
+        if (it.value().size() > 1)
+            clashes << it.value().join(QStringLiteral(" / "));
+    }
+    return clashes;
+}
+
+// What Alt and a letter reach at one time: the window's own controls, and each menu's entries.
+QList<QStringList> keyGroups(QWidget *window)
+{
+    QList<QStringList> groups{{}};
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (auto *menu = qobject_cast<QMenu *>(w)) {
+            QStringList entries;
+            for (const QAction *a : menu->actions())
+                entries << a->text();
+            groups << entries;
+        } else if (auto *bar = qobject_cast<QMenuBar *>(w)) {
+            QStringList menus;
+            for (const QAction *a : bar->actions())
+                menus << a->text();
+            groups << menus;
+        } else if (!w->isVisibleTo(window)) {
+            continue; // another tab's page
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            groups[0] << button->text();
+        } else if (auto *label = qobject_cast<QLabel *>(w); label && label->buddy()) {
+            groups[0] << label->text();
+        } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
+            groups[0] << group->title();
+        }
+    }
+    return groups;
+}
+
 } // namespace
 
 using Act = std::function<void(QWidget *)>;
@@ -182,6 +230,22 @@ private slots:
                 same << it.key() + QStringLiteral(": ") + it.value();
         }
         QVERIFY2(same.isEmpty(), qPrintable(same.join(u'\n')));
+    }
+
+    // Alt and a letter reach one control or entry in German too.
+    void keysStayUnique_data() { windowsSpeakGerman_data(); }
+    void keysStayUnique()
+    {
+        QFETCH(WindowMaker, make);
+        inGerman([&] {
+            Workbench bench;
+            std::unique_ptr<QWidget> window = make(bench);
+            QVERIFY(ShowAndSettle(window.get()));
+            QStringList clashes;
+            for (const QStringList &group : keyGroups(window.get()))
+                clashes += clashingKeys(group);
+            QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
+        });
     }
 
     void messagesSpeakGerman_data()
