@@ -286,7 +286,7 @@ Mit &apos;%1 --help&apos; werden die Optionen angezeigt.
     <name>DiveField</name>
     <message>
         <source>PSI In</source>
-        <translation>PSI Anf.</translation>
+        <translation>PSI Anfang</translation>
     </message>
     <message>
         <source>Out</source>
@@ -294,7 +294,7 @@ Mit &apos;%1 --help&apos; werden die Optionen angezeigt.
     </message>
     <message>
         <source>Tank Sz.</source>
-        <translation>Flasche</translation>
+        <translation>Flaschengr.</translation>
     </message>
     <message>
         <source>Bottom Time</source>
@@ -386,7 +386,7 @@ Mit &apos;%1 --help&apos; werden die Optionen angezeigt.
     </message>
     <message>
         <source>Bar In</source>
-        <translation>Bar Anf.</translation>
+        <translation>Bar Anfang</translation>
     </message>
     <message>
         <source>Comments</source>
@@ -845,7 +845,7 @@ Beide enthalten %3.  Um stattdessen das ältere Logbuch zu behalten, schließen 
     <name>LogPage</name>
     <message>
         <source>Current Dive</source>
-        <translation>Tauchgang</translation>
+        <translation>Aktueller Tauchgang</translation>
     </message>
     <message>
         <source>Date</source>
@@ -861,7 +861,7 @@ Beide enthalten %3.  Um stattdessen das ältere Logbuch zu behalten, schließen 
     </message>
     <message>
         <source>PSI In</source>
-        <translation>PSI Anf.</translation>
+        <translation>PSI Anfang</translation>
     </message>
     <message>
         <source>    Out</source>
@@ -869,7 +869,7 @@ Beide enthalten %3.  Um stattdessen das ältere Logbuch zu behalten, schließen 
     </message>
     <message>
         <source>Tank Sz.</source>
-        <translation>Flasche</translation>
+        <translation>Flaschengr.</translation>
     </message>
     <message>
         <source>Bottom Time (Mins.)</source>
@@ -897,23 +897,23 @@ Beide enthalten %3.  Um stattdessen das ältere Logbuch zu behalten, schließen 
     </message>
     <message>
         <source>Time to Date</source>
-        <translation>Gesamtzeit</translation>
+        <translation>Zeit bisher</translation>
     </message>
     <message>
         <source>Total Dives</source>
-        <translation>Tauchgänge</translation>
+        <translation>Tauchgänge gesamt</translation>
     </message>
     <message>
         <source>Avg. Time</source>
-        <translation>Ø Zeit</translation>
+        <translation>Mittl. Zeit</translation>
     </message>
     <message>
         <source>Avg. Depth</source>
-        <translation>Ø Tiefe</translation>
+        <translation>Mittl. Tiefe</translation>
     </message>
     <message>
         <source>Current Dive: scroll</source>
-        <translation>Tauchgang: blättern</translation>
+        <translation>Aktueller Tauchgang: blättern</translation>
     </message>
     <message>
         <source>Date: month</source>
@@ -1093,7 +1093,7 @@ Beide enthalten %3.  Um stattdessen das ältere Logbuch zu behalten, schließen 
     </message>
     <message>
         <source>Charting</source>
-        <translation>Suche</translation>
+        <translation>Auswertung</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -1153,7 +1153,7 @@ Beide enthalten %3.  Um stattdessen das ältere Logbuch zu behalten, schließen 
     </message>
     <message>
         <source>C&amp;harting</source>
-        <translation>&amp;Suchen</translation>
+        <translation>&amp;Auswertung</translation>
     </message>
     <message>
         <source>S&amp;tatistics</source>
@@ -1161,7 +1161,7 @@ Beide enthalten %3.  Um stattdessen das ältere Logbuch zu behalten, schließen 
     </message>
     <message>
         <source>Dive &amp;List</source>
-        <translation>Tauchgangl&amp;iste</translation>
+        <translation>Tauchgangsl&amp;iste</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -1217,7 +1217,7 @@ Beide enthalten %3.  Um stattdessen das ältere Logbuch zu behalten, schließen 
     </message>
     <message>
         <source> In</source>
-        <translation> Anf.</translation>
+        <translation> Anfang</translation>
     </message>
     <message>
         <source> Out</source>
@@ -1263,7 +1263,7 @@ Beide enthalten %3.  Um stattdessen das ältere Logbuch zu behalten, schließen 
     </message>
     <message>
         <source>&amp;Relabel</source>
-        <translation>&amp;Neu beschriften</translation>
+        <translation>Um&amp;beschriften</translation>
     </message>
     <message>
         <source>&amp;Keep Both</source>
@@ -1341,7 +1341,7 @@ Beide enthalten %3.  Um stattdessen das ältere Logbuch zu behalten, schließen 
     </message>
     <message>
         <source>Time to Date</source>
-        <translation>Gesamtzeit</translation>
+        <translation>Zeit bisher</translation>
     </message>
     <message>
         <source>Time to date</source>
@@ -2459,7 +2459,7 @@ Den Import fortsetzen?</translation>
     <name>pelorin::FrmChart</name>
     <message>
         <source>Chart Dives</source>
-        <translation>Tauchgänge suchen</translation>
+        <translation>Tauchgänge auswerten</translation>
     </message>
     <message>
         <source>General</source>
@@ -2539,11 +2539,11 @@ Den Import fortsetzen?</translation>
     </message>
     <message>
         <source>Match &amp;all criteria</source>
-        <translation>&amp;Alle Bedingungen erfüllen</translation>
+        <translation>&amp;Alle Kriterien erfüllen</translation>
     </message>
     <message>
         <source>Match all criteria</source>
-        <translation>Alle Bedingungen erfüllen</translation>
+        <translation>Alle Kriterien erfüllen</translation>
     </message>
     <message>
         <source>%1 date: %2</source>
@@ -2638,7 +2638,7 @@ Den Import fortsetzen?</translation>
     <name>pelorin::FrmDiveList</name>
     <message>
         <source>Dive List</source>
-        <translation>Tauchgangliste</translation>
+        <translation>Tauchgangsliste</translation>
     </message>
     <message>
         <source>&amp;Filter:</source>
@@ -2658,7 +2658,7 @@ Den Import fortsetzen?</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation>Zeigen</translation>
+        <translation>Gehe zu</translation>
     </message>
     <message>
         <source>Print</source>
@@ -2878,7 +2878,7 @@ Die Datei wird vollständig als %1.bak (oder nächstes freies %1.bak.N) aufbewah
     <name>pelorin::FrmNewName</name>
     <message>
         <source>Change Default Diver Name</source>
-        <translation>Namen des Standardtauchers ändern</translation>
+        <translation>Standard-Taucher umbenennen</translation>
     </message>
     <message>
         <source>The Current diver is named &apos;Default&apos;.  If you would like to change this to your own name, please enter it in the box below.</source>
@@ -2925,11 +2925,11 @@ Die Datei wird vollständig als %1.bak (oder nächstes freies %1.bak.N) aufbewah
     </message>
     <message>
         <source>&amp;Imperial (PSI, cu ft, ft, lb, °F)</source>
-        <translation>&amp;Angloamerikanisch (PSI, cu ft, ft, lb, °F)</translation>
+        <translation>&amp;Imperial (PSI, cu ft, ft, lb, °F)</translation>
     </message>
     <message>
         <source>Units: imperial</source>
-        <translation>Einheiten: angloamerikanisch</translation>
+        <translation>Einheiten: imperial</translation>
     </message>
     <message>
         <source>M&amp;etric (bar, l, m, kg, °C)</source>
@@ -2995,7 +2995,7 @@ Das Umrechnen kann diese nicht übernehmen:
     </message>
     <message>
         <source>imperial</source>
-        <translation>angloamerikanisch</translation>
+        <translation>imperial</translation>
     </message>
 </context>
 <context>
@@ -3138,7 +3138,7 @@ Das Umrechnen kann diese nicht übernehmen:
     </message>
     <message>
         <source>Print Preview</source>
-        <translation>Vorschau</translation>
+        <translation>Druckvorschau</translation>
     </message>
     <message>
         <source>Close Preview</source>
@@ -3240,7 +3240,7 @@ Das Umrechnen kann diese nicht übernehmen:
     </message>
     <message>
         <source>Total Dives</source>
-        <translation>Tauchgänge</translation>
+        <translation>Tauchgänge gesamt</translation>
     </message>
     <message>
         <source>% Matched</source>
@@ -3252,7 +3252,7 @@ Das Umrechnen kann diese nicht übernehmen:
     </message>
     <message>
         <source>Go</source>
-        <translation>Zeigen</translation>
+        <translation>Gehe zu</translation>
     </message>
     <message>
         <source>Change</source>

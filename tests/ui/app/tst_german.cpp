@@ -90,6 +90,7 @@ bool sharedWithEnglish(const QString &text)
     static const QRegularExpression shared(QStringLiteral(
         "^(Pelorin|Pelorin  V.*|Tester|tester|UDDF|CSV|OK|x|RNT|TBT|ABT|Name|Name:|&?Filter:?|Start|Jan|Feb|Apr|Jun|"
         "Jul|Aug|Sep|Nov|Internet|I&nternet|PSI|Bar|Version .*|.*\\.pel|Pool|None|Standard|Pleasure|"
+        "&Imperial \\(PSI, cu ft, ft, lb, °F\\)|"
         // The search log's entries, which the windows show as they are.
         "Shark Point|Blue Hole|Wreck Alley|Kelp Bed|Drift|Night|Training|Sam|Alex|Kim|Wetsuit|Drysuit|"
         "[^A-Za-z]*|[0-9.,: ]*(bar|PSI|psi|ft|m|l|kg|lb|°C|°F|cu ft|min|px|%)?)$"));
