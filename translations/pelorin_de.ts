@@ -1797,6 +1797,90 @@ Beide enthalten %3.  Um stattdessen das ältere Logbuch zu behalten, schließen 
         <source>The settings file is damaged.</source>
         <translation>Die Einstellungsdatei ist beschädigt.</translation>
     </message>
+    <message>
+        <source>dive file</source>
+        <translation>Tauchgangsdatei</translation>
+    </message>
+    <message>
+        <source>location file</source>
+        <translation>Tauchplatzdatei</translation>
+    </message>
+    <message>
+        <source>type file</source>
+        <translation>Artendatei</translation>
+    </message>
+    <message>
+        <source>buddy file</source>
+        <translation>Tauchpartnerdatei</translation>
+    </message>
+    <message>
+        <source>gear file</source>
+        <translation>Ausrüstungsdatei</translation>
+    </message>
+    <message>
+        <source>profile file</source>
+        <translation>Profildatei</translation>
+    </message>
+    <message>
+        <source>locations</source>
+        <translation>Tauchplätze</translation>
+    </message>
+    <message>
+        <source>dive types</source>
+        <translation>Tauchgangsarten</translation>
+    </message>
+    <message>
+        <source>buddies</source>
+        <translation>Tauchpartner</translation>
+    </message>
+    <message>
+        <source>gear entries</source>
+        <translation>Ausrüstungseinträge</translation>
+    </message>
+    <message>
+        <source>profiles</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>dive type</source>
+        <translation>Tauchgangsart</translation>
+    </message>
+    <message>
+        <source>buddy</source>
+        <translation>Tauchpartner</translation>
+    </message>
+    <message>
+        <source>gear</source>
+        <translation>Ausrüstung</translation>
+    </message>
+    <message>
+        <source>Surface Interval</source>
+        <translation>Oberflächenpause</translation>
+    </message>
+    <message>
+        <source>Pressure Group before the dive</source>
+        <translation>Wiederholungsgruppe vor dem Tauchgang</translation>
+    </message>
+    <message>
+        <source>RNT</source>
+        <translation>RNT</translation>
+    </message>
+    <message>
+        <source>TBT</source>
+        <translation>TBT</translation>
+    </message>
+    <message>
+        <source>Pressure Group after the dive</source>
+        <translation>Wiederholungsgruppe nach dem Tauchgang</translation>
+    </message>
+    <message>
+        <source>text 6</source>
+        <translation>Text 6</translation>
+    </message>
+    <message>
+        <source>text 7</source>
+        <translation>Text 7</translation>
+    </message>
 </context>
 <context>
     <name>StorageMessages</name>
@@ -2120,6 +2204,46 @@ Beide behalten bewahrt jede davon vollständig unter einem neuen Namen auf (NAME
     <message>
         <source>Tank pressures: taken from the profile&apos;s first and last reading for %1.</source>
         <translation>Flaschendruck: aus dem ersten und letzten Wert des Profils übernommen für %1.</translation>
+    </message>
+    <message>
+        <source>start pressure</source>
+        <translation>Anfangsdruck</translation>
+    </message>
+    <message>
+        <source>end pressure</source>
+        <translation>Enddruck</translation>
+    </message>
+    <message>
+        <source>tank size</source>
+        <translation>Flaschengröße</translation>
+    </message>
+    <message>
+        <source>dive time</source>
+        <translation>Tauchzeit</translation>
+    </message>
+    <message>
+        <source>greatest depth</source>
+        <translation>größte Tiefe</translation>
+    </message>
+    <message>
+        <source>weight</source>
+        <translation>Blei</translation>
+    </message>
+    <message>
+        <source>air temperature</source>
+        <translation>Lufttemperatur</translation>
+    </message>
+    <message>
+        <source>lowest temperature</source>
+        <translation>niedrigste Temperatur</translation>
+    </message>
+    <message>
+        <source>visibility</source>
+        <translation>Sichtweite</translation>
+    </message>
+    <message>
+        <source>surface temperature</source>
+        <translation>Oberflächentemperatur</translation>
     </message>
 </context>
 <context>

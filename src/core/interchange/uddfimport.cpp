@@ -86,7 +86,8 @@ qint16 measurement(Candidate &c, int slot, std::optional<double> si, UnitSystem 
         return 0;
     const std::optional<qint16> v = StoredMeasurement(slot, FromSi(QuantityOf(slot), units, *si));
     if (!v) {
-        addOnce(c.leftOut, QCoreApplication::translate("UddfImport", "%1 too large to hold").arg(QLatin1String(what)));
+        addOnce(c.leftOut, QCoreApplication::translate("UddfImport", "%1 too large to hold")
+                               .arg(QCoreApplication::translate("UddfImport", what)));
         return 0;
     }
     return *v;
@@ -210,29 +211,29 @@ Candidate candidate(const UddfFile &file, const UddfDive &d, UnitSystem units)
             c.pressureFromProfile = true;
         }
     }
-    b[PressureIn] = measurement(c, PressureIn, begin, units, "start pressure");
-    b[PressureOut] = measurement(c, PressureOut, end, units, "end pressure");
+    b[PressureIn] = measurement(c, PressureIn, begin, units, QT_TRANSLATE_NOOP("UddfImport", "start pressure"));
+    b[PressureOut] = measurement(c, PressureOut, end, units, QT_TRANSLATE_NOOP("UddfImport", "end pressure"));
     if (tank.volume) {
         const double bar = begin ? *begin / 1e5 : 0;
         if (const std::optional<double> size = TankSizeFromLitres(units, *tank.volume * 1000.0, bar))
-            b[TankSize] = measurement(c, TankSize, *size, units, "tank size");
+            b[TankSize] = measurement(c, TankSize, *size, units, QT_TRANSLATE_NOOP("UddfImport", "tank size"));
     }
-    b[BottomTime] = measurement(c, BottomTime, d.duration, units, "dive time");
+    b[BottomTime] = measurement(c, BottomTime, d.duration, units, QT_TRANSLATE_NOOP("UddfImport", "dive time"));
     std::optional<double> depth = d.greatestDepth;
     if (!depth && !d.samples.isEmpty())
         depth = std::max_element(d.samples.begin(), d.samples.end(), [](auto &x, auto &y) {
                     return x.depth < y.depth;
                 })->depth;
-    b[MaxDepth] = measurement(c, MaxDepth, depth, units, "greatest depth");
-    b[Weight] = measurement(c, Weight, d.lead, units, "weight");
-    b[AirTemp] = measurement(c, AirTemp, d.airTemperature, units, "air temperature");
+    b[MaxDepth] = measurement(c, MaxDepth, depth, units, QT_TRANSLATE_NOOP("UddfImport", "greatest depth"));
+    b[Weight] = measurement(c, Weight, d.lead, units, QT_TRANSLATE_NOOP("UddfImport", "weight"));
+    b[AirTemp] = measurement(c, AirTemp, d.airTemperature, units, QT_TRANSLATE_NOOP("UddfImport", "air temperature"));
     std::optional<double> water = d.lowestTemperature;
     if (!water && d.lowestWaypointTemperature) {
         water = d.lowestWaypointTemperature;
         c.temperatureFromProfile = true;
     }
-    b[BottomTemp] = measurement(c, BottomTemp, water, units, "lowest temperature");
-    b[Visibility] = measurement(c, Visibility, d.visibility, units, "visibility");
+    b[BottomTemp] = measurement(c, BottomTemp, water, units, QT_TRANSLATE_NOOP("UddfImport", "lowest temperature"));
+    b[Visibility] = measurement(c, Visibility, d.visibility, units, QT_TRANSLATE_NOOP("UddfImport", "visibility"));
 
     if (!d.rating)
         r.Rating = RatingPoor;
@@ -265,7 +266,8 @@ Candidate candidate(const UddfFile &file, const UddfDive &d, UnitSystem units)
         } else if (m->label == QLatin1String(UddfMark::SurfaceTemperature)) {
             const std::optional<double> kelvin = ReadUddfNumber(m->value, UddfQuantity::Temperature);
             if (kelvin && *kelvin >= 0 && *kelvin <= 1000)
-                b[SurfaceTemp] = measurement(c, SurfaceTemp, kelvin, units, "surface temperature");
+                b[SurfaceTemp] = measurement(c, SurfaceTemp, kelvin, units,
+                                             QT_TRANSLATE_NOOP("UddfImport", "surface temperature"));
             else
                 addOnce(c.leftOut, QCoreApplication::translate("UddfImport", "surface temperature given as '%1'")
                                        .arg(m->value.left(40)));

@@ -101,8 +101,10 @@ std::optional<StorageError> SaveDivers(const DataFolder &folder, const QList<Div
 
 QStringList UnstorableTexts(const QList<DiverRecord> &divers)
 {
-    static const char *const fileLabels[] = {"dive file",  "location file", "type file",
-                                             "buddy file", "gear file",     "profile file"};
+    static const char *const fileLabels[] = {
+        QT_TRANSLATE_NOOP("Storage", "dive file"), QT_TRANSLATE_NOOP("Storage", "location file"),
+        QT_TRANSLATE_NOOP("Storage", "type file"), QT_TRANSLATE_NOOP("Storage", "buddy file"),
+        QT_TRANSLATE_NOOP("Storage", "gear file"), QT_TRANSLATE_NOOP("Storage", "profile file")};
     QStringList found;
     for (int i = 0; i < divers.size(); ++i) {
         if (!IsStorableText(divers[i].DiverName))
@@ -112,7 +114,7 @@ QStringList UnstorableTexts(const QList<DiverRecord> &divers)
             if (!IsStorableText(*names[f]))
                 found.append(QCoreApplication::translate("Storage", "diver %1: %2")
                                  .arg(i + 1)
-                                 .arg(QLatin1String(fileLabels[f])));
+                                 .arg(QCoreApplication::translate("Storage", fileLabels[f])));
         }
     }
     return found;

@@ -48,7 +48,7 @@ readIndexedTable(const QByteArray &bytes, ReadFn read, qsizetype minBytes, const
     const qint16 highest = in.readInt16();
     if (highest < 0) {
         damage = {true, QCoreApplication::translate("Storage", "its count is negative, so none of its %1 could be read")
-                            .arg(QLatin1String(what))};
+                            .arg(QCoreApplication::translate("Storage", what))};
         return QList<Record>(1);
     }
     QList<Record> table;
@@ -66,7 +66,7 @@ readIndexedTable(const QByteArray &bytes, ReadFn read, qsizetype minBytes, const
                       "Storage", "it is cut short: %1 of its %2 %3 could be read, the last one perhaps incomplete")
                       .arg(table.size())
                       .arg(highest + 1)
-                      .arg(QLatin1String(what))};
+                      .arg(QCoreApplication::translate("Storage", what))};
     return table;
 }
 
@@ -193,11 +193,16 @@ LoadReport DecodeLog(const LogFileBytes &in, const DiverFiles &files, DiverLog &
                                                                                      damage);
         note(name, damage);
     };
-    readList(in.Locations, files.LocationFile, loaded.Locations, ReadLocation, MinLocationBytes, "locations");
-    readList(in.Types, files.TypeFile, loaded.DiveTypes, ReadListEntry, MinListBytes, "dive types");
-    readList(in.Buddies, files.BuddyFile, loaded.Buddies, ReadListEntry, MinListBytes, "buddies");
-    readList(in.Gear, files.GearFile, loaded.GearList, ReadListEntry, MinListBytes, "gear entries");
-    readList(in.Profiles, files.ProfileFile, loaded.Profiles, ReadProfile, MinProfileBytes, "profiles");
+    readList(in.Locations, files.LocationFile, loaded.Locations, ReadLocation, MinLocationBytes,
+             QT_TRANSLATE_NOOP("Storage", "locations"));
+    readList(in.Types, files.TypeFile, loaded.DiveTypes, ReadListEntry, MinListBytes,
+             QT_TRANSLATE_NOOP("Storage", "dive types"));
+    readList(in.Buddies, files.BuddyFile, loaded.Buddies, ReadListEntry, MinListBytes,
+             QT_TRANSLATE_NOOP("Storage", "buddies"));
+    readList(in.Gear, files.GearFile, loaded.GearList, ReadListEntry, MinListBytes,
+             QT_TRANSLATE_NOOP("Storage", "gear entries"));
+    readList(in.Profiles, files.ProfileFile, loaded.Profiles, ReadProfile, MinProfileBytes,
+             QT_TRANSLATE_NOOP("Storage", "profiles"));
 
     // The dive file is listed first, as it is read first.
     const bool mended = !noDives && clampReferences(loaded);
@@ -457,28 +462,34 @@ QStringList UnstorableTexts(const DiverLog &log, int numberOffset)
               [&] { return QCoreApplication::translate("Storage", "location %1: picture file").arg(i + 1); });
     }
     const std::pair<const QList<ListRecord> *, const char *> lists[] = {
-        {&log.DiveTypes, "dive type"}, {&log.Buddies, "buddy"}, {&log.GearList, "gear"}};
+        {&log.DiveTypes, QT_TRANSLATE_NOOP("Storage", "dive type")},
+        {&log.Buddies, QT_TRANSLATE_NOOP("Storage", "buddy")},
+        {&log.GearList, QT_TRANSLATE_NOOP("Storage", "gear")}};
     for (const auto &entry : lists) {
         // Named, not a structured binding: clang (the fuzz build) cannot capture one in a lambda.
         const QList<ListRecord> *list = entry.first;
         const char *label = entry.second;
         for (int i = 0; i < list->size(); ++i) {
             check((*list)[i].Name, [&] {
-                return QCoreApplication::translate("Storage", "%1 %2: name").arg(QLatin1String(label)).arg(i + 1);
+                return QCoreApplication::translate("Storage", "%1 %2: name")
+                    .arg(QCoreApplication::translate("Storage", label))
+                    .arg(i + 1);
             });
             check((*list)[i].Notes, [&] {
-                return QCoreApplication::translate("Storage", "%1 %2: notes").arg(QLatin1String(label)).arg(i + 1);
+                return QCoreApplication::translate("Storage", "%1 %2: notes")
+                    .arg(QCoreApplication::translate("Storage", label))
+                    .arg(i + 1);
             });
         }
     }
     // The worksheet boxes by the names the profile window gives them.
-    static const char *const boxes[ProfileTextCount] = {"Surface Interval",
-                                                        "Pressure Group before the dive",
-                                                        "RNT",
-                                                        "TBT",
-                                                        "Pressure Group after the dive",
-                                                        "text 6",
-                                                        "text 7"};
+    static const char *const boxes[ProfileTextCount] = {QT_TRANSLATE_NOOP("Storage", "Surface Interval"),
+                                                        QT_TRANSLATE_NOOP("Storage", "Pressure Group before the dive"),
+                                                        QT_TRANSLATE_NOOP("Storage", "RNT"),
+                                                        QT_TRANSLATE_NOOP("Storage", "TBT"),
+                                                        QT_TRANSLATE_NOOP("Storage", "Pressure Group after the dive"),
+                                                        QT_TRANSLATE_NOOP("Storage", "text 6"),
+                                                        QT_TRANSLATE_NOOP("Storage", "text 7")};
     // A profile is named by the first dive that shows it.
     QList<bool> checked(log.Profiles.size(), false);
     for (int i = 1; i < log.Dives.size(); ++i) {
@@ -490,7 +501,7 @@ QStringList UnstorableTexts(const DiverLog &log, int numberOffset)
             check(log.Profiles[k].Texts[t], [&] {
                 return QCoreApplication::translate("Storage", "profile of dive %1: %2")
                     .arg(i + numberOffset)
-                    .arg(QLatin1String(boxes[t]));
+                    .arg(QCoreApplication::translate("Storage", boxes[t]));
             });
     }
     // A record no dive shows is saved too, unless the table is full and compacted (EncodeLog).
@@ -502,7 +513,7 @@ QStringList UnstorableTexts(const DiverLog &log, int numberOffset)
                 check(log.Profiles[k].Texts[t], [&] {
                     return QCoreApplication::translate("Storage", "profile record %1: %2")
                         .arg(k)
-                        .arg(QLatin1String(boxes[t]));
+                        .arg(QCoreApplication::translate("Storage", boxes[t]));
                 });
         }
     }
