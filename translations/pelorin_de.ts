@@ -496,7 +496,7 @@ Mit &apos;%1 --help&apos; werden die Optionen angezeigt.
     </message>
     <message>
         <source> In:</source>
-        <translation> Anf.:</translation>
+        <translation> Anfang:</translation>
     </message>
     <message>
         <source> Out:</source>
@@ -504,7 +504,7 @@ Mit &apos;%1 --help&apos; werden die Optionen angezeigt.
     </message>
     <message>
         <source>Tank Sz.:</source>
-        <translation>Flasche:</translation>
+        <translation>Flaschengr.:</translation>
     </message>
     <message>
         <source>Bottom Time:</source>
@@ -540,11 +540,11 @@ Mit &apos;%1 --help&apos; werden die Optionen angezeigt.
     </message>
     <message>
         <source>Avg. Time:</source>
-        <translation>Ø Zeit:</translation>
+        <translation>Mittl. Zeit:</translation>
     </message>
     <message>
         <source>Avg. Depth:</source>
-        <translation>Ø Tiefe:</translation>
+        <translation>Mittl. Tiefe:</translation>
     </message>
 </context>
 <context>
