@@ -548,6 +548,13 @@ Mit &apos;%1 --help&apos; werden die Optionen angezeigt.
     </message>
 </context>
 <context>
+    <name>DiverList</name>
+    <message>
+        <source> - Default</source>
+        <translation> - Standard</translation>
+    </message>
+</context>
+<context>
     <name>ExportFile</name>
     <message>
         <source>Written by the Pelorin developers</source>

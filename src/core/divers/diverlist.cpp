@@ -4,6 +4,7 @@
 #include "core/storage/recordcodec.h"
 #include "core/storage/settingsstore.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -16,7 +17,7 @@ QStringList DiverListTexts(const QList<DiverRecord> &divers, int defaultDiver)
     for (int i = 1; i <= divers.size(); ++i) {
         QString text = divers[i - 1].DiverName;
         if (i == defaultDiver)
-            text += QLatin1String(DefaultMark);
+            text += QCoreApplication::translate("DiverList", DefaultMark);
         texts.append(text);
     }
     return texts;

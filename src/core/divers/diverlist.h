@@ -13,7 +13,7 @@ struct AppState;
 class SettingsStore;
 
 // The mark after the default diver's name in the list of divers.
-inline constexpr const char *DefaultMark = " - Default";
+inline constexpr const char *DefaultMark = QT_TRANSLATE_NOOP("DiverList", " - Default");
 
 // One text per diver, in list order; the default diver's name carries DefaultMark.
 QStringList DiverListTexts(const QList<DiverRecord> &divers, int defaultDiver);
