@@ -9,7 +9,6 @@
 #include <QStyleOption>
 
 #include <algorithm>
-#include <memory>
 
 namespace pelorin {
 
@@ -45,11 +44,28 @@ public:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        const std::unique_ptr<QStyleOption> copy = cloned(element, option);
         QColor window = readable;
         window.setHsvF(readable.hsvHueF(), readable.hsvSaturationF(), std::min(1.0f, readable.valueF() * factor));
-        copy->palette.setColor(copy->palette.currentColorGroup(), QPalette::Window, window);
-        QProxyStyle::drawPrimitive(element, copy.get(), painter, widget);
+        // The copy keeps the option's own type on the stack: Fusion casts it back, and QStyleOption
+        // has no virtual destructor to free a derived copy through.
+        const auto drawWith = [&](auto copy) {
+            copy.palette.setColor(copy.palette.currentColorGroup(), QPalette::Window, window);
+            QProxyStyle::drawPrimitive(element, &copy, painter, widget);
+        };
+        const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+        const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+        if (button
+            && (element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton
+                || element == PE_PanelButtonCommand))
+            drawWith(QStyleOptionButton(*button));
+        else if (frame)
+            drawWith(QStyleOptionFrame(*frame));
+        else {
+            // A plain copy of a derived option must not claim the derived type, or a cast reads past it.
+            QStyleOption plain(*option);
+            plain.type = QStyleOption::SO_Default;
+            drawWith(plain);
+        }
     }
 
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
@@ -91,16 +107,6 @@ private:
         default:
             return 0;
         }
-    }
-
-    static std::unique_ptr<QStyleOption> cloned(PrimitiveElement element, const QStyleOption *option)
-    {
-        if (element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton || element == PE_PanelButtonCommand)
-            if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option))
-                return std::make_unique<QStyleOptionButton>(*button);
-        if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option))
-            return std::make_unique<QStyleOptionFrame>(*frame);
-        return std::make_unique<QStyleOption>(*option);
     }
 
     bool m_fusion;
