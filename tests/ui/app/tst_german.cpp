@@ -9,10 +9,12 @@
 #include <QAbstractButton>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -57,6 +59,14 @@ void collect(QWidget *window, Texts &out)
             add("text", button->text());
         if (auto *group = qobject_cast<QGroupBox *>(w))
             add("title", group->title());
+        if (auto *list = qobject_cast<QListWidget *>(w)) {
+            for (int r = 0; r < list->count(); ++r)
+                add(QStringLiteral("item %1").arg(r), list->item(r)->text());
+        }
+        if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            for (int r = 0; r < combo->count(); ++r)
+                add(QStringLiteral("item %1").arg(r), combo->itemText(r));
+        }
         if (auto *line = qobject_cast<QLineEdit *>(w))
             add("placeholder", line->placeholderText());
         if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
@@ -92,7 +102,7 @@ bool sharedWithEnglish(const QString &text)
         "Jul|Aug|Sep|Nov|Internet|I&nternet|PSI|Bar|Version .*|.*\\.pel|Pool|None|Standard|Pleasure|"
         "&Imperial \\(PSI, cu ft, ft, lb, °F\\)|"
         // The search log's entries, which the windows show as they are.
-        "Shark Point|Blue Hole|Wreck Alley|Kelp Bed|Drift|Night|Training|Sam|Alex|Kim|Wetsuit|Drysuit|"
+        "Reef|Ann|Bob|Dry suit|Twin set|Night|Training|"
         "[^A-Za-z]*|[0-9.,: ]*(bar|PSI|psi|ft|m|l|kg|lb|°C|°F|cu ft|min|px|%)?)$"));
     return shared.match(text).hasMatch();
 }
