@@ -706,7 +706,7 @@ Mit &apos;%1 --help&apos; werden die Optionen angezeigt.
     </message>
     <message>
         <source>%1 held characters that no text may hold; they became &quot;�&quot;.</source>
-        <translation>%1 enthielten Zeichen, die kein Text enthalten darf; sie wurden zu &quot;�&quot;.</translation>
+        <translation>%1 mit Zeichen, die kein Text enthalten darf: sie wurden zu &quot;�&quot;.</translation>
     </message>
     <message>
         <source>1 text</source>
