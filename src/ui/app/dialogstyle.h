@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -32,6 +33,10 @@ inline void MoveInsideScreen(QWidget *window, QPoint topLeft)
     }
     const QSize border = window->frameGeometry().size() - window->size();
     const QSize room = area.size() - border;
+    // A resizable window's smallest size, grown with a large font, gives way to a small screen, but
+    // not below what its layout needs (a window that places its controls itself keeps its size).
+    if (window->layout() && window->minimumSize() != window->maximumSize())
+        window->setMinimumSize(window->minimumSize().boundedTo(room).expandedTo(window->minimumSizeHint()));
     if (window->width() > room.width() || window->height() > room.height())
         window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
     const QSize frame = window->frameGeometry().size();

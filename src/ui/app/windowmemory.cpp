@@ -46,8 +46,11 @@ private:
     void restore(QWidget *window) const
     {
         const QRect stored = settings().value(keyFor(m_name)).toRect();
-        if (!stored.isValid())
+        if (!stored.isValid()) {
+            // Nothing remembered for this screen set-up: where the window system put it, inside the screen.
+            MoveInsideScreen(window, window->frameGeometry().topLeft());
             return;
+        }
         window->resize(stored.size().expandedTo(window->minimumSize()));
         MoveInsideScreen(window, window->frameGeometry().topLeft() + (stored.topLeft() - window->geometry().topLeft()));
     }

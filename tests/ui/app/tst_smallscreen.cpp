@@ -1,6 +1,9 @@
 // A screen smaller than the log window (640x480 here): the window stays inside it with its menus in
 // view, and the page scrolls to every control.
 #include "ui/logwindow/logwindowfixture.h"
+#include "ui/statistics/frmstatistics.h"
+
+#include <QApplication>
 
 #include <QMenuBar>
 #include <QPushButton>
@@ -55,6 +58,21 @@ private slots:
         }
         QVERIFY(inView());
         QCOMPARE(menus->mapToGlobal(QPoint()).y(), f.form->mapToGlobal(QPoint()).y()); // the menus stayed
+    }
+
+    // The statistics window's smallest size (800 x 500 at the default font) is larger than this
+    // screen: it gives way, and the window opens wholly inside.
+    void statisticsWindowOpensInsideTheScreen()
+    {
+        LogWindowFixture f;
+        f.form->Load();
+        f.show();
+        QTest::keyClick(f.form.get(), Qt::Key_F5);
+        FrmStatistics *window = nullptr;
+        QTRY_VERIFY((window = f.form->findChild<FrmStatistics *>()) != nullptr && window->isVisible());
+        const QRect area = window->screen()->availableGeometry();
+        QTRY_VERIFY(area.contains(window->frameGeometry()));
+        window->close();
     }
 };
 
