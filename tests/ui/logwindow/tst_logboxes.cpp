@@ -250,6 +250,27 @@ private slots:
         QTest::keyClick(completer->popup(), Qt::Key_Escape);
         QVERIFY(!completer->popup()->isVisible());
     }
+
+    // A name the diver moves to in the drop-down shows in the box and is what Tab stores: "cav"
+    // once became a new site while the drop-down showed Palancar Caves chosen.
+    void aNameChosenInTheDropDownIsTaken()
+    {
+        LogWindowFixture f;
+        twoDives(f);
+        QComboBox *location = f.ui().cboCData[LocationSlot];
+        clickInto(location);
+        QTest::keyClicks(location, "cav");
+        QWidget *dropDown = QApplication::activePopupWidget();
+        QVERIFY(dropDown);
+        // Real keys go to the drop-down while it is up.
+        QTest::keyClick(dropDown, Qt::Key_Down);
+        QCOMPARE(location->currentText(), QStringLiteral("Palancar Caves"));
+        QTest::keyClick(dropDown, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != location);
+        QCOMPARE(location->currentText(), QStringLiteral("Palancar Caves"));
+        QCOMPARE(f.state.Dives[2].CData[LocationSlot], qint16(1));
+        QCOMPARE(f.state.Locations.size(), 2);
+    }
 };
 
 QTEST_MAIN(TestLogBoxes)
