@@ -168,7 +168,7 @@ private slots:
         }
         QCOMPARE(location->lineEdit()->selectedText(), QStringLiteral("Pool"));
         // Typing replaces the name: "Pool" and "Palancar Caves" no longer run together.
-        QTest::keyClicks(location, "Palancar Caves");
+        TypeKeys(QStringLiteral("Palancar Caves"));
         QTest::keyClick(location, Qt::Key_Tab);
         QCOMPARE(location->currentText(), QStringLiteral("Palancar Caves"));
         QCOMPARE(f.state.Dives[2].CData[LocationSlot], qint16(1));
@@ -189,14 +189,14 @@ private slots:
         twoDives(f);
         QComboBox *location = f.ui().cboCData[LocationSlot];
         clickInto(location);
-        QTest::keyClicks(location, "pa");
+        TypeKeys(QStringLiteral("pa"));
         QCOMPARE(location->lineEdit()->text(), QStringLiteral("palancar Caves"));
         QCOMPARE(location->lineEdit()->selectedText(), QStringLiteral("lancar Caves"));
         QCOMPARE(location->lineEdit()->cursorPosition(), 2);
-        QTest::keyClick(location, Qt::Key(leaveKey));
+        QTest::keyClick(Keyboard(), Qt::Key(leaveKey));
         if (leaveKey == Qt::Key_Return) {
             QCOMPARE(location->currentText(), QStringLiteral("Palancar Caves"));
-            QTest::keyClick(location, Qt::Key_Tab);
+            QTest::keyClick(Keyboard(), Qt::Key_Tab);
         }
         QVERIFY(QApplication::focusWidget() != location);
         QCOMPARE(location->currentText(), QStringLiteral("Palancar Caves"));
@@ -210,11 +210,11 @@ private slots:
         twoDives(f);
         QComboBox *buddy = f.ui().cboCData[BuddySlot];
         clickInto(buddy);
-        QTest::keyClicks(buddy, "Mar");
+        TypeKeys(QStringLiteral("Mar"));
         QCOMPARE(buddy->currentText(), QStringLiteral("Maria"));
-        QTest::keyClick(buddy, Qt::Key_Backspace);
+        QTest::keyClick(Keyboard(), Qt::Key_Backspace);
         QCOMPARE(buddy->currentText(), QStringLiteral("Mar"));
-        QTest::keyClick(buddy, Qt::Key_Tab);
+        QTest::keyClick(Keyboard(), Qt::Key_Tab);
         QCOMPARE(f.state.Buddies.size(), 3);
         QCOMPARE(f.state.Buddies[2].Name, QStringLiteral("Mar"));
         QCOMPARE(f.state.Dives[2].CData[BuddySlot], qint16(2));
@@ -227,9 +227,9 @@ private slots:
         twoDives(f);
         QComboBox *location = f.ui().cboCData[LocationSlot];
         clickInto(location);
-        QTest::keyClicks(location, "pool");
+        TypeKeys(QStringLiteral("pool"));
         QCOMPARE(location->currentText(), QStringLiteral("pool"));
-        QTest::keyClick(location, Qt::Key_Tab);
+        QTest::keyClick(Keyboard(), Qt::Key_Tab);
         QCOMPARE(f.state.Locations.size(), 3);
         QCOMPARE(f.state.Dives[2].CData[LocationSlot], qint16(2));
     }
@@ -242,7 +242,7 @@ private slots:
         auto *completer = location->findChild<QCompleter *>();
         QVERIFY(completer);
         clickInto(location);
-        QTest::keyClicks(location, "cav");
+        TypeKeys(QStringLiteral("cav"));
         QVERIFY(completer->popup()->isVisible());
         QCOMPARE(completer->completionCount(), 1);
         QCOMPARE(completer->currentCompletion(), QStringLiteral("Palancar Caves"));
@@ -259,7 +259,7 @@ private slots:
         twoDives(f);
         QComboBox *location = f.ui().cboCData[LocationSlot];
         clickInto(location);
-        QTest::keyClicks(location, "cav");
+        TypeKeys(QStringLiteral("cav"));
         QWidget *dropDown = QApplication::activePopupWidget();
         QVERIFY(dropDown);
         // Real keys go to the drop-down while it is up.

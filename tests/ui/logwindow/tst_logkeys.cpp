@@ -11,26 +11,19 @@ using namespace pelorin::test;
 // Presses keys where the keyboard is (a drop-down that is up takes it, as on a desktop), counting
 // them as a diver would: each character typed, each Tab, each arrow is one key.
 struct KeyScript {
-    static QWidget *keyboard()
-    {
-        QWidget *popup = QApplication::activePopupWidget();
-        return popup ? popup : QApplication::focusWidget();
-    }
     int count = 0;
     void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier, int times = 1)
     {
         for (int i = 0; i < times; ++i) {
-            QTest::keyClick(keyboard(), k, m);
+            QTest::keyClick(Keyboard(), k, m);
             ++count;
         }
     }
     void tab(int times = 1) { key(Qt::Key_Tab, Qt::NoModifier, times); }
     void type(const QString &text)
     {
-        for (QChar c : text) {
-            QTest::keyClicks(keyboard(), QString(c));
-            ++count;
-        }
+        TypeKeys(text);
+        count += int(text.size());
     }
     void field(const QString &text)
     {
@@ -283,7 +276,7 @@ private slots:
         const int reef = int(f.state.Locations.size()) - 1;
         QComboBox *location = f.ui().cboCData[LocationSlot];
         focusInto(f, QStringLiteral("list"));
-        QTest::keyClicks(location, "ree");
+        TypeKeys(QStringLiteral("ree"));
         QWidget *dropDown = QApplication::activePopupWidget();
         QVERIFY(dropDown);
         QCOMPARE(location->currentText(), QStringLiteral("reef"));
