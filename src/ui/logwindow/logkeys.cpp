@@ -36,11 +36,13 @@ LogKeys::LogKeys(FormLog &window, const LogPage &page) : QObject(&window), m_win
         if (w->focusPolicy() != Qt::NoFocus)
             w->installEventFilter(this);
     // Installed after the completer's own filter, so this one sees the keys first.
-    for (int slot = 0; slot < CDataCount; ++slot)
+    for (int slot = 0; slot < CDataCount; ++slot) {
+        page.cboCData[slot]->view()->installEventFilter(this);
         if (auto *completer = page.cboCData[slot]->findChild<QCompleter *>()) {
             m_dropDowns[slot] = completer->popup();
             m_dropDowns[slot]->installEventFilter(this);
         }
+    }
 }
 
 bool LogKeys::eventFilter(QObject *watched, QEvent *event)
@@ -60,12 +62,18 @@ bool LogKeys::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
-    if (const int slot = DropDownSlot(watched); slot >= 0) {
+    if (const auto [slot, opened] = PopupSlot(watched); slot >= 0) {
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-        if (!IsLogKey(key->key(), modifiers))
+        // A list opened with its arrow keeps its own paging, as the comment box keeps its text's;
+        // the drop-down that typing brings up unasked keeps none.
+        const bool paging = modifiers == Qt::NoModifier || key->key() == Qt::Key_Home || key->key() == Qt::Key_End;
+        if (!IsLogKey(key->key(), modifiers) || (opened && paging))
             return false;
-        // The drop-down goes, and the key acts as in the box: the offer is taken, then the log moves.
-        m_dropDowns[slot]->hide();
+        // The list goes, and the key acts as in the box: an offer is taken, then the log moves.
+        if (opened)
+            m_page.cboCData[slot]->hidePopup();
+        else
+            m_dropDowns[slot]->hide();
         return Navigate(m_page.cboCData[slot], key->key(), modifiers);
     }
     if (face >= 0 && (key->modifiers() == Qt::NoModifier || key->key() == Qt::Key_Backtab)
@@ -138,12 +146,15 @@ bool LogKeys::RatingKey(int face, int key)
     return true;
 }
 
-int LogKeys::DropDownSlot(QObject *watched) const
+std::pair<int, bool> LogKeys::PopupSlot(QObject *watched) const
 {
-    for (int slot = 0; slot < CDataCount; ++slot)
+    for (int slot = 0; slot < CDataCount; ++slot) {
+        if (watched == m_page.cboCData[slot]->view())
+            return {slot, true};
         if (watched && watched == m_dropDowns[slot])
-            return slot;
-    return -1;
+            return {slot, false};
+    }
+    return {-1, false};
 }
 
 int LogKeys::CheckedFace() const

@@ -127,7 +127,9 @@ struct LogWindowFixture {
 inline QWidget *Keyboard()
 {
     QWidget *popup = QApplication::activePopupWidget();
-    return popup ? popup : QApplication::focusWidget();
+    if (!popup)
+        return QApplication::focusWidget();
+    return popup->focusWidget() ? popup->focusWidget() : popup;
 }
 
 // Types `text` a key at a time where the keyboard is, as the drop-down comes and goes.

@@ -290,6 +290,46 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), key == Qt::Key_G ? static_cast<QWidget *>(f.ui().txtDNum) : location);
     }
 
+    void logKeysWhileAListIsOpen_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("staysOpen");
+        // The open list pages itself, as the comment box pages its text.
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0 << 3 << true;
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 0 << 3 << true;
+        QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << int(Qt::ControlModifier) << 3 << true;
+        QTest::newRow("Ctrl+End") << int(Qt::Key_End) << int(Qt::ControlModifier) << 3 << true;
+        QTest::newRow("Ctrl+Page Up") << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << 2 << false;
+        QTest::newRow("Ctrl+Page Down") << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << 4 << false;
+        QTest::newRow("Ctrl+G") << int(Qt::Key_G) << int(Qt::ControlModifier) << 3 << false;
+    }
+
+    // A list opened with Alt+Down: a page key once turned the log under the open list.
+    void logKeysWhileAListIsOpen()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, shown);
+        QFETCH(bool, staysOpen);
+
+        LogWindowFixture f;
+        fiveDives(f);
+        QComboBox *location = f.ui().cboCData[LocationSlot];
+        focusInto(f, QStringLiteral("list"));
+        QTest::keyClick(location, Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(Keyboard(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(f.state.CurrentDive, qint16(shown));
+        QCOMPARE(bool(QApplication::activePopupWidget()), staysOpen);
+        if (staysOpen)
+            QTest::keyClick(Keyboard(), Qt::Key_Escape);
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(f.state.Dives[3].CData[LocationSlot], qint16(0)); // nothing picked
+        QCOMPARE(QApplication::focusWidget(), key == Qt::Key_G ? static_cast<QWidget *>(f.ui().txtDNum) : location);
+    }
+
     void pageKeyStoresTheBoxBeingTypedFirst()
     {
         LogWindowFixture f;
