@@ -204,15 +204,23 @@ private slots:
         QCOMPARE(f.state.Locations.size(), 2); // no "palancar Caves" added
     }
 
+    void backspaceDropsTheOfferAndTheNameStandsAsTyped_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace);
+        QTest::newRow("Delete") << int(Qt::Key_Delete);
+    }
+
     void backspaceDropsTheOfferAndTheNameStandsAsTyped()
     {
+        QFETCH(int, key);
         LogWindowFixture f;
         twoDives(f);
         QComboBox *buddy = f.ui().cboCData[BuddySlot];
         clickInto(buddy);
         TypeKeys(QStringLiteral("Mar"));
         QCOMPARE(buddy->currentText(), QStringLiteral("Maria"));
-        QTest::keyClick(Keyboard(), Qt::Key_Backspace);
+        QTest::keyClick(Keyboard(), Qt::Key(key));
         QCOMPARE(buddy->currentText(), QStringLiteral("Mar"));
         QTest::keyClick(Keyboard(), Qt::Key_Tab);
         QCOMPARE(f.state.Buddies.size(), 3);
