@@ -5,6 +5,7 @@
 
 class QComboBox;
 class QCompleter;
+class QModelIndex;
 
 namespace pelorin {
 
@@ -27,7 +28,7 @@ protected:
 private:
     void OnTextEdited(const QString &text);
     void OnPicked(const QString &name);
-    void OnHighlighted(const QString &name);
+    void OnHighlighted(const QModelIndex &row);
 
     QComboBox *m_box;
     QCompleter *m_popup;

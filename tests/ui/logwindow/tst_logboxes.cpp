@@ -273,6 +273,10 @@ private slots:
         // Real keys go to the drop-down while it is up.
         QTest::keyClick(dropDown, Qt::Key_Down);
         QCOMPARE(location->currentText(), QStringLiteral("Palancar Caves"));
+        QTest::keyClick(dropDown, Qt::Key_Up); // off the names: the text as typed
+        QCOMPARE(location->currentText(), QStringLiteral("cav"));
+        QTest::keyClick(dropDown, Qt::Key_Down);
+        QCOMPARE(location->currentText(), QStringLiteral("Palancar Caves"));
         QTest::keyClick(dropDown, Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != location);
         QCOMPARE(location->currentText(), QStringLiteral("Palancar Caves"));
