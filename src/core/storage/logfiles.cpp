@@ -164,6 +164,8 @@ bool DecodeDives(const QByteArray &bytes, QList<DiveRecord> &dives)
     return !damage.damaged;
 }
 
+// `log` always holds at least one dive afterwards, so no caller needs the default set again (it
+// would forget what LoadLog remembered of the files on disk).
 LoadReport DecodeLog(const LogFileBytes &in, const DiverFiles &files, DiverLog &log)
 {
     LoadReport report;

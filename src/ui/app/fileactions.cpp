@@ -98,8 +98,6 @@ void loadForImport(const CommandLine &command, const DataFolder &folder, AppStat
                                              "first as NAME.bak.")};
     }
     err += damage;
-    if (state.TotalDives() < 1)
-        CreateDefaultLog(state);
 }
 
 void writeFile(const QString &path, const std::function<void(ExportWriter &)> &write)
@@ -196,8 +194,6 @@ FileActionResult run(const CommandLine &command, SettingsStore &settings)
         return importCsv(command, folder, state);
 
     const QString damage = loadForExport(folder, state);
-    if (state.TotalDives() < 1)
-        CreateDefaultLog(state);
     FileActionResult result;
     switch (command.action) {
     case CommandLine::Action::ExportUddf: {

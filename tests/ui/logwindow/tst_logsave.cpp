@@ -141,6 +141,41 @@ private slots:
         QVERIFY2(f.messages.shown.last().text.contains(copies[0]), qPrintable(f.messages.shown.last().text));
     }
 
+    void changedAfterADiveFileWithoutDives_data()
+    {
+        QTest::addColumn<QByteArray>("diveFile");
+        QTest::newRow("an empty dive file") << QByteArray();
+        QTest::newRow("a dive file that counts no dives") << le16(0);
+    }
+
+    // A dive file without dives loads as the default set's one dive, and that log still knows
+    // what it read: the buddy list another program rewrote meanwhile is asked about and kept.
+    void changedAfterADiveFileWithoutDives()
+    {
+        QFETCH(QByteArray, diveFile);
+        LogWindowFixture f;
+        const QDir dir(f.dataDir.path());
+        const QByteArray ours = le16(0) + str("Ann") + str("") + str("");
+        QVERIFY(writeFile(dir.filePath("log1.pel"), diveFile));
+        QVERIFY(writeFile(dir.filePath("bud1.pel"), ours));
+        f.form->Load();
+        QCOMPARE(f.messages.shown.size(), 1); // the damage is told
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        const QByteArray theirs = le16(0) + str("Bea") + str("") + str("");
+        QVERIFY(writeFile(dir.filePath("bud1.pel"), theirs));
+        f.state.Dives[1].Comments = QStringLiteral("typed here");
+        f.form->Exit();
+
+        QCOMPARE(f.messages.shown.size(), 3);
+        QCOMPARE(f.messages.shown[1].style, MessageStyle::KeepBothOrCancel);
+        QVERIFY2(f.messages.shown[1].text.contains("bud1.pel"), qPrintable(f.messages.shown[1].text));
+        const QStringList copies = dir.entryList({"bud1.pel.conflict-*"}, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(readFile(dir.filePath(copies[0])), theirs);
+        QVERIFY(readFile(dir.filePath("log1.pel")).contains("typed here"));
+    }
+
     // Options, Metric, Close, Convert: the converted numbers and the units key are on disk before
     // Exit, so a kill then cannot show 3000 psi as 3000 bar at the next start.
     void convertIsSavedAtOnce()
