@@ -1,6 +1,7 @@
 #include "core/interchange/csvimport.h"
 
 #include "core/interchange/csvexport.h"
+#include "core/interchange/importreport.h"
 #include "core/logbook/entries.h"
 #include "core/print/divetexts.h"
 #include "core/storage/textcodec.h"
@@ -402,7 +403,7 @@ QList<QStringList> ParseCsvRows(QStringView text)
     return rows;
 }
 
-CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes)
+CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes, int numberOffset)
 {
     CsvImport result;
     const QList<QStringList> rows = ParseCsvRows(DecodeCsvText(bytes));
@@ -574,8 +575,10 @@ CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes)
     }
     result.firstAdded = first;
     result.added = first == 0 ? 0 : work.TotalDives() - first + 1;
-    if (result.added > 0)
+    if (result.added > 0) {
+        result.unstorable = NewUnstorableTexts(log, work, numberOffset);
         log = std::move(work);
+    }
     return result;
 }
 
@@ -607,6 +610,8 @@ QString CsvImportReport(const CsvImport &result)
         for (auto it = result.leftOut.cbegin(); it != result.leftOut.cend(); ++it)
             lines.append(QStringLiteral("  %1: %2").arg(it.key(), dives(it.value())));
     }
+    if (!result.unstorable.isEmpty())
+        lines.append(UnstorableCountText(result.unstorable.size()));
     return lines.join(u'\n');
 }
 

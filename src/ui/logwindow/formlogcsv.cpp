@@ -26,7 +26,13 @@ void FormLog::ImportCsv()
                                  MessageStyle::Exclamation);
         return;
     }
-    const CsvImport result = m_document->ImportCsv(file.readAll());
+    bool cancelled = false;
+    const CsvImport result = m_document->ImportCsv(file.readAll(), [&](const CsvImport &r) {
+        cancelled = !AcceptUnstorableImport(r.unstorable, title);
+        return !cancelled;
+    });
+    if (cancelled)
+        return;
     QString report = CsvImportReport(result);
     if (result.added > 0) {
         ShowImportedDives(result.firstAdded);
