@@ -411,8 +411,15 @@ std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &
         if (guard.keepBoth && !guard.keepBoth(changedOnDisk))
             return StorageError{changedOnDisk.first(),
                                 QCoreApplication::translate("Storage", "It changed on disk since it was read."), true};
+        // The other version is kept whole: one changed file's dives name positions in the others.
+        QStringList version;
+        for (const QString *name : names)
+            version.append(*name);
+        for (const QString &name : changedOnDisk)
+            version.append(name); // a partner's dive file
+        version.removeDuplicates();
         QStringList kept;
-        if (auto failed = KeepConflictCopies(folder, changedOnDisk, kept))
+        if (auto failed = KeepConflictCopies(folder, version, kept))
             return failed;
         if (guard.keptCopies)
             *guard.keptCopies += kept;

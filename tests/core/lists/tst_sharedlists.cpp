@@ -121,7 +121,6 @@ private slots:
         };
         QVERIFY(!SaveLog(folder, Divers[0].Files, log, {}, {}, guard));
         QVERIFY(asked.contains("log3.pel"));
-        QCOMPARE(kept.size(), asked.size());
         const QStringList copies = QDir(dir.path()).entryList({"log3.pel.conflict-*"}, QDir::Files);
         QCOMPARE(copies.size(), 1);
         QCOMPARE(readFile(dir.filePath(copies[0])), synced);
