@@ -9,6 +9,7 @@
 #include "core/storage/fileio.h"
 #include "core/storage/filesetsave.h"
 #include "core/storage/logfiles.h"
+#include "core/units/unitschange.h"
 #include "ui/app/storagemessages.h"
 #include "ui/app/uiservices.h"
 
@@ -44,6 +45,13 @@ SaveGuard FormLog::changedOnDiskGuard(QStringList *kept)
                                         MessageStyle::KeepBothOrCancel)
                == MessageAnswer::KeepBoth;
     };
+    return guard;
+}
+
+SaveGuard FormLog::logSaveGuard(QStringList *kept)
+{
+    SaveGuard guard = changedOnDiskGuard(kept);
+    guard.settings = UnitsKeyIfChanged(m_settings, m_state.Files.LogFile, m_state.Units);
     return guard;
 }
 

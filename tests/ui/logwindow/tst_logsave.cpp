@@ -33,6 +33,21 @@ QList<QByteArray> logBytes(const QString &dir)
     return bytes;
 }
 
+// Options, Metric, Close, and Convert to the question, clicked as the diver does.
+void convertToMetric(LogWindowFixture &f)
+{
+    f.messages.answers.enqueue(MessageAnswer::Convert);
+    ModalAnswerer answerer([](QWidget *w) {
+        auto *metric = w->findChild<QRadioButton *>("optMetric");
+        auto *close = w->findChild<QPushButton *>("cmdClose");
+        if (!metric || !close)
+            return;
+        QTest::mouseClick(metric, Qt::LeftButton);
+        QTest::mouseClick(close, Qt::LeftButton);
+    });
+    f.form->Options();
+}
+
 } // namespace
 
 class TestLogSave : public QObject {
@@ -187,16 +202,7 @@ private slots:
         f.useDives({dive});
         f.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
-        f.messages.answers.enqueue(MessageAnswer::Convert);
-        ModalAnswerer answerer([](QWidget *w) {
-            auto *metric = w->findChild<QRadioButton *>("optMetric");
-            auto *close = w->findChild<QPushButton *>("cmdClose");
-            if (!metric || !close)
-                return;
-            QTest::mouseClick(metric, Qt::LeftButton);
-            QTest::mouseClick(close, Qt::LeftButton);
-        });
-        f.form->Options();
+        convertToMetric(f);
         QCOMPARE(f.messages.shown.value(0).style, MessageStyle::ConvertOrRelabel);
 
         QSettings onDisk(f.qsettings.fileName(), QSettings::IniFormat);
@@ -211,6 +217,31 @@ private slots:
         QCOMPARE(f.state.Units, UnitSystem::Imperial);
         QSettings afterUndo(f.qsettings.fileName(), QSettings::IniFormat);
         QCOMPARE(afterUndo.value("Units/log1.pel", "0").toString(), QString("0"));
+        QVERIFY(!LoadLog(DataFolder(f.dataDir.path()), f.state.Files, saved).error);
+        QCOMPARE(saved.Dives[1].BData[PressureIn], qint16(3000));
+    }
+
+    // An undone conversion whose save was cancelled (a file had changed on disk) is saved by the
+    // next Change Diver together with its units key: the numbers and the key still agree.
+    void changeDiverSavesTheUnitsKeyWithTheNumbers()
+    {
+        LogWindowFixture f;
+        DiveRecord dive;
+        dive.BData[PressureIn] = 3000;
+        f.useDives({dive});
+        f.show();
+        convertToMetric(f);
+        QCOMPARE(f.state.Units, UnitSystem::Metric);
+
+        QVERIFY(writeFile(QDir(f.dataDir.path()).filePath("gear1.pel"), le16(0) + str("Drysuit") + str("") + str("")));
+        f.messages.answers.enqueue(MessageAnswer::Cancel);
+        f.form->UndoStep();
+        QCOMPARE(f.state.Units, UnitSystem::Imperial);
+
+        f.form->ChangeDiver(); // Keep Both
+        QSettings onDisk(f.qsettings.fileName(), QSettings::IniFormat);
+        QCOMPARE(onDisk.value("Units/log1.pel", "0").toString(), QString("0"));
+        DiverLog saved;
         QVERIFY(!LoadLog(DataFolder(f.dataDir.path()), f.state.Files, saved).error);
         QCOMPARE(saved.Dives[1].BData[PressureIn], qint16(3000));
     }
