@@ -41,9 +41,10 @@ SaveGuard FormLog::changedOnDiskGuard(QStringList *kept)
         // Nobody is there to answer when the program is told to end from outside: keep both.
         if (m_terminating)
             return true;
-        return m_services.messages.show(this, ChangedOnDiskQuestion(changed), tr("Saving the log"),
-                                        MessageStyle::KeepBothOrCancel)
-               == MessageAnswer::KeepBoth;
+        const MessageAnswer answer = m_services.messages.show(this, ChangedOnDiskQuestion(changed),
+                                                              tr("Saving the log"), MessageStyle::KeepBothOrCancel);
+        // A hang-up while the question was open closed it unanswered: both are kept then too.
+        return answer == MessageAnswer::KeepBoth || m_terminating;
     };
     return guard;
 }

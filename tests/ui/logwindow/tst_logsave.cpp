@@ -104,7 +104,7 @@ private slots:
 
     void changedOnDiskAtExit_data()
     {
-        QTest::addColumn<int>("how"); // 0 Exit, Keep Both; 1 Exit, Cancel; 2 a signal to end
+        QTest::addColumn<int>("how"); // 0 Exit, Keep Both; 1 Exit, Cancel; 2 a signal to end; 3 one at the question
         QTest::newRow("Exit, Keep Both") << 0;
         QTest::newRow("Exit, Cancel keeps the window open") << 1;
     }
@@ -123,6 +123,14 @@ private slots:
         f.state.Dives[1].Comments = QStringLiteral("typed here");
         if (how == 1)
             f.messages.answers.enqueue(MessageAnswer::Cancel);
+        if (how == 3) {
+            // The hang-up closes the open question, which a closed box answers with Cancel.
+            f.messages.answers.enqueue(MessageAnswer::Cancel);
+            f.messages.whileShown = [&](const ShownMessage &m) {
+                if (m.style == MessageStyle::KeepBothOrCancel)
+                    f.form->Terminate();
+            };
+        }
         if (how == 2)
             f.form->Terminate();
         else
@@ -131,6 +139,13 @@ private slots:
         const QStringList copies = QDir(f.dataDir.path()).entryList({"log1.pel.conflict-*"}, QDir::Files);
         const bool asked = !f.messages.shown.isEmpty() && f.messages.shown[0].style == MessageStyle::KeepBothOrCancel;
         QCOMPARE(asked, how != 2);
+        if (how == 3) {
+            QVERIFY(!f.form->isVisible());
+            QCOMPARE(copies.size(), 1);
+            QCOMPARE(readFile(QDir(f.dataDir.path()).filePath(copies[0])), theirs);
+            QVERIFY(readFile(QDir(f.dataDir.path()).filePath("log1.pel")).contains("typed here"));
+            return;
+        }
         if (how == 1) {
             QVERIFY(f.form->isVisible());
             QCOMPARE(readFile(QDir(f.dataDir.path()).filePath("log1.pel")), theirs);
@@ -252,6 +267,7 @@ private slots:
     {
         QTest::addColumn<int>("how");
         QTest::newRow("a hang-up keeps both without asking") << 2;
+        QTest::newRow("a hang-up while the question is open keeps both") << 3;
     }
     void changedOnDiskAtAHangUp() { changedOnDiskAtExit(); }
 };
