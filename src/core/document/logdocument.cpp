@@ -264,24 +264,18 @@ int LogDocument::StoreProfile(int dive, const ProfileEditor &editor)
     return index;
 }
 
-template <typename Result> Result LogDocument::importThroughCopy(const std::function<Result(DiverLog &)> &import,
-                                                                 const std::function<bool(const Result &)> &accept)
+UddfImport LogDocument::ImportUddf(const UddfFile &file, const std::function<bool(const UddfImport &)> &accept)
 {
     const TablesRecord::State before = snapshot();
     const int shownBefore = m_state.CurrentDive;
+    // Into a copy first, so that the caller can still say no to what the file brings.
     DiverLog imported = m_state;
-    Result result = import(imported);
+    UddfImport result = pelorin::ImportUddf(imported, m_state.Units, file, m_state.NumberOffset);
     if (result.added <= 0 || (accept && !accept(result)))
         return result;
     static_cast<DiverLog &>(m_state) = std::move(imported);
     recordImport(before, shownBefore, result.added, result.firstAdded);
     return result;
-}
-
-UddfImport LogDocument::ImportUddf(const UddfFile &file, const std::function<bool(const UddfImport &)> &accept)
-{
-    return importThroughCopy<UddfImport>(
-        [&](DiverLog &log) { return pelorin::ImportUddf(log, m_state.Units, file, m_state.NumberOffset); }, accept);
 }
 
 void LogDocument::recordImport(const TablesRecord::State &before, int shownBefore, int added, int firstAdded)
@@ -294,10 +288,14 @@ void LogDocument::recordImport(const TablesRecord::State &before, int shownBefor
                                           before, snapshot(), shownBefore, firstAdded));
 }
 
-CsvImport LogDocument::ImportCsv(const QByteArray &bytes, const std::function<bool(const CsvImport &)> &accept)
+CsvImport LogDocument::ImportCsv(const QByteArray &bytes)
 {
-    return importThroughCopy<CsvImport>(
-        [&](DiverLog &log) { return pelorin::ImportCsv(log, m_state.Units, bytes, m_state.NumberOffset); }, accept);
+    const TablesRecord::State before = snapshot();
+    const int shownBefore = m_state.CurrentDive;
+    CsvImport result = pelorin::ImportCsv(m_state, m_state.Units, bytes);
+    if (result.added > 0)
+        recordImport(before, shownBefore, result.added, result.firstAdded);
+    return result;
 }
 
 std::optional<int> LogDocument::ChangeUnits(UnitSystem to, bool convert)

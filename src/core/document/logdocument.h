@@ -71,8 +71,8 @@ public:
     // Adds the dives of a UDDF file (ImportUddf). When `accept` is given it sees the result first,
     // the log still unchanged, and false leaves the log as it was.
     UddfImport ImportUddf(const UddfFile &file, const std::function<bool(const UddfImport &)> &accept = {});
-    // Adds the dives of a CSV file's bytes (ImportCsv), one step of the history; `accept` as above.
-    CsvImport ImportCsv(const QByteArray &bytes, const std::function<bool(const CsvImport &)> &accept = {});
+    // Adds the dives of a CSV file's bytes (ImportCsv), one step of the history.
+    CsvImport ImportCsv(const QByteArray &bytes);
     // Converts the numbers into `to`, or only relabels them; a conversion that cannot be held
     // changes nothing and returns the dive (0 for a profile) as ConvertLog does.
     std::optional<int> ChangeUnits(UnitSystem to, bool convert);
@@ -133,10 +133,6 @@ private:
     void recordListStep(const ListWorkingCopy &copy, const QString &text);
     // What the notes (and pictures) of the working copy changed since the last step, as a step.
     void recordListNotes(const ListWorkingCopy &copy);
-    // Runs `import` on a copy of the log first, so that `accept` (when given) can still say no to
-    // what the file brings; the copy becomes the log, one step of the history, when dives were added.
-    template <typename Result> Result importThroughCopy(const std::function<Result(DiverLog &)> &import,
-                                                        const std::function<bool(const Result &)> &accept);
     // After an import appended `added` dives from `firstAdded` on: the notices and the history's step.
     void recordImport(const TablesRecord::State &before, int shownBefore, int added, int firstAdded);
     TablesRecord::State snapshot() const { return {m_state, m_state.Units}; }

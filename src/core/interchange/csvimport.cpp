@@ -1,7 +1,6 @@
 #include "core/interchange/csvimport.h"
 
 #include "core/interchange/csvexport.h"
-#include "core/interchange/importreport.h"
 #include "core/logbook/entries.h"
 #include "core/print/divetexts.h"
 #include "core/storage/textcodec.h"
@@ -403,7 +402,7 @@ QList<QStringList> ParseCsvRows(QStringView text)
     return rows;
 }
 
-CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes, int numberOffset)
+CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes)
 {
     CsvImport result;
     const QList<QStringList> rows = ParseCsvRows(DecodeCsvText(bytes));
@@ -575,10 +574,8 @@ CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes, in
     }
     result.firstAdded = first;
     result.added = first == 0 ? 0 : work.TotalDives() - first + 1;
-    if (result.added > 0) {
-        result.unstorable = NewUnstorableTexts(log, work, numberOffset);
+    if (result.added > 0)
         log = std::move(work);
-    }
     return result;
 }
 
@@ -610,8 +607,6 @@ QString CsvImportReport(const CsvImport &result)
         for (auto it = result.leftOut.cbegin(); it != result.leftOut.cend(); ++it)
             lines.append(QStringLiteral("  %1: %2").arg(it.key(), dives(it.value())));
     }
-    if (!result.unstorable.isEmpty())
-        lines.append(UnstorableCountText(result.unstorable.size()));
     return lines.join(u'\n');
 }
 

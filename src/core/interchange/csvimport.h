@@ -52,15 +52,13 @@ struct CsvImport {
     int monthFirst = 0;         // dates with slashes, read month first
     QStringList unknownColumns; // headers of the columns that were not read
     QMap<QString, int> leftOut; // "maximum depth given as 'deep'" -> dives
-    QStringList unstorable;     // UnstorableTexts lines of what the file brought: saved with "?" or cut
 };
 
 // Appends the file's dives to `log` in the file's order, each value in `units` (a unit in a
 // header converts), sites and other list names added when the lists lack them. All or nothing:
 // a file without a header the import knows, or one that would pass a table's limit, changes
 // nothing. A log that is only the untouched default dive gets the file's dives in its place.
-// `numberOffset` numbers the dives that `unstorable` names.
-CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes, int numberOffset = 0);
+CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes);
 
 // The window's and the terminal's report: "3 dives were added." and what was left out.
 QString CsvImportReport(const CsvImport &result);

@@ -1,9 +1,6 @@
 #include "core/interchange/importreport.h"
 
-#include "core/storage/logfiles.h"
-
 #include <QCoreApplication>
-#include <QSet>
 
 namespace pelorin {
 
@@ -108,32 +105,14 @@ QStringList ImportReport::lines() const
                                 ? QCoreApplication::translate("ImportReport", "1 text")
                                 : QCoreApplication::translate("ImportReport", "%1 texts").arg(repairedTexts)));
     if (!unstorable.isEmpty())
-        out.append(UnstorableCountText(unstorable.size()));
+        out.append(
+            QCoreApplication::translate(
+                "ImportReport", "%1 saved with \"?\" for characters outside Windows-1252, or cut at 65535 characters.")
+                .arg(unstorable.size() == 1
+                         ? QCoreApplication::translate("ImportReport", "1 text was")
+                         : QCoreApplication::translate("ImportReport", "%1 texts were").arg(unstorable.size())));
     out += notes;
     return out;
-}
-
-QStringList NewUnstorableTexts(const DiverLog &before, const DiverLog &after, int numberOffset)
-{
-    QStringList now = UnstorableTexts(after, numberOffset);
-    if (now.isEmpty())
-        return now;
-    const QStringList old = UnstorableTexts(before, numberOffset);
-    const QSet<QString> had(old.begin(), old.end());
-    QStringList out;
-    for (const QString &line : now) {
-        if (!had.contains(line))
-            out.append(line);
-    }
-    return out;
-}
-
-QString UnstorableCountText(qsizetype texts)
-{
-    return QCoreApplication::translate(
-               "ImportReport", "%1 saved with \"?\" for characters outside Windows-1252, or cut at 65535 characters.")
-        .arg(texts == 1 ? QCoreApplication::translate("ImportReport", "1 text was")
-                        : QCoreApplication::translate("ImportReport", "%1 texts were").arg(texts));
 }
 
 } // namespace pelorin

@@ -9,8 +9,6 @@
 
 namespace pelorin {
 
-struct DiverLog;
-
 // One kind of value and how many dives it concerned ("visibility given as 'WOW'", 1).
 struct ImportCount {
     QString kind;
@@ -70,12 +68,6 @@ private:
 
 // "1 dive" or "3 dives".
 QString DiveCountText(int dives);
-
-// The UnstorableTexts lines of `after` that `before` did not have: what an import brought that
-// the log files cannot store as read.
-QStringList NewUnstorableTexts(const DiverLog &before, const DiverLog &after, int numberOffset);
-// The report's line counting such texts.
-QString UnstorableCountText(qsizetype texts);
 
 // The warning that names the texts the log files cannot store as they are (UnstorableTexts lines),
 // the first dozen of them: `how` is "typed" in the window's own saves, "read" for an import.

@@ -465,6 +465,23 @@ std::optional<QDateTime> diveDateTime(const DiveRecord &d)
     return QDateTime(date, time.isValid() ? time : QTime(0, 0));
 }
 
+// The texts the import brought that the files cannot store as read: the lines for the new log that
+// the old one did not have.
+QStringList newUnstorable(const DiverLog &before, const DiverLog &after, int numberOffset)
+{
+    QStringList now = UnstorableTexts(after, numberOffset);
+    if (now.isEmpty())
+        return now;
+    const QStringList old = UnstorableTexts(before, numberOffset);
+    const QSet<QString> had(old.begin(), old.end());
+    QStringList out;
+    for (const QString &line : now) {
+        if (!had.contains(line))
+            out.append(line);
+    }
+    return out;
+}
+
 } // namespace
 
 std::optional<ResampledProfile> ResampleProfile(const QList<UddfWaypoint> &samples, UnitSystem units)
@@ -627,7 +644,7 @@ UddfImport ImportUddf(DiverLog &log, UnitSystem units, const UddfFile &file, int
                                 .arg(DiveCountText(pressures)));
     report.repairedTexts = file.repairedTexts;
     if (result.added > 0)
-        report.unstorable = NewUnstorableTexts(log, work, numberOffset);
+        report.unstorable = newUnstorable(log, work, numberOffset);
     log = std::move(work);
     return result;
 }

@@ -116,20 +116,6 @@ void writeFile(const QString &path, const std::function<void(ExportWriter &)> &w
                       QCoreApplication::translate("FileActions", "%1 could not be written: %2").arg(path, *error)};
 }
 
-// The terminal cannot ask: the texts an import brought that the files cannot hold are named on
-// standard error (after what `err` holds so far) before the save, which stores them with "?", so
-// the diver knows even when the save does not end.
-void warnUnstorable(const QStringList &unstorable, QString &err)
-{
-    if (unstorable.isEmpty())
-        return;
-    const QString warning = QStringLiteral("pelorin: ")
-                            + UnstorableWarning(unstorable, QCoreApplication::translate("FileActions", "read"));
-    std::fputs((err + warning + u'\n').toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
-    err.clear();
-}
-
 void saveImported(const DataFolder &folder, AppState &state)
 {
     if (const std::optional<StorageError> error = SaveLog(folder, state.Files, state))
@@ -156,7 +142,16 @@ FileActionResult importUddf(const CommandLine &command, const DataFolder &folder
     const UddfImport result = ImportUddf(state, state.Units, std::get<UddfFile>(read), state.NumberOffset);
     if (result.error)
         throw Failure{ExitFailure, QStringLiteral("%1: %2").arg(command.file, result.report.text())};
-    warnUnstorable(result.report.unstorable, err);
+    // The terminal cannot ask: the texts are named on standard error before the save, which
+    // stores them with "?", so the diver knows even when the save does not end.
+    if (!result.report.unstorable.isEmpty()) {
+        const QString warning = QStringLiteral("pelorin: ")
+                                + UnstorableWarning(result.report.unstorable,
+                                                    QCoreApplication::translate("FileActions", "read"));
+        std::fputs((err + warning + u'\n').toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+        err.clear();
+    }
     if (result.added > 0)
         saveImported(folder, state);
     return {ExitDone, result.report.text() + u'\n', err};
@@ -171,10 +166,9 @@ FileActionResult importCsv(const CommandLine &command, const DataFolder &folder,
     const QByteArray bytes = file.readAll();
     QString err;
     loadForImport(command, folder, state, err);
-    const CsvImport result = ImportCsv(state, state.Units, bytes, state.NumberOffset);
+    const CsvImport result = ImportCsv(state, state.Units, bytes);
     if (result.error)
         throw Failure{ExitFailure, QStringLiteral("%1: %2").arg(command.file, CsvImportReport(result))};
-    warnUnstorable(result.unstorable, err);
     if (result.added > 0)
         saveImported(folder, state);
     return {ExitDone, CsvImportReport(result) + u'\n', err};

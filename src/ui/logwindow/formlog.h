@@ -46,8 +46,6 @@ public:
     // After an import appended dives from `firstAdded` on: the lists and figures afresh, the log
     // saved, the first new dive shown.
     void ShowImportedDives(int firstAdded);
-    // Asks Continue or Cancel when an import brings texts the log files cannot hold; true: go on.
-    bool AcceptUnstorableImport(const QStringList &unstorable, const QString &title);
     void FillCombos();
     void ShowDive();
     void CommitDiveNumber();

@@ -26,13 +26,7 @@ void FormLog::ImportCsv()
                                  MessageStyle::Exclamation);
         return;
     }
-    bool cancelled = false;
-    const CsvImport result = m_document->ImportCsv(file.readAll(), [&](const CsvImport &r) {
-        cancelled = !AcceptUnstorableImport(r.unstorable, title);
-        return !cancelled;
-    });
-    if (cancelled)
-        return;
+    const CsvImport result = m_document->ImportCsv(file.readAll());
     QString report = CsvImportReport(result);
     if (result.added > 0) {
         ShowImportedDives(result.firstAdded);

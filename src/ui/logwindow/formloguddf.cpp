@@ -52,16 +52,6 @@ void FormLog::ShowImportedDives(int firstAdded)
     GoToDive(firstAdded);
 }
 
-bool FormLog::AcceptUnstorableImport(const QStringList &unstorable, const QString &title)
-{
-    // Texts the log files cannot hold are named before the dives are added, and the diver may stop.
-    if (unstorable.isEmpty())
-        return true;
-    return m_services.messages.show(this, UnstorableWarning(unstorable, tr("read")) + tr("\n\nContinue the import?"),
-                                    title, MessageStyle::ContinueOrCancel)
-           == MessageAnswer::Continue;
-}
-
 void FormLog::ImportUddf()
 {
     if (!StorePendingEdit())
@@ -81,9 +71,15 @@ void FormLog::ImportUddf()
         m_services.messages.show(this, error->message() + tr(". Nothing was added."), title, MessageStyle::Exclamation);
         return;
     }
+    // Texts the log files cannot hold are named before the dives are added, and the diver may stop.
     bool cancelled = false;
     const UddfImport result = m_document->ImportUddf(std::get<UddfFile>(read), [&](const UddfImport &r) {
-        cancelled = !AcceptUnstorableImport(r.report.unstorable, title);
+        if (r.report.unstorable.isEmpty())
+            return true;
+        cancelled = m_services.messages.show(
+                        this, UnstorableWarning(r.report.unstorable, tr("read")) + tr("\n\nContinue the import?"),
+                        title, MessageStyle::ContinueOrCancel)
+                    != MessageAnswer::Continue;
         return !cancelled;
     });
     if (cancelled)

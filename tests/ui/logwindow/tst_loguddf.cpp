@@ -111,40 +111,26 @@ private slots:
         QVERIFY(f.messages.shown.last().text.endsWith("Nothing was added."));
     }
 
-    void importWarnsOfTextsTheFilesCannotHold_data()
-    {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("UDDF") << "kana.uddf"
-                              << QByteArray(
-                                     "<uddf xmlns=\"http://www.streit.cc/uddf/3.2/\"><profiledata><repetitiongroup>"
-                                     "<dive><informationbeforedive><datetime>2024-06-30T09:05:00</datetime>"
-                                     "</informationbeforedive><informationafterdive><notes><para>\xE3\x81\x82"
-                                     "</para></notes></informationafterdive></dive></repetitiongroup>"
-                                     "</profiledata></uddf>");
-        QTest::newRow("CSV") << "kana.csv" << QByteArray("Date,Comments\n2024-06-30,\xE3\x81\x82\n");
-    }
-
     // Texts the log files cannot hold are named before any dive is added; Cancel adds nothing,
     // Continue adds the dives and the report counts the texts.
     void importWarnsOfTextsTheFilesCannotHold()
     {
-        QFETCH(QString, file);
-        QFETCH(QByteArray, bytes);
         LogWindowFixture f;
         f.useDives({Dive(30, 10)});
         f.show();
         QTemporaryDir dir;
-        const QString path = dir.filePath(file);
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-        out.close();
-        QAction *import = file.endsWith(".csv") ? f.ui().mnuImportCsv : f.ui().mnuImportUddf;
+        const QString path = dir.filePath("kana.uddf");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<uddf xmlns=\"http://www.streit.cc/uddf/3.2/\"><profiledata><repetitiongroup><dive>"
+                   "<informationbeforedive><datetime>2024-06-30T09:05:00</datetime></informationbeforedive>"
+                   "<informationafterdive><notes><para>\xE3\x81\x82</para></notes></informationafterdive>"
+                   "</dive></repetitiongroup></profiledata></uddf>");
+        file.close();
 
         f.files.answers.enqueue(path);
         f.messages.answers.enqueue(MessageAnswer::Cancel);
-        import->trigger();
+        f.ui().mnuImportUddf->trigger();
         QCOMPARE(f.messages.shown.size(), 1);
         QCOMPARE(f.messages.shown[0].style, MessageStyle::ContinueOrCancel);
         QVERIFY2(f.messages.shown[0].text.contains("\n\ndive 2: comments\n"), qPrintable(f.messages.shown[0].text));
@@ -153,7 +139,7 @@ private slots:
 
         f.files.answers.enqueue(path);
         f.messages.answers.enqueue(MessageAnswer::Continue);
-        import->trigger();
+        f.ui().mnuImportUddf->trigger();
         QCOMPARE(f.state.TotalDives(), 2);
         QCOMPARE(f.messages.shown.size(), 3);
         QVERIFY2(f.messages.shown[2].text.contains("1 text was saved with \"?\""),
