@@ -370,13 +370,15 @@ bool DiveListData::BuildTexts(int count)
     const int n = std::min(TotalDives(), m_state.TotalDives());
     const int last = std::min(n, m_built + std::max(count, 0));
     const bool matching = !m_words.empty();
+    const bool finished = m_built < n && last == n;
+    // Each dive counts as built before it is matched: SearchText gives nothing beyond m_built.
     for (int k = m_built + 1; k <= last; ++k) {
         WriteSearchText(k);
+        m_built = k;
         if (matching)
             m_match[size_t(k)] = MatchesText(SearchText(k));
     }
-    const bool finished = m_built < n && last == n;
-    m_built = last;
+    m_built = std::max(m_built, last);
     // Only when the estimate was far off (many letters beyond ASCII): a squeeze copies the lot.
     if (finished && m_text.capacity() - m_text.size() > m_text.size() / 8)
         m_text.squeeze();
@@ -569,6 +571,8 @@ void DiveListData::DivesInserted(int first, int count)
         return;
     m_spans.insert(m_spans.begin() + first, size_t(count), Span{});
     m_match.insert(m_match.begin() + first, size_t(count), 0);
+    // Every dive from `first` on is written below, the last ones included.
+    m_built = TotalDives();
     for (int k = first; k < first + count; ++k) {
         WriteSearchText(k);
         m_match[size_t(k)] = MatchesText(SearchText(k));
@@ -594,6 +598,7 @@ void DiveListData::DivesRemoved(int first, int count)
         m_garbage += m_spans[size_t(k)].length;
     m_spans.erase(m_spans.begin() + first, m_spans.begin() + first + count);
     m_match.erase(m_match.begin() + first, m_match.begin() + first + count);
+    m_built = TotalDives();
     for (int k = first; k <= TotalDives(); ++k) {
         WriteSearchText(k);
         m_match[size_t(k)] = MatchesText(SearchText(k));

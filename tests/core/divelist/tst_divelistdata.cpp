@@ -357,6 +357,33 @@ private slots:
             QCOMPARE(data->SearchText(k), now.SearchText(k));
     }
 
+    void aResetKeepsTheFilter_data()
+    {
+        QTest::addColumn<int>("building");
+        QTest::newRow("texts built at once") << int(DiveListData::TextBuilding::Now);
+        QTest::newRow("texts built in the background") << int(DiveListData::TextBuilding::Background);
+    }
+    void aResetKeepsTheFilter()
+    {
+        QFETCH(int, building);
+        AppState s = SmallLog();
+        DiveListData data(s, DiveListData::TextBuilding(building));
+        QVERIFY(data.SetFilter(u"blue"));
+        QCOMPARE(rows(data), (QList<int>{1, 4}));
+        // Another name in a list, as a list editor's Close leaves it: the rows are made afresh.
+        s.Buddies.append(ListRecord{"Zed", ""});
+        data.ResetAll();
+        QCOMPARE(rows(data), (QList<int>{1, 4}));
+        // A dive put back in the middle (an undone Delete): the last dive, now one further on,
+        // is still found.
+        QVERIFY(data.SetFilter(u"dry"));
+        QCOMPARE(rows(data), QList<int>{6});
+        s.Dives.insert(2, s.Dives[3]);
+        data.DivesInserted(2, 1);
+        QCOMPARE(rows(data), QList<int>{7});
+        QVERIFY(data.SearchText(7).endsWith("zander"));
+    }
+
     void aNoticeThatDoesNotFitReadsTheLogAfresh()
     {
         AppState s = SmallLog();

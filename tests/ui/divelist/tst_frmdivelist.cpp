@@ -336,6 +336,31 @@ private slots:
                  QStringLiteral("95"));
     }
 
+    // The words typed in the filter hold through a Delete in the log window and its undo with
+    // Ctrl+Z: the dive put back is found, and so is the last dive, moved one on again.
+    void theFilterHoldsThroughAnUndoneDelete()
+    {
+        LogWindowFixture f;
+        useLog(f);
+        FrmDiveList *w = openWithF6(f);
+        QTest::keyClicks(w->filterBox(), QStringLiteral("twin"));
+        QCOMPARE(rows(w), (QList<int>{3, 6}));
+        clickRow(w, 0);
+        QTest::keyClick(w->table(), Qt::Key_Return);
+        QTRY_COMPARE(f.state.CurrentDive, qint16(3));
+        QTRY_VERIFY(f.form->isActiveWindow());
+
+        f.messages.answers.enqueue(MessageAnswer::Yes);
+        f.ui().mnuDelete->trigger();
+        QTRY_COMPARE(count(w), QStringLiteral("1 of 5 dives"));
+        QCOMPARE(rows(w), QList<int>{5});
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.state.TotalDives(), 6);
+        QTRY_COMPARE(count(w), QStringLiteral("2 of 6 dives"));
+        QCOMPARE(rows(w), (QList<int>{3, 6}));
+    }
+
     void tabMovesFilterTableButtons()
     {
         LogWindowFixture f;
