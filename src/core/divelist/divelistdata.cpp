@@ -93,6 +93,10 @@ char *writeFolded(char *d, QStringView text)
         else if (QChar::isSurrogate(c))
             c = QChar::ReplacementCharacter;
         c = QChar::toCaseFolded(c);
+        if (c < 0x80) { // the Kelvin sign folds to "k"
+            *d++ = char(c);
+            continue;
+        }
         if (c < 0x800) {
             *d++ = char(0xC0 | (c >> 6));
         } else if (c < 0x10000) {
@@ -214,7 +218,7 @@ qsizetype textEstimate(const QList<DiveRecord> &dives, const FoldedNames &lists)
             bytes += name ? name->size() : 0;
         room = std::max(room, textRoom(d));
     }
-    return bytes + bytes / 32 + room + 4 * 64;
+    return bytes + bytes / 32 + room + 256;
 }
 
 } // namespace

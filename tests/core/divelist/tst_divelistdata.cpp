@@ -86,6 +86,7 @@ private slots:
         QTest::newRow("short") << QStringLiteral("AbC");
         QTest::newRow("outside the BMP") << (QStringLiteral("WRECK ") + QString::fromUcs4(U"\U00010400\U0001D538 X"));
         QTest::newRow("line breaks") << QStringLiteral("Line ONE\r\nLINE two");
+        QTest::newRow("folded into ASCII") << QString::fromUcs4(U"2 \u212A colder");
     }
     void commentsAreFoldedIntoTheSearchText()
     {
