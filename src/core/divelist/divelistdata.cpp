@@ -361,6 +361,7 @@ bool DiveListData::TakeBackground(bool wait)
     m_text = std::move(built.text);
     m_spans = std::move(built.spans);
     m_built = TotalDives();
+    SqueezeTexts();
     if (!m_words.empty())
         for (int k = 1; k <= m_built; ++k)
             m_match[size_t(k)] = MatchesText(SearchText(k));
@@ -382,11 +383,17 @@ bool DiveListData::BuildTexts(int count)
         if (matching)
             m_match[size_t(k)] = MatchesText(SearchText(k));
     }
-    m_built = std::max(m_built, last);
-    // Only when the estimate was far off (many letters beyond ASCII): a squeeze copies the lot.
-    if (finished && m_text.capacity() - m_text.size() > m_text.size() / 8)
-        m_text.squeeze();
+    m_built = last;
+    if (finished)
+        SqueezeTexts();
     return m_built >= n;
+}
+
+void DiveListData::SqueezeTexts()
+{
+    // Only when the estimate was far off (many letters beyond ASCII): a squeeze copies the lot.
+    if (m_text.capacity() - m_text.size() > m_text.size() / 8)
+        m_text.squeeze();
 }
 
 void DiveListData::EnsureTexts() { BuildTexts(TotalDives()); }

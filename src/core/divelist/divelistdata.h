@@ -109,6 +109,7 @@ private:
     // Takes the texts built in the background, waiting for them or only when they are done;
     // true when there are none to wait for any more.
     bool TakeBackground(bool wait);
+    void SqueezeTexts();
     void Compact();
     bool MatchesText(QByteArrayView text) const;
     qint64 SortKey(int dive) const;

@@ -358,6 +358,31 @@ private slots:
             QCOMPARE(data->SearchText(k), now.SearchText(k));
     }
 
+    // Comments far beyond ASCII take three times the bytes the buffer was made for: the texts
+    // built in steps, at once or in the background end up holding little more than they need.
+    void textsBeyondASCIIHoldLittleMoreThanTheyNeed_data()
+    {
+        QTest::addColumn<int>("building");
+        QTest::newRow("at once") << int(DiveListData::TextBuilding::Now);
+        QTest::newRow("in the background") << int(DiveListData::TextBuilding::Background);
+    }
+    void textsBeyondASCIIHoldLittleMoreThanTheyNeed()
+    {
+        QFETCH(int, building);
+        AppState s = SmallLog();
+        for (int k = 0; k < 3000; ++k)
+            s.Dives.append(s.Dives[1]);
+        for (int k = 1; k <= s.TotalDives(); ++k)
+            s.Dives[k].Comments = QString(200, QChar(0x20AC)); // "€"
+        DiveListData data(s, DiveListData::TextBuilding(building));
+        QVERIFY(data.BuildTexts(1));
+        qsizetype texts = 0;
+        for (int k = 1; k <= s.TotalDives(); ++k)
+            texts += data.SearchText(k).size();
+        // The rest: a span, a match flag, a row, a row index and a sort key per dive, and the names.
+        QCOMPARE_LE(data.BytesHeld(), texts + texts / 8 + qsizetype(s.TotalDives()) * 32 + 4096);
+    }
+
     void aResetKeepsTheFilter_data()
     {
         QTest::addColumn<int>("building");
