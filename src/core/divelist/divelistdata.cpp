@@ -14,6 +14,7 @@
 #include <cstring>
 #include <functional>
 #include <numeric>
+#include <system_error>
 
 namespace pelorin {
 
@@ -327,8 +328,8 @@ void DiveListData::StartBackground()
 {
     m_stop = false;
     // Copies share the log's data: a change made meanwhile detaches the log, never this copy.
-    m_background = std::async(std::launch::async, [this, dives = m_state.Dives, lists = m_listNames,
-                                                   offset = m_state.NumberOffset, text = std::move(m_text)]() mutable {
+    auto build = [this, dives = m_state.Dives, lists = m_listNames, offset = m_state.NumberOffset,
+                  text = std::move(m_text)]() mutable {
         const QList<DiveRecord> log = std::move(dives); // let go when the texts are done
         Built built{std::move(text), std::vector<Span>(size_t(log.size()))};
         for (qsizetype k = 1; k < log.size(); ++k) {
@@ -339,7 +340,12 @@ void DiveListData::StartBackground()
             span.length = appendSearchText(built.text, log[k], k + offset, lists);
         }
         return built;
-    });
+    };
+    try {
+        m_background = std::async(std::launch::async, std::move(build));
+    } catch (const std::system_error &) {
+        EnsureTexts(); // no thread to be had: the texts are built here and now
+    }
 }
 
 void DiveListData::StopBackground()
