@@ -45,6 +45,9 @@ constexpr int MarkerRadius = 5;   // the drawn marker's radius and a pixel to sp
 constexpr int TipShown = 3600000; // a hover text stays while the pointer rests (an hour)
 constexpr int HighlightSize = 18;
 constexpr int EditPause = 300; // ms of no typing before an edit's figures are computed
+// The window's smallest size at a 9-point font, growing with the font as the other windows do.
+constexpr int SmallestWidth = 800;
+constexpr int SmallestHeight = 500;
 
 QPushButton *makeButton(QWidget *parent, const char *objectName, const QString &caption)
 {
@@ -198,8 +201,7 @@ FrmStatistics::FrmStatistics(AppState &state, UiServices &services, StatisticsHo
     layout->addWidget(m_tabs, 1);
     layout->addWidget(m_lblNoDives, 1);
     layout->addLayout(commands);
-    // 800 x 500 at a 9-point font, growing with the font as the other windows do.
-    setMinimumSize(int(800 * FontScale()), int(500 * FontScale()));
+    setMinimumSize(int(SmallestWidth * FontScale()), int(SmallestHeight * FontScale()));
     resize(std::max(1120, minimumWidth()), std::max(680, minimumHeight()));
 }
 
@@ -340,7 +342,13 @@ QList<int> FrmStatistics::ChosenDives() const
     return AllDives(m_state);
 }
 
-ChartLook FrmStatistics::Look(ChartUse use) const { return {ChartColoursFor(palette()), FontScale(), use}; }
+ChartLook FrmStatistics::Look(ChartUse use) const
+{
+    // The axes and margins around the plot grow with the font; on a screen smaller than the
+    // window's font-grown smallest size, the window and its plot give way together.
+    const int margins = int((SmallestWidth - MinimumPlotWidth) * FontScale());
+    return {ChartColoursFor(palette()), std::max(minimumWidth() - margins, MinimumPlotWidth / 2), use};
+}
 
 void FrmStatistics::Refresh()
 {

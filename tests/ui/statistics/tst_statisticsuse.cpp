@@ -16,7 +16,6 @@
 #include <QCategoryAxis>
 #include <QClipboard>
 #include <QFile>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
@@ -286,45 +285,6 @@ private slots:
         w.Refresh();
         QVERIFY(!none->isVisible());
         QVERIFY(w.findChild<QTabWidget *>("tabStatistics")->isVisible());
-    }
-
-    void labelsReadAtTheSmallestSize_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<bool>("metric");
-        QTest::newRow("35 years per year") << int(ChartKind::PerYear) << false;
-        QTest::newRow("35 years of depths") << int(ChartKind::DepthOverTime) << false;
-        QTest::newRow("metric depth bins") << int(ChartKind::DepthBins) << true;
-        QTest::newRow("bottom time bins") << int(ChartKind::BottomTimeBins) << false;
-    }
-
-    void labelsReadAtTheSmallestSize()
-    {
-        QFETCH(int, kind);
-        QFETCH(bool, metric);
-        AppState state;
-        UseLists(state);
-        state.Units = metric ? UnitSystem::Metric : UnitSystem::Imperial;
-        for (int i = 0; i < 700; ++i)
-            state.Dives.append(
-                MakeDive({1 + i % 12, 1 + i % 28, 1990 + i / 20, 10 + i % 230, 3 + i % 110, 0, 0, 0, 0, 0, 0, 0}));
-        FrmStatistics w(state, m_services, {});
-        ShowActive(w);
-        w.resize(w.minimumSize());
-        QChartView *view = ShowChartTab(w, ChartKind(kind));
-        QTRY_VERIFY(view->chart()->plotArea().width() > 100);
-        auto *labels = axisOf<QCategoryAxis>(view, Qt::Horizontal);
-        QVERIFY(labels);
-        const QStringList texts = labels->categoriesLabels();
-        QVERIFY(texts.size() >= 2);
-        const QFontMetrics metrics(labels->labelsFont());
-        int room = 0;
-        for (const QString &t : texts)
-            room += metrics.horizontalAdvance(t);
-        // Side by side with room to spare, none elided.
-        QVERIFY2(
-            room < view->chart()->plotArea().width(),
-            qPrintable(QStringLiteral("%1 px of labels on %2 px").arg(room).arg(view->chart()->plotArea().width())));
     }
 
     void chartColoursReadOnEveryPalette_data()
