@@ -30,8 +30,10 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QXYSeries>
@@ -136,6 +138,10 @@ FrmStatistics::FrmStatistics(AppState &state, UiServices &services, StatisticsHo
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabStatistics"));
     m_tabs->setUsesScrollButtons(true);
+    // The bar's scroll arrows would be a Tab stop of their own between the tabs and the page; the
+    // arrow keys on the tabs scroll the bar anyway.
+    for (QToolButton *arrow : m_tabs->tabBar()->findChildren<QToolButton *>())
+        arrow->setFocusPolicy(Qt::NoFocus);
     m_tabs->addTab(MakeSummaryTab(), tr("Summary"));
     m_charts.reserve(ChartKindCount);
     for (int k = 0; k < ChartKindCount; ++k) {

@@ -27,6 +27,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QToolTip>
 #include <QValueAxis>
 
@@ -95,6 +96,36 @@ private slots:
         QFETCH(int, modifiers);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QTRY_VERIFY(!w.isVisible());
+    }
+
+    void oneTabFromTheTabBarReachesThePage_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("page"); // the object name of the control the Tab reaches
+        QTest::newRow("summary") << 0 << "tblSummary";
+        QTest::newRow("chart") << FrmStatistics::chartTab(ChartKind::PerYear) << "chtPerYear";
+        QTest::newRow("table") << FrmStatistics::yearTableTab() << "tblPerYear";
+    }
+
+    void oneTabFromTheTabBarReachesThePage()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, page);
+        AppState state = SmallState();
+        FrmStatistics w(state, m_services, {});
+        ShowActive(w);
+        QTabBar *bar = w.findChild<QTabWidget *>("tabStatistics")->tabBar();
+        // The tabs do not all fit: the bar shows its scroll arrows.
+        const QList<QToolButton *> arrows = bar->findChildren<QToolButton *>();
+        QVERIFY(std::any_of(arrows.begin(), arrows.end(), [](QToolButton *b) { return b->isVisible(); }));
+        ClickNearLeft(w.findChild<QRadioButton *>("optAllDives"));
+        QVERIFY(tabTo(bar));
+        for (int i = 0; i < tab; ++i)
+            QTest::keyClick(bar, Qt::Key_Right);
+        QTRY_COMPARE(bar->currentIndex(), tab);
+        QTest::keyClick(bar, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), page);
     }
 
     void arrowKeysStepThroughTheBars()
