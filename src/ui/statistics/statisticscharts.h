@@ -64,8 +64,9 @@ struct BuiltChart {
 // each point as a shape, so that an SVG holds vector markers.
 enum class ChartUse { Window, Picture };
 
-// The width of the plot area at the window's minimum size, for a 9-point font.
-inline constexpr int MinimumPlotWidth = 620;
+// The width of the plot area at the window's minimum size, for a 9-point font: 665 to 672 pixels
+// as drawn, less room for wider value labels beside the plot.
+inline constexpr int MinimumPlotWidth = 640;
 
 struct ChartLook {
     ChartColours colours;
