@@ -82,7 +82,9 @@ const QStringList &MonthNames()
 }
 
 constexpr int MarkerSize = 8;
-constexpr int LabelGap = 12; // pixels between two axis labels
+// The chart pads each label by 4 pixels a side and cuts one wider than its share of the axis; 2 more
+// for the text's own margins and rounding.
+constexpr int LabelGap = 10;
 
 QString titleOf(ChartKind kind) { return QCoreApplication::translate("StatisticsCharts", ChartNames[int(kind)].title); }
 
