@@ -1,6 +1,6 @@
 // The statistics window at its smallest size, at the font and screen the run sets: at the default
-// font, and in large print (PELORIN_TEST_POINT_SIZE=14 on a 144 dpi laptop screen of 1366 x 768, in
-// German). It opens wholly on the screen, each control with the room it asks for, and the year and
+// font, at twice the scale, and in large print (PELORIN_TEST_POINT_SIZE=14 on a 144 dpi laptop
+// screen of 1366 x 768, in German). It opens wholly on the screen, each control with the room it asks for, and the year and
 // bin labels read.
 
 #include "ui/statistics/frmstatistics.h"
@@ -10,6 +10,7 @@
 #include "core/statistics/statisticsfixture.h"
 #include "statisticswindow.h"
 #include "support/scripted.h"
+#include "ui/app/twips.h"
 #include "ui/app/uiservices.h"
 
 #include <QAbstractScrollArea>
@@ -62,7 +63,13 @@ QStringList cramped(QWidget *window)
     return faults;
 }
 
-bool largePrint() { return QApplication::font().pointSize() > 9; }
+// Whether the screen is smaller than the window's smallest size (800 x 500 at a 9-point font,
+// growing with the font), which then gives way to it.
+bool givesWay(const QWidget &w)
+{
+    const QSize room = w.screen()->availableGeometry().size();
+    return room.width() < int(800 * FontScale()) || room.height() < int(500 * FontScale());
+}
 
 } // namespace
 
@@ -101,8 +108,8 @@ private slots:
         // Even pulled to its smallest the window stays on the screen, every control with its room.
         QVERIFY(w.minimumWidth() <= area.width());
         QVERIFY(w.minimumHeight() <= area.height());
-        if (!largePrint())
-            QCOMPARE(w.minimumSize(), QSize(800, 500));
+        if (!givesWay(w))
+            QCOMPARE(w.minimumSize(), QSize(int(800 * FontScale()), int(500 * FontScale())));
         w.resize(w.minimumSize());
         auto *tabs = w.findChild<QTabWidget *>(QStringLiteral("tabStatistics"));
         for (int t = 0; t < tabs->count(); ++t) {
@@ -155,9 +162,9 @@ private slots:
         QVERIFY2(
             room < view->chart()->plotArea().width(),
             qPrintable(QStringLiteral("%1 px of labels on %2 px").arg(room).arg(view->chart()->plotArea().width())));
-        // And as the chart drew them, none cut short. In large print a long axis title beside the
-        // plot may be: the window is then as tall as the screen allows.
-        const QStringList cut = CutTexts(view, largePrint());
+        // And as the chart drew them, none cut short. On a screen smaller than the window's smallest
+        // size a long axis title beside the plot may be: the window is as tall as the screen allows.
+        const QStringList cut = CutTexts(view, givesWay(w));
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
     }
 };
