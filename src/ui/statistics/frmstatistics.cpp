@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -101,6 +102,26 @@ void copyKey(QWidget *page, QObject *receiver, std::function<void()> copy)
     auto *shortcut = new QShortcut(QKeySequence::Copy, page);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(shortcut, &QShortcut::activated, receiver, std::move(copy));
+}
+
+// A title beside a plot too short for it (large print on a small screen) would be cut, its unit
+// first: it is set in the regular weight, then smaller, down to the toolkit's default size.
+void fitAxisTitles(QChart *chart)
+{
+    const double room = chart->plotArea().height() - 6; // the chart's own padding around the text
+    for (QAbstractAxis *axis : chart->axes(Qt::Vertical)) {
+        const QVariant kept = axis->property("pelorinTitleFont");
+        const QFont base = kept.isValid() ? kept.value<QFont>() : axis->titleFont();
+        axis->setProperty("pelorinTitleFont", base);
+        const QString title = axis->titleText();
+        QFont font = base;
+        if (QFontMetricsF(font).horizontalAdvance(title) > room)
+            font.setBold(false);
+        while (QFontMetricsF(font).horizontalAdvance(title) > room && font.pointSizeF() > DesignFontPointSize)
+            font.setPointSizeF(std::max(DesignFontPointSize, font.pointSizeF() - 0.5));
+        if (font != axis->titleFont())
+            axis->setTitleFont(font);
+    }
 }
 
 } // namespace
@@ -439,12 +460,16 @@ void FrmStatistics::Draw(ChartTab &tab)
     // The view hands back its chart (at first the empty one it made itself) without deleting it.
     QChart *old = tab.view->chart();
     tab.built = BuildChart(tab.kind, m_stats, m_state, m_units, Look(ChartUse::Window));
+    // The plot's height changes only with the window's; a title's font changes only its width.
+    QChart *chart = tab.built.chart;
+    connect(chart, &QChart::plotAreaChanged, chart, [chart] { fitAxisTitles(chart); });
     tab.view->setChart(tab.built.chart);
     tab.view->setVisible(!tab.built.empty);
     tab.lblEmpty->setVisible(tab.built.empty);
     delete old;
     tab.view->setAccessibleDescription(tab.built.description);
     tab.lblLeftOut->setText(tab.built.leftOut);
+
     tab.highlight = nullptr;
 
     if (QXYSeries *series = tab.built.points) {

@@ -122,6 +122,27 @@ private slots:
         }
     }
 
+    // The depth, bottom time and air axes keep their titles, units included, however short the plot.
+    void valueAxisTitlesRead_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("depth over time") << int(ChartKind::DepthOverTime);
+        QTest::newRow("bottom time over time") << int(ChartKind::BottomTimeOverTime);
+        QTest::newRow("air by depth") << int(ChartKind::AirByDepth);
+    }
+
+    void valueAxisTitlesRead()
+    {
+        QFETCH(int, kind);
+        AppState state = longLog(UnitSystem::Imperial);
+        FrmStatistics w(state, m_services, {});
+        ShowActive(w);
+        w.resize(w.minimumSize());
+        QChartView *view = ShowChartTab(w, ChartKind(kind));
+        QTRY_VERIFY(view->chart()->plotArea().height() > 50);
+        QTRY_VERIFY2(CutTexts(view).isEmpty(), qPrintable(CutTexts(view).join(QStringLiteral(", "))));
+    }
+
     void labelsReadAtTheSmallestSize_data()
     {
         QTest::addColumn<int>("kind");
