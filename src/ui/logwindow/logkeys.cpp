@@ -59,6 +59,16 @@ bool LogKeys::eventFilter(QObject *watched, QEvent *event)
             m_page.optRate[checked]->setFocus(reason);
         return false;
     }
+    if (event->type() == QEvent::Wheel) {
+        // Over a list box the diver is not in, the wheel scrolls the window instead of changing
+        // the entry that leaving the box would then store.
+        for (const QComboBox *box : m_page.cboCData)
+            if (watched == box && !box->hasFocus()) {
+                event->ignore(); // ignored and filtered: the parents get it
+                return true;
+            }
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);

@@ -160,6 +160,8 @@ void LogPage::createLists()
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setCompleter(nullptr);
         c->setMinimumContentsLength(22);
+        // A wheel turned over the box while passing never picks the dive's entry (LogKeys).
+        c->setFocusPolicy(Qt::StrongFocus);
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         cboCData[i] = c;
     }

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QStatusBar>
+#include <QWheelEvent>
 
 using namespace pelorin;
 using namespace pelorin::test;
@@ -261,6 +262,33 @@ private slots:
 
     // A name the diver moves to in the drop-down shows in the box and is what Tab stores: "cav"
     // once became a new site while the drop-down showed Palancar Caves chosen.
+    void aWheelOverAListBoxPassedByChangesNothing()
+    {
+        LogWindowFixture f;
+        twoDives(f);
+        QLineEdit *weight = f.ui().txtBData[Weight];
+        clickInto(weight);
+        QComboBox *location = f.ui().cboCData[LocationSlot];
+        const QString shown = location->currentText();
+        const qint16 stored = f.state.Current().CData[LocationSlot];
+        const QPoint at = location->rect().center();
+        for (int turn : {-120, 120, -120}) {
+            QWheelEvent wheel(at, location->mapToGlobal(at), {}, QPoint(0, turn), Qt::NoButton, {}, Qt::NoScrollPhase,
+                              false);
+            QCoreApplication::sendEvent(location, &wheel);
+        }
+        QCOMPARE(location->currentText(), shown);
+        QCOMPARE(QApplication::focusWidget(), weight);
+        QTest::keyClick(weight, Qt::Key_Tab);
+        QCOMPARE(f.state.Current().CData[LocationSlot], stored);
+        // In the box, the wheel still picks, as in any list box.
+        clickInto(location);
+        QWheelEvent wheel(at, location->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase,
+                          false);
+        QCoreApplication::sendEvent(location, &wheel);
+        QVERIFY(location->currentText() != shown);
+    }
+
     void aNameChosenInTheDropDownIsTaken()
     {
         LogWindowFixture f;
