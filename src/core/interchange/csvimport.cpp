@@ -1,13 +1,13 @@
 #include "core/interchange/csvimport.h"
 
 #include "core/interchange/csvexport.h"
+#include "core/interchange/listindex.h"
 #include "core/logbook/entries.h"
 #include "core/print/divetexts.h"
 #include "core/storage/textcodec.h"
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -236,41 +236,18 @@ struct Refused {
     QString reason;
 };
 
-// The positions of the names of the four lists, so that each row's names are found without
-// going through a list. The last of equal names wins, as when a name is typed.
-class ListPositions {
-public:
-    explicit ListPositions(const DiverLog &log)
-    {
-        for (int slot = 0; slot < CDataCount; ++slot) {
-            const QList<QString> names = ListNames(log, slot);
-            for (int i = 0; i < names.size(); ++i)
-                m_positions[slot].insert(names[i], i);
-        }
-    }
-    // An empty name keeps the first entry, as a new dive has it.
-    qint16 of(DiverLog &log, int slot, const QString &name)
-    {
-        if (name.isEmpty())
-            return 0;
-        if (const auto it = m_positions[slot].constFind(name); it != m_positions[slot].constEnd())
-            return qint16(*it);
-        const std::optional<int> added = AppendListEntry(log, slot, name);
-        if (!added) {
-            static const char *const lists[CDataCount] = {
-                QT_TRANSLATE_NOOP("CsvImport", "locations"), QT_TRANSLATE_NOOP("CsvImport", "dive types"),
-                QT_TRANSLATE_NOOP("CsvImport", "buddies"), QT_TRANSLATE_NOOP("CsvImport", "gear entries")};
-            throw Refused{QCoreApplication::translate("CsvImport", "the import would pass %1 %2")
-                              .arg(MaxTableEntries)
-                              .arg(QCoreApplication::translate("CsvImport", lists[slot]))};
-        }
-        m_positions[slot].insert(name, *added);
-        return qint16(*added);
-    }
-
-private:
-    std::array<QHash<QString, int>, CDataCount> m_positions;
-};
+// The position of `name` in its list, which the import would not let pass its limit.
+qint16 listPosition(ListIndex &lists, DiverLog &log, int slot, const QString &name)
+{
+    if (const std::optional<int> at = lists.position(log, slot, name))
+        return qint16(*at);
+    static const char *const names[CDataCount] = {
+        QT_TRANSLATE_NOOP("CsvImport", "locations"), QT_TRANSLATE_NOOP("CsvImport", "dive types"),
+        QT_TRANSLATE_NOOP("CsvImport", "buddies"), QT_TRANSLATE_NOOP("CsvImport", "gear entries")};
+    throw Refused{QCoreApplication::translate("CsvImport", "the import would pass %1 %2")
+                      .arg(MaxTableEntries)
+                      .arg(QCoreApplication::translate("CsvImport", names[slot]))};
+}
 
 } // namespace
 
@@ -402,36 +379,39 @@ QList<QStringList> ParseCsvRows(QStringView text)
     return rows;
 }
 
-CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes)
+CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes, int numberOffset)
 {
     CsvImport result;
-    const QList<QStringList> rows = ParseCsvRows(DecodeCsvText(bytes));
-    if (rows.isEmpty()) {
-        result.error = QCoreApplication::translate("CsvImport", "the file is empty");
+    const auto refuse = [&result](const QString &reason) {
+        result = CsvImport{};
+        result.error = reason;
+        result.report.refusal = QCoreApplication::translate("CsvImport", "The file cannot be imported: %1").arg(reason);
         return result;
-    }
+    };
+    const QList<QStringList> rows = ParseCsvRows(DecodeCsvText(bytes));
+    if (rows.isEmpty())
+        return refuse(QCoreApplication::translate("CsvImport", "the file is empty"));
     const QStringList &header = rows.first();
     QList<std::optional<CsvColumnMeaning>> columns;
     bool known = false;
+    QStringList unknownColumns;
     for (const QString &h : header) {
         const QString name = unguarded(h.trimmed());
         columns.append(CsvColumnOf(name));
         if (columns.last() && columns.last()->column != CsvColumn::Ignored)
             known = true;
         else if (!columns.last() && !name.isEmpty())
-            result.unknownColumns.append(name);
+            unknownColumns.append(name);
     }
-    if (!known) {
-        result.error = QCoreApplication::translate(
-            "CsvImport", "its first line names no column that Pelorin reads (such as Date, Site, "
-                         "Max depth or Comments)");
-        return result;
-    }
+    if (!known)
+        return refuse(QCoreApplication::translate("CsvImport", "its first line names no column that Pelorin reads "
+                                                               "(such as Date, Site, Max depth or Comments)"));
 
     DiverLog work = log;
     bool replaceDefault = work.TotalDives() == 1 && work.Dives.at(1) == DiveRecord{};
     int first = 0;
-    ListPositions lists(work);
+    int undated = 0, monthFirst = 0;
+    ListIndex lists(work);
     try {
         for (qsizetype r = 1; r < rows.size(); ++r) {
             const QStringList &row = rows[r];
@@ -453,7 +433,7 @@ CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes)
             std::array<qint16, 4> times{};
             std::optional<QDate> date;
             const auto leaveOut = [&](const QString &column, const QString &cell) {
-                ++result.leftOut[QCoreApplication::translate("CsvImport", "%1 given as '%2'").arg(column, cell)];
+                result.report.leaveOut(QCoreApplication::translate("CsvImport", "%1 given as '%2'").arg(column, cell));
             };
             for (qsizetype i = 0; i < columns.size() && i < row.size(); ++i) {
                 if (!columns[i])
@@ -469,7 +449,7 @@ CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes)
                         break;
                     if (const std::optional<ParsedDate> d = parseDate(cell)) {
                         date = d->date;
-                        result.monthFirst += d->monthFirst ? 1 : 0;
+                        monthFirst += d->monthFirst ? 1 : 0;
                     } else {
                         leaveOut(column, cell);
                     }
@@ -500,7 +480,7 @@ CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes)
                     }
                     break;
                 case CsvColumn::List:
-                    dive.CData[m.slot] = lists.of(work, m.slot, cell);
+                    dive.CData[m.slot] = listPosition(lists, work, m.slot, cell);
                     break;
                 case CsvColumn::Condition:
                     if (const std::optional<qint16> f = parseFlag(cell))
@@ -530,7 +510,7 @@ CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes)
                 dive.AData[ExitHour] = times[2];
                 dive.AData[ExitMinute] = times[3];
             } else {
-                ++result.undated; // a dive without a date keeps no times either, as the export writes it
+                ++undated; // a dive without a date keeps no times either, as the export writes it
             }
             // Numbers in another unit than the diver's are converted: the pressures and the like
             // through SI, the tank size by the tank rule with the start pressure.
@@ -568,46 +548,27 @@ CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes)
                 first = work.TotalDives();
         }
     } catch (const Refused &refused) {
-        result = CsvImport{};
-        result.error = refused.reason;
-        return result;
+        return refuse(refused.reason);
     }
     result.firstAdded = first;
     result.added = first == 0 ? 0 : work.TotalDives() - first + 1;
-    if (result.added > 0)
+    ImportReport &report = result.report;
+    report.added = result.added;
+    if (undated > 0)
+        report.notes.append(QCoreApplication::translate("CsvImport", "Without a date, and so without times: %1.")
+                                .arg(DiveCountText(undated)));
+    if (monthFirst > 0)
+        report.notes.append(QCoreApplication::translate(
+                                "CsvImport", "Dates with slashes were read month first (03/04/2024 is March 4): %1.")
+                                .arg(DiveCountText(monthFirst)));
+    if (!unknownColumns.isEmpty())
+        report.notes.append(QCoreApplication::translate("CsvImport", "Columns not read: %1.")
+                                .arg(unknownColumns.join(QStringLiteral(", "))));
+    if (result.added > 0) {
+        report.unstorable = NewUnstorableTexts(log, work, numberOffset);
         log = std::move(work);
-    return result;
-}
-
-QString CsvImportReport(const CsvImport &result)
-{
-    if (result.error)
-        return QCoreApplication::translate("CsvImport", "The file cannot be imported: %1. Nothing was added.")
-            .arg(*result.error);
-    const auto dives = [](int n) {
-        return n == 1 ? QCoreApplication::translate("CsvImport", "1 dive")
-                      : QCoreApplication::translate("CsvImport", "%1 dives").arg(n);
-    };
-    QStringList lines;
-    lines.append(result.added == 1
-                     ? QCoreApplication::translate("CsvImport", "1 dive was added.")
-                     : QCoreApplication::translate("CsvImport", "%1 dives were added.").arg(result.added));
-    if (result.undated > 0)
-        lines.append(QCoreApplication::translate("CsvImport", "Without a date, and so without times: %1.")
-                         .arg(dives(result.undated)));
-    if (result.monthFirst > 0)
-        lines.append(QCoreApplication::translate(
-                         "CsvImport", "Dates with slashes were read month first (03/04/2024 is March 4): %1.")
-                         .arg(dives(result.monthFirst)));
-    if (!result.unknownColumns.isEmpty())
-        lines.append(QCoreApplication::translate("CsvImport", "Columns not read: %1.")
-                         .arg(result.unknownColumns.join(QStringLiteral(", "))));
-    if (!result.leftOut.isEmpty()) {
-        lines.append(QCoreApplication::translate("CsvImport", "Left out:"));
-        for (auto it = result.leftOut.cbegin(); it != result.leftOut.cend(); ++it)
-            lines.append(QStringLiteral("  %1: %2").arg(it.key(), dives(it.value())));
     }
-    return lines.join(u'\n');
+    return result;
 }
 
 } // namespace pelorin

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/interchange/importreport.h"
 #include "core/storage/diverlog.h"
 #include "core/units/units.h"
 
 #include <QByteArray>
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -47,20 +47,15 @@ QList<QStringList> ParseCsvRows(QStringView text);
 struct CsvImport {
     std::optional<QString> error; // set: nothing was added
     int added = 0;
-    int firstAdded = 0;         // index of the first added dive, 0 when none
-    int undated = 0;            // dives added without a date (and so without times)
-    int monthFirst = 0;         // dates with slashes, read month first
-    QStringList unknownColumns; // headers of the columns that were not read
-    QMap<QString, int> leftOut; // "maximum depth given as 'deep'" -> dives
+    int firstAdded = 0;  // index of the first added dive, 0 when none
+    ImportReport report; // what the diver is told, in the window and on the terminal
 };
 
 // Appends the file's dives to `log` in the file's order, each value in `units` (a unit in a
 // header converts), sites and other list names added when the lists lack them. All or nothing:
 // a file without a header the import knows, or one that would pass a table's limit, changes
-// nothing. A log that is only the untouched default dive gets the file's dives in its place.
-CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes);
-
-// The window's and the terminal's report: "3 dives were added." and what was left out.
-QString CsvImportReport(const CsvImport &result);
+// nothing. A log that is only the untouched default dive gets the file's dives in its place. Dives
+// are named in the report by their number, index + `numberOffset`.
+CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes, int numberOffset = 0);
 
 } // namespace pelorin

@@ -89,8 +89,7 @@ private slots:
         const CsvImport result = ImportCsv(back, units, CsvExportBytes(log));
         QVERIFY(!result.error);
         QCOMPARE(result.added, log.TotalDives());
-        QVERIFY2(result.leftOut.isEmpty(), qPrintable(CsvImportReport(result)));
-        QVERIFY(result.unknownColumns.isEmpty());
+        QVERIFY2(result.report.leftOut().isEmpty(), qPrintable(result.report.text()));
         int undated = 0;
         for (int k = 1; k <= log.TotalDives(); ++k) {
             const DiveRecord &a = log.Dives[k];
@@ -109,8 +108,9 @@ private slots:
             for (int slot = 0; slot < CDataCount; ++slot)
                 QCOMPARE(nameOf(back, slot, b.CData[slot]), nameOf(log, slot, a.CData[slot]));
         }
-        QCOMPARE(result.undated, undated);
         QVERIFY(undated > 0);
+        QCOMPARE(result.report.notes,
+                 QStringList{QStringLiteral("Without a date, and so without times: %1 dives.").arg(undated)});
         QCOMPARE(result.firstAdded, 1); // in place of the new diver's empty dive
     }
 
@@ -154,7 +154,7 @@ private slots:
         QFETCH(QString, comments);
         AppState s = newDiver(UnitSystem::Imperial);
         const CsvImport result = ImportCsv(s, UnitSystem::Imperial, bytes);
-        QVERIFY2(!result.error, qPrintable(CsvImportReport(result)));
+        QVERIFY2(!result.error, qPrintable(result.report.text()));
         QCOMPARE(result.added, 1);
         const DiveRecord &d = s.Dives[1];
         QCOMPARE(s.Locations[d.CData[LocationSlot]].Name, site);
@@ -200,7 +200,7 @@ private slots:
         const QByteArray bytes = (QStringLiteral("Date,") + column + QStringLiteral("\n2024-01-02,") + cell + u'\n')
                                      .toUtf8();
         const CsvImport result = ImportCsv(s, UnitSystem::Imperial, bytes);
-        QVERIFY2(!result.error && result.leftOut.isEmpty(), qPrintable(CsvImportReport(result)));
+        QVERIFY2(!result.error && result.report.leftOut().isEmpty(), qPrintable(result.report.text()));
         QCOMPARE(slot < 0 ? int(s.Dives[1].Rating) : int(s.Dives[1].BData[slot]), stored);
     }
 
@@ -218,17 +218,16 @@ private slots:
         QCOMPARE(result.added, 3);
         QCOMPARE(result.firstAdded, 4);
         QCOMPARE(s.TotalDives(), 6);
-        QCOMPARE(result.unknownColumns, QStringList({"Depth (fathoms)", "Mood"}));
-        QCOMPARE(result.undated, 1);
-        QCOMPARE(result.leftOut.value("Visibility given as 'WOW'"), 2);
-        QCOMPARE(result.leftOut.value("Date given as '31.02.2024'"), 1);
-        QCOMPARE(result.leftOut.value("Visibility given as '40000'"), 1);
+        QCOMPARE(result.report.leftOutCount("Visibility given as 'WOW'"), 2);
+        QCOMPARE(result.report.leftOutCount("Date given as '31.02.2024'"), 1);
+        QCOMPARE(result.report.leftOutCount("Visibility given as '40000'"), 1);
         QCOMPARE(s.Dives[4].AData[EntryMinute], qint16(5));
         QCOMPARE(s.Dives[5].AData, (std::array<qint16, ADataCount>{}));
-        const QString report = CsvImportReport(result);
+        const QString report = result.report.text();
         QVERIFY2(report.startsWith("3 dives were added.\n"), qPrintable(report));
-        QVERIFY2(report.contains("Columns not read: Depth (fathoms), Mood."), qPrintable(report));
-        QVERIFY2(report.contains("  Visibility given as 'WOW': 2 dives"), qPrintable(report));
+        QVERIFY2(report.contains("\nWithout a date, and so without times: 1 dive.\n"), qPrintable(report));
+        QVERIFY2(report.contains("\nColumns not read: Depth (fathoms), Mood."), qPrintable(report));
+        QVERIFY2(report.contains("\n  Visibility given as 'WOW': 2 dives\n"), qPrintable(report));
     }
 
     void refusedFilesChangeNothing_data()
@@ -249,7 +248,22 @@ private slots:
         QVERIFY(result.error);
         QVERIFY2(result.error->contains(reason), qPrintable(*result.error));
         QVERIFY(static_cast<DiverLog &>(s) == before);
-        QVERIFY(CsvImportReport(result).endsWith("Nothing was added."));
+        QVERIFY(result.report.text().startsWith("The file cannot be imported: "));
+        QVERIFY(result.report.text().endsWith("Nothing was added."));
+    }
+
+    // Texts the log files cannot hold are named by the dive's number, only those the file brought.
+    void namesTextsTheFilesCannotHold()
+    {
+        AppState s = test::SmallLog();
+        s.Dives[1].Comments = QString::fromUtf8("\xE2\x9C\x93 old"); // already there: not the import's
+        const int locations = int(s.Locations.size());
+        const QByteArray bytes = "Date,Site,Comments\n2024-06-30,\xC5\x8Ckuma,plain\n2024-07-01,Pier,\xE3\x81\x82\n";
+        const CsvImport result = ImportCsv(s, UnitSystem::Imperial, bytes, 10);
+        QCOMPARE(result.added, 2);
+        QCOMPARE(result.report.unstorable,
+                 (QStringList{"dive 15: comments", QStringLiteral("location %1: name").arg(locations + 1)}));
+        QVERIFY2(result.report.text().contains("\n2 texts were saved with \"?\""), qPrintable(result.report.text()));
     }
 
     // A header alone adds nothing and keeps a new diver's empty dive.
@@ -260,7 +274,7 @@ private slots:
         QVERIFY(!result.error);
         QCOMPARE(result.added, 0);
         QCOMPARE(s.TotalDives(), 1);
-        QCOMPARE(CsvImportReport(result), QStringLiteral("0 dives were added."));
+        QCOMPARE(result.report.text(), QStringLiteral("0 dives were added."));
     }
 };
 
