@@ -104,6 +104,17 @@ QString joinLines(const QStringList &paras)
     return text;
 }
 
+// Other programs write an empty para for notes never typed; only those at either end are dropped,
+// as a blank line between two paragraphs is the writer's.
+QStringList withoutBlankEnds(QStringList paras)
+{
+    while (!paras.isEmpty() && paras.first().trimmed().isEmpty())
+        paras.removeFirst();
+    while (!paras.isEmpty() && paras.last().trimmed().isEmpty())
+        paras.removeLast();
+    return paras;
+}
+
 // The names behind the references that name one of `table`, in the dive's order.
 QList<const UddfNamed *> linkedAll(const QStringList &links, const QHash<QString, UddfNamed> &table)
 {
@@ -246,7 +257,7 @@ Candidate candidate(const UddfFile &file, const UddfDive &d, UnitSystem units)
     bool exitGiven = false;
     ProfileRecord profile;
     bool profileTexts = false;
-    for (const QString &para : d.notes) {
+    for (const QString &para : withoutBlankEnds(d.notes)) {
         const std::optional<MarkedParagraph> m = ReadMarkedParagraph(para);
         if (!m) {
             comments.append(para);
@@ -347,18 +358,18 @@ Candidate candidate(const UddfFile &file, const UddfDive &d, UnitSystem units)
     if (const UddfNamed *site = linked(d.links, file.sites)) {
         if (!site->name.trimmed().isEmpty())
             c.site = site->name;
-        c.siteNotes = site->notes;
+        c.siteNotes = withoutBlankEnds(site->notes);
         if (site->latitude && site->longitude)
             c.siteNotes.append(coordinatesText(*site));
     }
     c.buddy = NoBuddy;
     if (!buddies.isEmpty() && !buddies.first()->name.isEmpty()) {
         c.buddy = buddies.first()->name;
-        c.buddyNotes = buddies.first()->notes;
+        c.buddyNotes = withoutBlankEnds(buddies.first()->notes);
     }
     if (const UddfNamed *gear = linked(d.gearLinks, file.equipment)) {
         c.gear = gear->name;
-        c.gearNotes = gear->notes;
+        c.gearNotes = withoutBlankEnds(gear->notes);
     }
     return c;
 }
