@@ -42,7 +42,19 @@ QString DecodeCsvText(const QByteArray &bytes);
 // Rows of cells by RFC 4180: quoted cells may hold the separator, doubled quotes and line breaks;
 // lines end in CR LF or LF. The separator is the one of comma, semicolon and tab that the first
 // line holds most often outside quotes (a comma when it holds none).
-QList<QStringList> ParseCsvRows(QStringView text);
+class CsvRows {
+public:
+    // `text` must outlive the reader.
+    explicit CsvRows(QStringView text);
+    // The next row's cells into `row`, whose strings are reused where no one else holds them (a
+    // large file has a million cells); false after the last row.
+    bool next(QStringList &row);
+
+private:
+    QStringView m_text;
+    qsizetype m_at = 0;
+    QChar m_separator = u',';
+};
 
 struct CsvImport {
     std::optional<QString> error; // set: nothing was added

@@ -163,6 +163,33 @@ private slots:
         QCOMPARE(d.Comments, comments);
     }
 
+    void rows_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::newRow("quoted, doubled quotes, line break")
+            << "a,\"b,\"\"c\"\"\r\nd\",e\r\nf,,\r\n"
+            << QList<QStringList>{{"a", "b,\"c\"\r\nd", "e"}, {"f", "", ""}};
+        QTest::newRow("a quote inside a plain cell") << "a\"b,\"\"\n" << QList<QStringList>{{"a\"b", ""}};
+        QTest::newRow("text after the closing quote") << "\"a\"b,c" << QList<QStringList>{{"ab", "c"}};
+        QTest::newRow("an unclosed quote runs to the end") << "a,\"b\nc" << QList<QStringList>{{"a", "b\nc"}};
+        QTest::newRow("blank lines are rows of one empty cell")
+            << "a;b\n\n1;2" << QList<QStringList>{{"a", "b"}, {""}, {"1", "2"}};
+        QTest::newRow("tab, a comma inside a cell") << "a\tb\tc,d\n" << QList<QStringList>{{"a", "b", "c,d"}};
+    }
+    // Cells by RFC 4180, the strings of one row reused for the next.
+    void rows()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<QStringList>, rows);
+        CsvRows reader(text);
+        QList<QStringList> read;
+        QStringList row;
+        while (reader.next(row))
+            read.append(row);
+        QCOMPARE(read, rows);
+    }
+
     void values_data()
     {
         QTest::addColumn<QString>("column");
@@ -189,6 +216,12 @@ private slots:
                                                  << "2" << -1 << int(RatingPoor);
         QTest::newRow("rating of five stars, 4") << "Rating"
                                                  << "4" << -1 << int(RatingGood);
+        QTest::newRow("a sign and a decimal comma") << "Weight"
+                                                    << "+12,0" << int(Weight) << 12;
+        QTest::newRow("below zero") << "Air temp"
+                                    << "-3" << int(AirTemp) << -3;
+        QTest::newRow("a long whole number") << "Visibility"
+                                             << "0000000000040" << int(Visibility) << 40;
     }
     void values()
     {
@@ -202,6 +235,34 @@ private slots:
         const CsvImport result = ImportCsv(s, UnitSystem::Imperial, bytes);
         QVERIFY2(!result.error && result.report.leftOut().isEmpty(), qPrintable(result.report.text()));
         QCOMPARE(slot < 0 ? int(s.Dives[1].Rating) : int(s.Dives[1].BData[slot]), stored);
+    }
+
+    void unreadableCells_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("cell");
+        for (const char *cell : {"1.2.3", "12.", ".5", "1:5", "-1:05", "1e3", "0x10", "12 m"})
+            QTest::newRow(cell) << "Bottom time" << cell;
+        for (const char *cell : {"9:5", "123:45", "09:05:3", "09:05:30:00", "9-05"})
+            QTest::newRow(cell) << "Time in" << cell;
+        for (const char *cell : {"2024-6-300", "20240-06-30", "30.06.2024.", "1/2/202", "2024/06/30", "30-06-2024"})
+            QTest::newRow(cell) << "Date" << cell;
+        QTest::newRow("six stars") << "Rating"
+                                   << "6";
+        QTest::newRow("maybe") << "Boat"
+                               << "maybe";
+    }
+    // A cell that is almost a number, a time or a date is left out and counted, not half read.
+    void unreadableCells()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, cell);
+        AppState s = newDiver(UnitSystem::Imperial);
+        const QByteArray bytes = (QStringLiteral("Site,") + column + QStringLiteral("\nPier,") + cell + u'\n').toUtf8();
+        const CsvImport result = ImportCsv(s, UnitSystem::Imperial, bytes);
+        QCOMPARE(result.added, 1);
+        QVERIFY2(result.report.leftOutCount(column + QStringLiteral(" given as '") + cell + u'\'') == 1,
+                 qPrintable(result.report.text()));
     }
 
     // What cannot be read is left out of its dive and counted by kind; unknown columns are named.
