@@ -281,8 +281,10 @@ std::optional<double> parseNumber(QStringView text, bool clockAllowed)
 
 bool isOneOf(QStringView text, std::initializer_list<const char16_t *> words)
 {
-    return std::any_of(words.begin(), words.end(),
-                       [&](const char16_t *w) { return text.compare(QStringView(w), Qt::CaseInsensitive) == 0; });
+    return std::any_of(words.begin(), words.end(), [&](const char16_t *w) {
+        const QStringView word(w);
+        return text.size() == word.size() && (text == word || text.compare(word, Qt::CaseInsensitive) == 0);
+    });
 }
 
 std::optional<qint16> parseRating(QStringView text)
@@ -501,6 +503,9 @@ CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes, in
     int first = 0;
     int undated = 0, monthFirst = 0;
     ListIndex lists(work);
+    // At most a dive a line: the table grows once.
+    const qsizetype lines = text.count(u'\n') + 1;
+    work.Dives.reserve(work.Dives.size() + std::min<qsizetype>(lines, MaxTableEntries));
     try {
         QStringList row;
         for (qsizetype r = 1; rows.next(row); ++r) {
@@ -637,7 +642,7 @@ CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes, in
                                                .value_or(*size);
                 }
             }
-            work.Dives.append(dive);
+            work.Dives.append(std::move(dive));
             if (first == 0)
                 first = work.TotalDives();
         }
