@@ -143,7 +143,7 @@ private slots:
 
         f.files.answers.enqueue(path);
         f.messages.answers.enqueue(MessageAnswer::Cancel);
-        import->trigger();
+        clickFileEntry(f, import);
         QCOMPARE(f.messages.shown.size(), 1);
         QCOMPARE(f.messages.shown[0].style, MessageStyle::ContinueOrCancel);
         QVERIFY2(f.messages.shown[0].text.contains("\n\ndive 2: comments\n"), qPrintable(f.messages.shown[0].text));
@@ -153,7 +153,7 @@ private slots:
 
         f.files.answers.enqueue(path);
         f.messages.answers.enqueue(MessageAnswer::Continue);
-        import->trigger();
+        clickFileEntry(f, import);
         QCOMPARE(f.state.TotalDives(), 2);
         QCOMPARE(f.messages.shown.size(), 3);
         QVERIFY2(f.messages.shown[2].text.contains("1 text was saved with \"?\""),
@@ -229,6 +229,17 @@ private slots:
 
 private:
     static void retype(QWidget *box, const QString &text) { LogWindowFixture::retype(box, text); }
+
+    // Opens the File menu with a click on the menu bar and clicks `entry` in it.
+    static void clickFileEntry(LogWindowFixture &f, QAction *entry)
+    {
+        QMenuBar *bar = f.form->menuBar();
+        QMenu *file = bar->actions().first()->menu();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+        QTRY_VERIFY(file->isVisible());
+        QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(entry).center());
+        QTRY_VERIFY(!file->isVisible());
+    }
 };
 
 QTEST_MAIN(TestLogUddf)
