@@ -175,6 +175,10 @@ private slots:
         QTest::newRow("an unclosed quote runs to the end") << "a,\"b\nc" << QList<QStringList>{{"a", "b\nc"}};
         QTest::newRow("blank lines are rows of one empty cell")
             << "a;b\n\n1;2" << QList<QStringList>{{"a", "b"}, {""}, {"1", "2"}};
+        QTest::newRow("doubled quotes at the start, an empty quoted cell") << "\"\"\"a\"\"\",\"\",\"\"\"\"\n"
+                                                                           << QList<QStringList>{{"\"a\"", "", "\""}};
+        QTest::newRow("quoted parts of every kind in one row")
+            << "\"x\"\"y\",\"p\"q,z\"w\"\r\n\"a\"\"b\"" << QList<QStringList>{{"x\"y", "pq", "z\"w\""}, {"a\"b"}};
         QTest::newRow("tab, a comma inside a cell") << "a\tb\tc,d\n" << QList<QStringList>{{"a", "b", "c,d"}};
     }
     // Cells by RFC 4180, the strings of one row reused for the next.
