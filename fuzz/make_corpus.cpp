@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <QStringEncoder>
 
 #include <cstdio>
 
@@ -157,6 +158,14 @@ void uddfSeeds(const QString &root)
               QByteArray(1, '\1') + "<?xml version=\"1.0\"?><!DOCTYPE uddf [<!ENTITY e \"" + QByteArray(4000, 'a')
                   + "\">]>" + head + "<informationafterdive><notes><para>" + QByteArray("&e;").repeated(1000)
                   + "</para></notes></informationafterdive>" + tail);
+    // The same uses in UTF-16, where they are not the bytes "&e;".
+    const QString expanding = QString::fromLatin1(
+        "<?xml version=\"1.0\" encoding=\"UTF-16\"?><!DOCTYPE uddf [<!ENTITY e \"" + QByteArray(4000, 'a') + "\">]>"
+        + head + "<informationafterdive><notes><para>" + QByteArray("&e;").repeated(1000)
+        + "</para></notes></informationafterdive>" + tail);
+    writeSeed(root, t, "entity-expansion-utf16",
+              QByteArray(1, '\1')
+                  + QByteArray(QStringEncoder(QStringConverter::Utf16, QStringConverter::Flag::WriteBom)(expanding)));
     writeSeed(root, t, "huge-waypoint-time",
               QByteArray(1, '\0') + head + "<samples><waypoint><divetime>1e308</divetime><depth>10</depth></waypoint>"
                   + "<waypoint><divetime>-1e308</divetime><depth>1e308</depth></waypoint></samples>" + tail);

@@ -602,6 +602,12 @@ Mit &apos;%1 --help&apos; werden die Optionen angezeigt.
         <source>read</source>
         <translation>gelesen</translation>
     </message>
+    <message>
+        <source>pelorin: the list of divers in %1 could not be read whole:
+</source>
+        <translation>pelorin: die Liste der Taucher in %1 konnte nicht vollständig gelesen werden:
+</translation>
+    </message>
 </context>
 <context>
     <name>HtmlExport</name>

@@ -34,12 +34,19 @@ QLatin1String ratingName(qint16 rating)
 
 } // namespace
 
+bool StartsLikeCsvFormula(QStringView text)
+{
+    qsizetype at = 0;
+    while (at < text.size() && text[at] == u'\'')
+        ++at;
+    return at < text.size() && QStringView(u"=+-@\t\r").contains(text[at]);
+}
+
 QString CsvField(const QString &text)
 {
     // A spreadsheet runs a cell that starts like a formula; the apostrophe makes it text there,
     // and the import takes it off again.
-    const bool formula = !text.isEmpty() && QStringView(u"=+-@\t\r").contains(text.front());
-    QString cell = formula ? u'\'' + text : text;
+    QString cell = StartsLikeCsvFormula(text) ? u'\'' + text : text;
     if (!cell.contains(u',') && !cell.contains(u'"') && !cell.contains(u'\n') && !cell.contains(u'\r'))
         return cell;
     QString quoted = cell;
@@ -140,9 +147,7 @@ QByteArray CsvExportBytes(const AppState &state)
 
 bool NeedsCsvQuoting(QStringView text)
 {
-    if (text.isEmpty())
-        return false;
-    if (QStringView(u"=+-@\t\r").contains(text.front()))
+    if (StartsLikeCsvFormula(text))
         return true;
     for (QChar c : text) {
         if (c == u',' || c == u'"' || c == u'\n' || c == u'\r')

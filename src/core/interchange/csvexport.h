@@ -10,9 +10,12 @@ namespace pelorin {
 
 class ExportWriter;
 
-// A text field as a CSV cell: with an apostrophe in front when it starts with = + - @ a tab or a CR
-// (a spreadsheet would run it as a formula), then quoted, with quotes doubled, when it holds a
-// comma, a quote or a line break.
+// Whether `text` starts, after any apostrophes, with = + - @ a tab or a CR: a spreadsheet would run
+// it as a formula. The export puts one apostrophe in front of such a text and the import takes one
+// off, so a text that had its own apostrophe there comes back whole.
+bool StartsLikeCsvFormula(QStringView text);
+// A text field as a CSV cell: with an apostrophe in front when it starts like a formula, then
+// quoted, with quotes doubled, when it holds a comma, a quote or a line break.
 QString CsvField(const QString &text);
 // Whether CsvField changes `text`.
 bool NeedsCsvQuoting(QStringView text);

@@ -136,7 +136,7 @@ QString normalisedName(QString name)
 // The one apostrophe that the export puts before a cell that would start like a formula.
 QStringView unguarded(QStringView cell)
 {
-    if (cell.size() >= 2 && cell[0] == u'\'' && QStringView(u"=+-@\t\r").contains(cell[1]))
+    if (cell.startsWith(u'\'') && StartsLikeCsvFormula(cell.sliced(1)))
         return cell.sliced(1);
     return cell;
 }

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 #include <cmath>
@@ -179,6 +180,8 @@ private:
                          .arg(UddfMaxNesting));
         } else if (t == QXmlStreamReader::EndElement) {
             --m_depth;
+        } else if (t == QXmlStreamReader::StartDocument) {
+            m_encoding = m_xml.documentEncoding().toLatin1(); // told only with this token
         } else if (t == QXmlStreamReader::DTD) {
             checkExpansion();
         }
@@ -194,22 +197,42 @@ private:
         QHash<QString, qint64> sizes;
         // An entity's own uses of others count too; declarations refer only to earlier ones
         // (a loop is refused by the parser).
-        for (const QXmlStreamEntityDeclaration &e : declared) {
-            qint64 size = e.value().size();
-            for (auto it = sizes.constBegin(); it != sizes.constEnd(); ++it)
-                size += e.value().count(QString(u'&' + it.key() + u';')) * it.value();
-            sizes.insert(e.name().toString(), std::min(size, UddfMaxExpandedText + 1));
-        }
+        for (const QXmlStreamEntityDeclaration &e : declared)
+            sizes.insert(e.name().toString(),
+                         std::min(e.value().size() + usesSize(e.value(), sizes), UddfMaxExpandedText + 1));
         const qint64 limit = std::min(UddfMaxExpandedText, UddfMaxExpansion * std::max<qint64>(m_bytes.size(), 1));
-        qint64 total = m_bytes.size();
-        for (auto it = sizes.constBegin(); it != sizes.constEnd() && total <= limit; ++it) {
-            const QByteArray use = '&' + it.key().toUtf8() + ';';
-            total += qint64(m_bytes.count(use)) * it.value();
-        }
-        if (total > limit)
+        if (m_bytes.size() + usesSize(documentText(), sizes) > limit)
             fail(
                 QCoreApplication::translate("UddfReader", "The file's entities expand past %1 times its size or 256 MB")
                     .arg(UddfMaxExpansion));
+    }
+
+    // The file as the parser decodes it (a byte-order mark, else the declared encoding), so that
+    // uses written in UTF-16, or with & as "+ACY-" in UTF-7, are counted as well.
+    QString documentText() const
+    {
+        if (const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(m_bytes, u'<'))
+            return QStringDecoder(*marked).decode(m_bytes);
+        QStringDecoder decoder(m_encoding.isEmpty() ? "UTF-8" : m_encoding.constData());
+        return decoder.isValid() ? QString(decoder.decode(m_bytes)) : QString::fromUtf8(m_bytes);
+    }
+
+    // What the uses of the entities in `sizes` (by name) add to `text`, in one pass over it.
+    static qint64 usesSize(QStringView text, const QHash<QString, qint64> &sizes)
+    {
+        const auto inName = [](QChar c) {
+            return c.isLetterOrNumber() || c == u'_' || c == u'-' || c == u'.' || c == u':' || c.unicode() >= 0x80;
+        };
+        qint64 total = 0;
+        for (qsizetype at = text.indexOf(u'&'); at >= 0 && total <= UddfMaxExpandedText;
+             at = text.indexOf(u'&', at + 1)) {
+            qsizetype end = at + 1;
+            while (end < text.size() && inName(text[end]))
+                ++end;
+            if (end < text.size() && text[end] == u';' && end > at + 1)
+                total += sizes.value(text.sliced(at + 1, end - at - 1).toString(), 0);
+        }
+        return total;
     }
 
     // Like QXmlStreamReader::readNextStartElement: true on the next child, false at the end of the
@@ -583,6 +606,7 @@ private:
     QXmlStreamReader m_xml;
     UddfFile m_file;
     int m_depth = 0;
+    QByteArray m_encoding;             // as the XML declaration names it
     QHash<QString, qsizetype> m_tanks; // of the dive being read: tank ref -> its readings
     QSet<QString> m_mixes;             // of the dive being read: the mixes switched to
 };

@@ -5,6 +5,7 @@
 #include "core/storage/logfiles.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace pelorin {
@@ -40,6 +41,7 @@ std::optional<StorageError> RenumberPartners(const DataFolder &folder, const QLi
                                              QMap<QString, QList<DiveRecord>> *read)
 {
     QMap<QString, QList<DiveRecord>> firstRead;
+    QMap<QString, QByteArray> readBytes;
     QMap<QString, QList<DiveRecord>> renumbered = log.PartnerDives;
     for (const QString &name : PartnerDiveFiles(divers, current, slot)) {
         auto pending = renumbered.find(name);
@@ -57,6 +59,7 @@ std::optional<StorageError> RenumberPartners(const DataFolder &folder, const QLi
             if (!QFileInfo(folder.filePath(name)).isWritable())
                 return StorageError{name, QCoreApplication::translate("SharedLists", "The file cannot be written.")};
             firstRead.insert(name, dives);
+            readBytes.insert(name, file.bytes);
             pending = renumbered.insert(name, dives);
         }
         RenumberAfterDelete(*pending, slot, removed);
@@ -65,6 +68,9 @@ std::optional<StorageError> RenumberPartners(const DataFolder &folder, const QLi
         return StorageError{renumbered.firstKey(),
                             QCoreApplication::translate("SharedLists", "The data folder cannot be written.")};
     log.PartnerDives = std::move(renumbered);
+    // The save writes these files too: one that a sync changes meanwhile is asked about first.
+    for (auto it = readBytes.cbegin(); it != readBytes.cend(); ++it)
+        log.FilesOnDisk.remember(QDir::cleanPath(folder.filePath(it.key())), true, it.value());
     if (read)
         *read = std::move(firstRead);
     return std::nullopt;

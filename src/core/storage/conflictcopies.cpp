@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace pelorin {
 
 namespace {
@@ -14,16 +16,20 @@ const QString NoteName = QStringLiteral(".pelorin-conflicts");
 std::optional<StorageError> KeepConflictCopies(const DataFolder &folder, const QStringList &names, QStringList &kept,
                                                const QDateTime &when)
 {
-    const QString stamp = when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    // One suffix for all, so that the copies of one version are found together.
+    QString suffix = QStringLiteral(".conflict-") + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString stamped = suffix;
+    for (int n = 1; std::any_of(names.cbegin(), names.cend(),
+                                [&](const QString &name) { return QFileInfo::exists(folder.filePath(name + suffix)); });
+         ++n)
+        suffix = stamped + QStringLiteral("-%1").arg(n);
     for (const QString &name : names) {
         FileBytes now;
         if (auto failed = ReadDataFile(folder, name, now))
             return failed;
         if (!now.exists)
             continue;
-        QString copy = name + QStringLiteral(".conflict-") + stamp;
-        for (int n = 1; QFileInfo::exists(folder.filePath(copy)); ++n)
-            copy = name + QStringLiteral(".conflict-%1-%2").arg(stamp).arg(n);
+        const QString copy = name + suffix;
         // The copy may be read by no one the original may not be read by.
         if (auto failed = WriteDataFile(folder, copy, now.bytes, name))
             return failed;

@@ -10,9 +10,10 @@
 
 namespace pelorin {
 
-// Keeps each of `names` (files of `folder` that changed on disk since Pelorin read them) whole as
-// NAME.conflict-YYYYMMDD-HHMMSS (with -1, -2, ... when that is taken); a file that was deleted
-// needs no copy. `kept` gets the copies' names. Returns the first failure.
+// Keeps each of `names` (files of `folder`, as another program left them) whole as
+// NAME.conflict-YYYYMMDD-HHMMSS, all with the same suffix (-1, -2, ... added when it is taken for
+// any of them); a file that is not there needs no copy. `kept` gets the copies' names. Returns the
+// first failure.
 std::optional<StorageError> KeepConflictCopies(const DataFolder &folder, const QStringList &names, QStringList &kept,
                                                const QDateTime &when = QDateTime::currentDateTime());
 

@@ -164,6 +164,8 @@ bool DecodeDives(const QByteArray &bytes, QList<DiveRecord> &dives)
     return !damage.damaged;
 }
 
+// `log` always holds at least one dive afterwards, so no caller needs the default set again (it
+// would forget what LoadLog remembered of the files on disk).
 LoadReport DecodeLog(const LogFileBytes &in, const DiverFiles &files, DiverLog &log)
 {
     LoadReport report;
@@ -409,8 +411,15 @@ std::optional<StorageError> SaveLog(const DataFolder &folder, const DiverFiles &
         if (guard.keepBoth && !guard.keepBoth(changedOnDisk))
             return StorageError{changedOnDisk.first(),
                                 QCoreApplication::translate("Storage", "It changed on disk since it was read."), true};
+        // The other version is kept whole: one changed file's dives name positions in the others.
+        QStringList version;
+        for (const QString *name : names)
+            version.append(*name);
+        for (const QString &name : changedOnDisk)
+            version.append(name); // a partner's dive file
+        version.removeDuplicates();
         QStringList kept;
-        if (auto failed = KeepConflictCopies(folder, changedOnDisk, kept))
+        if (auto failed = KeepConflictCopies(folder, version, kept))
             return failed;
         if (guard.keptCopies)
             *guard.keptCopies += kept;

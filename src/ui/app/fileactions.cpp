@@ -42,10 +42,19 @@ DiverRecord chooseDiver(const DataFolder &folder, const SettingsStore &settings,
         return standard;
     if (settings.MultiFlag() == 1) {
         QList<DiverRecord> divers;
-        if (const std::optional<StorageError> error = LoadDivers(folder, divers); error && divers.isEmpty())
-            throw Failure{
-                ExitFailure,
-                QCoreApplication::translate("FileActions", "the divers file could not be read: %1").arg(error->reason)};
+        if (const std::optional<StorageError> error = LoadDivers(folder, divers)) {
+            if (divers.isEmpty())
+                throw Failure{ExitFailure,
+                              QCoreApplication::translate("FileActions", "the divers file could not be read: %1")
+                                  .arg(error->reason)};
+            // The diver is looked for in what could be read, as the diver window shows it.
+            QString text = QCoreApplication::translate("FileActions", "pelorin: the list of divers in %1 could not "
+                                                                      "be read whole:\n")
+                               .arg(error->file);
+            for (const QString &line : error->reason.split(u'\n'))
+                text += QStringLiteral("pelorin:   ") + line + u'\n';
+            std::fputs(text.toLocal8Bit().constData(), stderr);
+        }
         for (const DiverRecord &d : divers) {
             if (d.DiverName == name)
                 return d;
@@ -98,8 +107,6 @@ void loadForImport(const CommandLine &command, const DataFolder &folder, AppStat
                                              "first as NAME.bak.")};
     }
     err += damage;
-    if (state.TotalDives() < 1)
-        CreateDefaultLog(state);
 }
 
 void writeFile(const QString &path, const std::function<void(ExportWriter &)> &write)
@@ -199,8 +206,6 @@ FileActionResult run(const CommandLine &command, SettingsStore &settings)
         return importCsv(command, folder, state);
 
     const QString damage = loadForExport(folder, state);
-    if (state.TotalDives() < 1)
-        CreateDefaultLog(state);
     FileActionResult result;
     switch (command.action) {
     case CommandLine::Action::ExportUddf: {

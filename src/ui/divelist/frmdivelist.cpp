@@ -4,6 +4,7 @@
 #include "ui/app/besidewindow.h"
 #include "ui/divelist/divelistmodel.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -81,10 +82,14 @@ FrmDiveList::FrmDiveList(const AppState &state, DiveListHooks hooks, QWidget *pa
     header->setSectionsClickable(true);
     header->setHighlightSections(false);
     header->setStretchLastSection(true);
+    // The shown dive's row is bold: the samples are measured as that row draws them.
+    QFont boldFont = m_table->font();
+    boldFont.setBold(true);
+    const QFontMetrics bold(boldFont);
     for (int c = 0; c < DiveListColumnCount; ++c) {
         const QString caption = m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
         // Room for the caption and its sort arrow.
-        header->resizeSection(c, std::max(fontMetrics().horizontalAdvance(QLatin1String(ColumnSamples[c])),
+        header->resizeSection(c, std::max(bold.horizontalAdvance(QLatin1String(ColumnSamples[c])),
                                           header->fontMetrics().horizontalAdvance(caption) + 24)
                                      + 12);
     }

@@ -170,6 +170,9 @@ private:
     // Asks before a save over files changed on disk (without asking while the program is told to
     // end); the copies Keep Both made go to `kept`.
     SaveGuard changedOnDiskGuard(QStringList *kept);
+    // The same, with the units key in the save's own journal whenever it is to change: every save
+    // of the whole log uses it, so the numbers and the key never part.
+    SaveGuard logSaveGuard(QStringList *kept);
     void tellConflictCopies(const QStringList &kept);
     void setDiveCount();
     void tellLogFull();

@@ -8,7 +8,6 @@
 #include "core/storage/datafolder.h"
 #include "core/storage/logfiles.h"
 #include "core/storage/settingsstore.h"
-#include "core/units/unitschange.h"
 #include "ui/app/uiservices.h"
 #include "ui/logwindow/unitcaptions.h"
 #include "ui/search/searchwindows.h"
@@ -38,8 +37,7 @@ void FormLog::saveReplayedUnits()
     if (m_state.Files.LogFile.isEmpty() || !m_logInMemory)
         return;
     QStringList kept;
-    SaveGuard guard = changedOnDiskGuard(&kept);
-    guard.settings = UnitsKeyIfChanged(m_settings, m_state.Files.LogFile, m_state.Units);
+    const SaveGuard guard = logSaveGuard(&kept);
     if (const std::optional<StorageError> error = pelorin::SaveLog(m_folder, m_state.Files, m_state, {}, {}, guard)) {
         if (!error->cancelled)
             m_services.messages.show(this,
@@ -62,9 +60,7 @@ bool FormLog::SaveLog(bool warnUnstorable)
         warnUnstorable = false; // once, not again on a retry
     };
     QStringList kept;
-    SaveGuard guard = changedOnDiskGuard(&kept);
-    // The units key goes in the save's own journal whenever it is to change.
-    guard.settings = UnitsKeyIfChanged(m_settings, m_state.Files.LogFile, m_state.Units);
+    const SaveGuard guard = logSaveGuard(&kept);
     m_saveCancelled = false;
     for (;;) {
         const std::optional<StorageError> error = pelorin::SaveLog(m_folder, m_state.Files, m_state, {}, warn, guard);
@@ -149,7 +145,7 @@ void FormLog::ChangeDiver()
     // Another diver's log replaces this one in memory: never without this one on disk.
     QStringList kept;
     if (const std::optional<StorageError> error = pelorin::SaveLog(
-            m_folder, m_state.Files, m_state, {}, [this] { warnUnstorableTexts(); }, changedOnDiskGuard(&kept))) {
+            m_folder, m_state.Files, m_state, {}, [this] { warnUnstorableTexts(); }, logSaveGuard(&kept))) {
         if (error->cancelled)
             return;
         m_services.messages.show(this, saveFailureText(*error) + tr("\n\nThe diver was not changed."), tr("Error"),

@@ -139,8 +139,6 @@ void FormLog::loadDiverLog()
                                  tr("Error"), MessageStyle::Exclamation);
     }
     tellDamagedFiles(report);
-    if (m_state.TotalDives() < 1)
-        CreateDefaultLog(m_state);
     TakeLoadedLog();
 }
 

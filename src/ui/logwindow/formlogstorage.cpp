@@ -9,6 +9,7 @@
 #include "core/storage/fileio.h"
 #include "core/storage/filesetsave.h"
 #include "core/storage/logfiles.h"
+#include "core/units/unitschange.h"
 #include "ui/app/storagemessages.h"
 #include "ui/app/uiservices.h"
 
@@ -40,10 +41,18 @@ SaveGuard FormLog::changedOnDiskGuard(QStringList *kept)
         // Nobody is there to answer when the program is told to end from outside: keep both.
         if (m_terminating)
             return true;
-        return m_services.messages.show(this, ChangedOnDiskQuestion(changed), tr("Saving the log"),
-                                        MessageStyle::KeepBothOrCancel)
-               == MessageAnswer::KeepBoth;
+        const MessageAnswer answer = m_services.messages.show(this, ChangedOnDiskQuestion(changed),
+                                                              tr("Saving the log"), MessageStyle::KeepBothOrCancel);
+        // A hang-up while the question was open closed it unanswered: both are kept then too.
+        return answer == MessageAnswer::KeepBoth || m_terminating;
     };
+    return guard;
+}
+
+SaveGuard FormLog::logSaveGuard(QStringList *kept)
+{
+    SaveGuard guard = changedOnDiskGuard(kept);
+    guard.settings = UnitsKeyIfChanged(m_settings, m_state.Files.LogFile, m_state.Units);
     return guard;
 }
 

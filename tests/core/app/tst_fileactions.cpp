@@ -122,6 +122,24 @@ private slots:
         QVERIFY(!csv.contains("\r\n3,")); // Ann's log has two dives
     }
 
+    // A divers file that is cut short still finds the diver in what could be read, and says so.
+    void damagedDiversFileIsNamed()
+    {
+        const QString divers = QDir(m_data).filePath("divers.pel");
+        QByteArray bytes = readFile(divers);
+        bytes[0] = char(bytes[0] + 1); // one diver more than the file holds
+        QFile f(divers);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        const QString path = m_home.filePath("ann.csv");
+        const test::TerminalRun r = run({"--export-csv", path, "--diver", "Ann Lee"});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.err.contains("divers.pel could not be read whole") && r.err.contains("holds only"),
+                 qPrintable(r.err));
+        QVERIFY(readFile(path).contains("\r\n2,1998-07-05"));
+    }
+
     void unknownDiverExits1()
     {
         const QString path = m_home.filePath("nobody.csv");

@@ -47,6 +47,11 @@ private slots:
                                             << "a=b";
         QTest::newRow("apostrophe alone stays") << "'tis"
                                                 << "'tis";
+        // Else the import, taking off the one apostrophe, would give "=x" back.
+        QTest::newRow("apostrophe before a formula") << "'=x"
+                                                     << "''=x";
+        QTest::newRow("apostrophes before a minus") << "''-5"
+                                                    << "'''-5";
     }
     void quoting()
     {

@@ -30,6 +30,7 @@ const QStringList AwkwardTexts{QStringLiteral("=HYPERLINK(\"http://x\",\"y\")"),
                                QStringLiteral("@home"),
                                QStringLiteral("\tindented"),
                                QStringLiteral("'quoted' already"),
+                               QStringLiteral("'=a diver's own apostrophe"),
                                QStringLiteral("Turtle\r\nTwo rays, one \"big\""),
                                QString::fromUtf8("Zoë € café"),
                                QStringLiteral("plain")};
@@ -143,7 +144,10 @@ private slots:
             << "";
         QTest::newRow("apostrophe taken off once")
             << QByteArray("Date,Site,Comments\n2024-06-30,'=Pier,''=x\n") << "=Pier" << 0 << "2024-06-30"
-            << "''=x";
+            << "'=x";
+        QTest::newRow("apostrophe before other text stays")
+            << QByteArray("Date,Site,Comments\n2024-06-30,'tis,'''x\n") << "'tis" << 0 << "2024-06-30"
+            << "'''x";
     }
     void dialects()
     {

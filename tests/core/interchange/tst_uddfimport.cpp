@@ -11,6 +11,7 @@
 #include "uddftestsupport.h"
 
 #include <QBuffer>
+#include <QStringEncoder>
 #include <QTest>
 
 using namespace pelorin;
@@ -471,6 +472,21 @@ private slots:
         QTest::newRow("an entity used 200,000 times")
             << entity + open + QByteArray("&e;").repeated(200000) + close << "expand past 64 times its size";
         QTest::newRow("an entity used a few times") << entity + open + QByteArray("&e;").repeated(3) + close << "";
+        // The uses are counted in the text the parser reads, not in the file's bytes.
+        const QString wide = QString::fromUtf8(entity + open + QByteArray("&e;").repeated(200000) + close)
+                                 .replace(QStringLiteral("version=\"1.0\""),
+                                          QStringLiteral("version=\"1.0\" encoding=\"UTF-16\""));
+        QTest::newRow("an entity used 200,000 times, in UTF-16")
+            << QByteArray(QStringEncoder(QStringConverter::Utf16, QStringConverter::Flag::WriteBom).encode(wide))
+            << "expand past 64 times its size";
+        QTest::newRow("an entity used 200,000 times, in UTF-7 with & written as +ACY-")
+            << QByteArray(entity).replace("version=\"1.0\"", "version=\"1.0\" encoding=\"UTF-7\"") + open
+                   + QByteArray("+ACY-e;").repeated(200000) + close
+            << "expand past 64 times its size";
+        QTest::newRow("a few uses in UTF-16")
+            << QByteArray(QStringEncoder(QStringConverter::Utf16, QStringConverter::Flag::WriteBom)
+                              .encode(QString::fromUtf8(entity + open + QByteArray("&e;").repeated(3) + close)))
+            << "";
         QTest::newRow("entities of entities")
             << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE uddf [<!ENTITY a \"aaaaaaaaaaaaaaaa\">"
                           "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"

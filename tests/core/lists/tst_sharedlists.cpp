@@ -99,6 +99,33 @@ private slots:
         QCOMPARE(readFile(dir.filePath("bud1.pel")), le16(0) + str("None") + str("") + str(""));
     }
 
+    // A sync brings Cid's dives from another computer after Ann's Delete read them: the save
+    // asks, and Keep Both keeps Cid's new file whole before his renumbered dives replace it.
+    void partnerChangedOnDiskSinceTheDelete()
+    {
+        QTemporaryDir dir;
+        const DataFolder folder(dir.path());
+        QVERIFY(writeFile(dir.filePath("log3.pel"), cidDives()));
+        DiverLog log = annLog();
+        QVERIFY(!RenumberPartners(folder, Divers, Divers[0].Files, BuddySlot, 1, log));
+        log.Buddies.removeAt(1);
+        const QByteArray synced = cidDives() + diveBytes("from the other computer");
+        QVERIFY(writeFile(dir.filePath("log3.pel"), synced));
+
+        QStringList asked, kept;
+        SaveGuard guard;
+        guard.keptCopies = &kept;
+        guard.keepBoth = [&asked](const QStringList &files) {
+            asked = files;
+            return true;
+        };
+        QVERIFY(!SaveLog(folder, Divers[0].Files, log, {}, {}, guard));
+        QVERIFY(asked.contains("log3.pel"));
+        const QStringList copies = QDir(dir.path()).entryList({"log3.pel.conflict-*"}, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(readFile(dir.filePath(copies[0])), synced);
+    }
+
     void partnerNotYetLoadedHasNothingToRenumber()
     {
         QTemporaryDir dir;

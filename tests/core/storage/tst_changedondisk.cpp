@@ -1,6 +1,7 @@
 // Another program writes a diver's files while the log is loaded (a folder synced between two
 // machines): the next save must neither overwrite nor merge them without the diver's word.
 
+#include "core/storage/conflictcopies.h"
 #include "core/storage/fileio.h"
 #include "core/storage/logfiles.h"
 #include "core/storage/settingsstore.h"
@@ -90,7 +91,8 @@ private slots:
         QTest::newRow("the same size, other bytes") << "samesize" << QStringList{"log1.pel"};
     }
 
-    // Keep Both keeps every changed file whole before the save replaces it.
+    // Keep Both keeps the other version whole before the save replaces anything: every file of the
+    // set on disk, as one changed file's dives name positions in the others.
     void change()
     {
         QFETCH(QString, what);
@@ -126,8 +128,10 @@ private slots:
         QCOMPARE(asked, changed);
         kept.sort();
         QCOMPARE(conflictCopies(m_dirPath), kept);
-        QCOMPARE(kept.size(), what == u"delete" ? 0 : changed.size());
+        QCOMPARE(kept.size(), changed.isEmpty() ? 0 : before.size());
+        const QString stamp = kept.value(0).section(QStringLiteral(".conflict-"), 1);
         for (const QString &copy : kept) {
+            QCOMPARE(copy.section(QStringLiteral(".conflict-"), 1), stamp); // one version, one name
             QVERIFY2(copy.contains(QRegularExpression(QStringLiteral(R"(\.conflict-\d{8}-\d{6}\z)"))),
                      qPrintable(copy));
             QCOMPARE(readFile(path(copy)), before.value(copy.section(QStringLiteral(".conflict-"), 0, 0)));
@@ -135,6 +139,17 @@ private slots:
         DiverLog reread;
         QVERIFY(!LoadLog(DataFolder(m_dirPath), Files, reread).error);
         QCOMPARE(reread.Dives[2].Comments, QStringLiteral("edited here"));
+    }
+
+    // The copies of one version share one name, even where an earlier copy took it for one file.
+    void copiesShareOneName()
+    {
+        const QDateTime when(QDate(2024, 6, 30), QTime(9, 5));
+        QVERIFY(writeFile(path("bud1.pel.conflict-20240630-090500"), "earlier"));
+        QStringList kept;
+        QVERIFY(!KeepConflictCopies(DataFolder(m_dirPath), {"log1.pel", "bud1.pel"}, kept, when));
+        QCOMPARE(kept, (QStringList{"log1.pel.conflict-20240630-090500-1", "bud1.pel.conflict-20240630-090500-1"}));
+        QCOMPARE(readFile(path("bud1.pel.conflict-20240630-090500")), QByteArray("earlier"));
     }
 
     // Cancel writes nothing at all, and says so.
@@ -209,8 +224,9 @@ private slots:
         const SaveGuard guard = keepBothNoting(asked, kept);
         QVERIFY(!SaveLog(DataFolder(m_dirPath), Files, m_log, {}, {}, guard));
         QCOMPARE(asked, QStringList{"log1.pel"});
-        QCOMPARE(kept.size(), 1);
-        QCOMPARE(readFile(path(kept[0])), theirs);
+        const QStringList ofTheDiveFile = kept.filter(QStringLiteral("log1.pel.conflict-"));
+        QCOMPARE(ofTheDiveFile.size(), 1);
+        QCOMPARE(readFile(path(ofTheDiveFile[0])), theirs);
     }
 
     // A chmod 600 log's copies (the conflict copy and a .bak) are no more readable than the log.
@@ -224,8 +240,9 @@ private slots:
         QVERIFY(!SaveLog(DataFolder(m_dirPath), Files, m_log, {}, {}, guard));
         QString backup;
         QVERIFY(!KeepBackup(DataFolder(m_dirPath), QStringLiteral("log1.pel"), &backup));
-        QCOMPARE(kept.size(), 1);
-        for (const QString &copy : {kept[0], backup}) {
+        const QStringList ofTheDiveFile = kept.filter(QStringLiteral("log1.pel.conflict-"));
+        QCOMPARE(ofTheDiveFile.size(), 1);
+        for (const QString &copy : {ofTheDiveFile[0], backup}) {
             struct stat st {};
             QVERIFY(::stat(QFile::encodeName(path(copy)).constData(), &st) == 0);
             QCOMPARE(st.st_mode & 07777, mode_t(0600));

@@ -252,6 +252,14 @@ private slots:
         };
         QVERIFY(bold(5));
         QVERIFY(!bold(4));
+        // Bold takes more room: the shown row still reads whole, not "2024-12-...".
+        QFont boldFont = w->table()->font();
+        boldFont.setBold(true);
+        const QFontMetrics metrics(boldFont);
+        for (int column : {DiveColumn, DateColumn, EntryColumn}) {
+            const QString text = w->model().data(w->model().index(5, column), Qt::DisplayRole).toString();
+            QVERIFY2(metrics.horizontalAdvance(text) + 8 <= w->table()->columnWidth(column), qPrintable(text));
+        }
         QCOMPARE(w->model().data(w->model().index(5, LocationColumn), Qt::AccessibleDescriptionRole).toString(),
                  QStringLiteral("shown in the log window"));
         f.form->activateWindow();

@@ -33,6 +33,21 @@ QList<QByteArray> logBytes(const QString &dir)
     return bytes;
 }
 
+// Options, Metric, Close, and Convert to the question, clicked as the diver does.
+void convertToMetric(LogWindowFixture &f)
+{
+    f.messages.answers.enqueue(MessageAnswer::Convert);
+    ModalAnswerer answerer([](QWidget *w) {
+        auto *metric = w->findChild<QRadioButton *>("optMetric");
+        auto *close = w->findChild<QPushButton *>("cmdClose");
+        if (!metric || !close)
+            return;
+        QTest::mouseClick(metric, Qt::LeftButton);
+        QTest::mouseClick(close, Qt::LeftButton);
+    });
+    f.form->Options();
+}
+
 } // namespace
 
 class TestLogSave : public QObject {
@@ -89,7 +104,7 @@ private slots:
 
     void changedOnDiskAtExit_data()
     {
-        QTest::addColumn<int>("how"); // 0 Exit, Keep Both; 1 Exit, Cancel; 2 a signal to end
+        QTest::addColumn<int>("how"); // 0 Exit, Keep Both; 1 Exit, Cancel; 2 a signal to end; 3 one at the question
         QTest::newRow("Exit, Keep Both") << 0;
         QTest::newRow("Exit, Cancel keeps the window open") << 1;
     }
@@ -108,6 +123,14 @@ private slots:
         f.state.Dives[1].Comments = QStringLiteral("typed here");
         if (how == 1)
             f.messages.answers.enqueue(MessageAnswer::Cancel);
+        if (how == 3) {
+            // The hang-up closes the open question, which a closed box answers with Cancel.
+            f.messages.answers.enqueue(MessageAnswer::Cancel);
+            f.messages.whileShown = [&](const ShownMessage &m) {
+                if (m.style == MessageStyle::KeepBothOrCancel)
+                    f.form->Terminate();
+            };
+        }
         if (how == 2)
             f.form->Terminate();
         else
@@ -116,6 +139,13 @@ private slots:
         const QStringList copies = QDir(f.dataDir.path()).entryList({"log1.pel.conflict-*"}, QDir::Files);
         const bool asked = !f.messages.shown.isEmpty() && f.messages.shown[0].style == MessageStyle::KeepBothOrCancel;
         QCOMPARE(asked, how != 2);
+        if (how == 3) {
+            QVERIFY(!f.form->isVisible());
+            QCOMPARE(copies.size(), 1);
+            QCOMPARE(readFile(QDir(f.dataDir.path()).filePath(copies[0])), theirs);
+            QVERIFY(readFile(QDir(f.dataDir.path()).filePath("log1.pel")).contains("typed here"));
+            return;
+        }
         if (how == 1) {
             QVERIFY(f.form->isVisible());
             QCOMPARE(readFile(QDir(f.dataDir.path()).filePath("log1.pel")), theirs);
@@ -141,6 +171,41 @@ private slots:
         QVERIFY2(f.messages.shown.last().text.contains(copies[0]), qPrintable(f.messages.shown.last().text));
     }
 
+    void changedAfterADiveFileWithoutDives_data()
+    {
+        QTest::addColumn<QByteArray>("diveFile");
+        QTest::newRow("an empty dive file") << QByteArray();
+        QTest::newRow("a dive file that counts no dives") << le16(0);
+    }
+
+    // A dive file without dives loads as the default set's one dive, and that log still knows
+    // what it read: the buddy list another program rewrote meanwhile is asked about and kept.
+    void changedAfterADiveFileWithoutDives()
+    {
+        QFETCH(QByteArray, diveFile);
+        LogWindowFixture f;
+        const QDir dir(f.dataDir.path());
+        const QByteArray ours = le16(0) + str("Ann") + str("") + str("");
+        QVERIFY(writeFile(dir.filePath("log1.pel"), diveFile));
+        QVERIFY(writeFile(dir.filePath("bud1.pel"), ours));
+        f.form->Load();
+        QCOMPARE(f.messages.shown.size(), 1); // the damage is told
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        const QByteArray theirs = le16(0) + str("Bea") + str("") + str("");
+        QVERIFY(writeFile(dir.filePath("bud1.pel"), theirs));
+        f.state.Dives[1].Comments = QStringLiteral("typed here");
+        f.form->Exit();
+
+        QCOMPARE(f.messages.shown.size(), 3);
+        QCOMPARE(f.messages.shown[1].style, MessageStyle::KeepBothOrCancel);
+        QVERIFY2(f.messages.shown[1].text.contains("bud1.pel"), qPrintable(f.messages.shown[1].text));
+        const QStringList copies = dir.entryList({"bud1.pel.conflict-*"}, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(readFile(dir.filePath(copies[0])), theirs);
+        QVERIFY(readFile(dir.filePath("log1.pel")).contains("typed here"));
+    }
+
     // Options, Metric, Close, Convert: the converted numbers and the units key are on disk before
     // Exit, so a kill then cannot show 3000 psi as 3000 bar at the next start.
     void convertIsSavedAtOnce()
@@ -152,16 +217,7 @@ private slots:
         f.useDives({dive});
         f.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
-        f.messages.answers.enqueue(MessageAnswer::Convert);
-        ModalAnswerer answerer([](QWidget *w) {
-            auto *metric = w->findChild<QRadioButton *>("optMetric");
-            auto *close = w->findChild<QPushButton *>("cmdClose");
-            if (!metric || !close)
-                return;
-            QTest::mouseClick(metric, Qt::LeftButton);
-            QTest::mouseClick(close, Qt::LeftButton);
-        });
-        f.form->Options();
+        convertToMetric(f);
         QCOMPARE(f.messages.shown.value(0).style, MessageStyle::ConvertOrRelabel);
 
         QSettings onDisk(f.qsettings.fileName(), QSettings::IniFormat);
@@ -180,12 +236,38 @@ private slots:
         QCOMPARE(saved.Dives[1].BData[PressureIn], qint16(3000));
     }
 
+    // An undone conversion whose save was cancelled (a file had changed on disk) is saved by the
+    // next Change Diver together with its units key: the numbers and the key still agree.
+    void changeDiverSavesTheUnitsKeyWithTheNumbers()
+    {
+        LogWindowFixture f;
+        DiveRecord dive;
+        dive.BData[PressureIn] = 3000;
+        f.useDives({dive});
+        f.show();
+        convertToMetric(f);
+        QCOMPARE(f.state.Units, UnitSystem::Metric);
+
+        QVERIFY(writeFile(QDir(f.dataDir.path()).filePath("gear1.pel"), le16(0) + str("Drysuit") + str("") + str("")));
+        f.messages.answers.enqueue(MessageAnswer::Cancel);
+        f.form->UndoStep();
+        QCOMPARE(f.state.Units, UnitSystem::Imperial);
+
+        f.form->ChangeDiver(); // Keep Both
+        QSettings onDisk(f.qsettings.fileName(), QSettings::IniFormat);
+        QCOMPARE(onDisk.value("Units/log1.pel", "0").toString(), QString("0"));
+        DiverLog saved;
+        QVERIFY(!LoadLog(DataFolder(f.dataDir.path()), f.state.Files, saved).error);
+        QCOMPARE(saved.Dives[1].BData[PressureIn], qint16(3000));
+    }
+
     // Last: the ending leaves the application's event loops for good (Qt keeps its quit flag until
     // the next QCoreApplication::exec), so no modal window of a later test could run.
     void changedOnDiskAtAHangUp_data()
     {
         QTest::addColumn<int>("how");
         QTest::newRow("a hang-up keeps both without asking") << 2;
+        QTest::newRow("a hang-up while the question is open keeps both") << 3;
     }
     void changedOnDiskAtAHangUp() { changedOnDiskAtExit(); }
 };
