@@ -2,9 +2,12 @@
 // against 1,000, each action timed from the key or click to the end of the table's next paint:
 // - opening the list with F6, to its first paint; and with a letter typed at once, to the paint after it;
 // - one letter typed into the filter;
-// - a click on the Max Depth header (each click reverses the order).
+// - a click on the Max Depth header (each click reverses the order);
+// - the search texts of every dive made without a window.
 // Then the memory of the open list against the size of the log's files. The ratios are printed last.
 
+#include "core/divelist/divelistdata.h"
+#include "core/logbook/appstate.h"
 #include "core/storage/logfiles.h"
 #include "support/largelog.h"
 #include "support/logwindow.h"
@@ -81,10 +84,12 @@ FrmDiveList *openAndPaint(bench::LogWindow &w, PaintWatch &watch)
     return list;
 }
 
-// The search texts are built a moment after the first paint, in steps of the event loop.
+// The search texts are built beside the opening, by a thread of their own.
 void untilTextsBuilt(FrmDiveList *list)
 {
-    for (int turn = 0; turn < 1000 && !list->model().BuildTexts(0); ++turn)
+    QElapsedTimer guard;
+    guard.start();
+    while (!list->model().BuildTexts(0) && guard.elapsed() < 10000)
         QCoreApplication::processEvents();
 }
 
@@ -188,6 +193,18 @@ void SortByDepth(benchmark::State &state, int dives)
     closeList(list);
 }
 
+// The search texts of every dive, made in one go without a window: what the thread that builds
+// them beside the opening has to do.
+void SearchTexts(benchmark::State &state, int dives)
+{
+    AppState log;
+    static_cast<DiverLog &>(log) = bench::SharedLargeLog(dives);
+    for (auto _ : state) {
+        DiveListData data(log);
+        benchmark::DoNotOptimize(data.SearchText(dives).size());
+    }
+}
+
 qint64 filesSize(bench::LogWindow &w)
 {
     if (SaveLog(w.folder, w.state.Files, w.state))
@@ -252,6 +269,7 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark(("SortByDepth/" + n).c_str(), SortByDepth, dives)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("SearchTexts/" + n).c_str(), SearchTexts, dives)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Memory/" + n).c_str(), Memory, dives)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);

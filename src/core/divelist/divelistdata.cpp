@@ -9,8 +9,12 @@
 #include <QDate>
 
 #include <algorithm>
+#include <bit>
+#include <chrono>
+#include <cstring>
 #include <functional>
 #include <numeric>
+#include <system_error>
 
 namespace pelorin {
 
@@ -52,16 +56,34 @@ QCollator nameCollator()
     return collator;
 }
 
-// Appends `text` case-folded, in UTF-8, to `out`: one pass with no string made per field, which
-// matters for a log of 32,000 dives with long comments. Filter words are folded the same way.
-void appendFolded(QByteArray &out, QStringView text)
+// Writes `text` case-folded, in UTF-8, at `d` and returns the end: one pass with no string made
+// per field, which matters for a log of 32,000 dives with long comments. Room for three bytes per
+// UTF-16 unit must be there. Filter words are folded the same way.
+char *writeFolded(char *d, QStringView text)
 {
-    const qsizetype at = out.size();
-    out.resize(at + 3 * text.size()); // a UTF-16 unit never takes more than three UTF-8 bytes
-    char *d = out.data() + at;
     const char16_t *p = text.utf16();
     const char16_t *const end = p + text.size();
     while (p < end) {
+        // Runs of ASCII, four units at a time in one 64-bit word, 'A'..'Z' lowered in every lane.
+        if constexpr (std::endian::native == std::endian::little) {
+            constexpr quint64 high = 0xFF80FF80FF80FF80;
+            while (end - p >= 4) {
+                quint64 w;
+                std::memcpy(&w, p, sizeof w);
+                if (w & high)
+                    break;
+                const quint64 fromA = w + 0x003F003F003F003F; // a lane's bit 7: at least 'A'
+                const quint64 pastZ = w + 0x0025002500250025; // a lane's bit 7: beyond 'Z'
+                w |= (fromA & ~pastZ & 0x0080008000800080) >> 2;
+                w = (w | (w >> 8)) & 0x0000FFFF0000FFFF;
+                const auto bytes = quint32(w | (w >> 16));
+                std::memcpy(d, &bytes, sizeof bytes);
+                p += 4;
+                d += 4;
+            }
+        }
+        if (p == end)
+            break;
         char32_t c = *p++;
         if (c < 0x80) {
             *d++ = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
@@ -72,6 +94,10 @@ void appendFolded(QByteArray &out, QStringView text)
         else if (QChar::isSurrogate(c))
             c = QChar::ReplacementCharacter;
         c = QChar::toCaseFolded(c);
+        if (c < 0x80) { // the Kelvin sign folds to "k"
+            *d++ = char(c);
+            continue;
+        }
         if (c < 0x800) {
             *d++ = char(0xC0 | (c >> 6));
         } else if (c < 0x10000) {
@@ -84,27 +110,116 @@ void appendFolded(QByteArray &out, QStringView text)
         }
         *d++ = char(0x80 | (c & 0x3F));
     }
-    out.truncate(d - out.constData());
+    return d;
 }
 
-void appendNumber(QByteArray &out, qint64 n)
+void appendFolded(QByteArray &out, QStringView text)
+{
+    const qsizetype at = out.size();
+    out.resize(at + 3 * text.size()); // a UTF-16 unit never takes more than three UTF-8 bytes
+    out.truncate(writeFolded(out.data() + at, text) - out.constData());
+}
+
+char *writeNumber(char *d, qint64 n)
 {
     char digits[24];
     const QLatin1String text = DecimalDigits(n, digits);
-    out.append(text.data(), text.size());
+    std::memcpy(d, text.data(), size_t(text.size()));
+    return d + text.size();
 }
 
 // At least two digits, as months and days are written in a date.
-void appendTwoDigits(QByteArray &out, qint64 n)
+char *writeTwoDigits(char *d, qint64 n)
 {
     if (n >= 0 && n < 10)
-        out += '0';
-    appendNumber(out, n);
+        *d++ = '0';
+    return writeNumber(d, n);
 }
+
+// Room a dive's search text may take besides its list names: the number and both dates (each
+// number at most 20 characters), the separators and three bytes for every unit of the comments.
+qsizetype textRoom(const DiveRecord &d) { return 160 + 3 * d.Comments.size(); }
 
 bool isCalendarDate(const DiveRecord &d)
 {
     return d.AData[Year] > 0 && QDate::isValid(d.AData[Year], d.AData[Month], d.AData[Day]);
+}
+
+using FoldedNames = std::array<std::vector<QByteArray>, 4>;
+
+// The folded names a dive's four list positions stand for (null for an empty list).
+std::array<const QByteArray *, 4> namesOf(const FoldedNames &lists, const DiveRecord &d)
+{
+    std::array<const QByteArray *, 4> names{};
+    for (int slot = LocationSlot; slot <= GearSlot; ++slot) {
+        const std::vector<QByteArray> &list = lists[size_t(slot)];
+        if (!list.empty())
+            names[size_t(slot)] = &list[size_t(clampedPosition(d.CData[slot], qsizetype(list.size())))];
+    }
+    return names;
+}
+
+// Appends the search text of dive `d`, numbered `number`, to `text`; returns its length.
+quint32 appendSearchText(QByteArray &text, const DiveRecord &d, qint64 number, const FoldedNames &lists)
+{
+    const qsizetype at = text.size();
+    const std::array<const QByteArray *, 4> names = namesOf(lists, d);
+    qsizetype room = textRoom(d);
+    for (const QByteArray *name : names)
+        room += name ? name->size() : 0;
+    // Written through a pointer into room made once: a dive's text takes a few dozen pieces.
+    if (text.capacity() - at < room)
+        text.reserve(std::max(at + room, text.capacity() * 2));
+    text.resize(at + room);
+    char *const begin = text.data() + at;
+    char *p = writeNumber(begin, number);
+    *p++ = '\n';
+    // The date as the list shows it and, for a calendar date, as month/day/year too, so that
+    // "5/9/2001" finds it as well as "2001-05-09".
+    const auto &a = d.AData;
+    const bool calendar = isCalendarDate(d);
+    if (calendar) {
+        p = writeNumber(p, a[Year]);
+        *p++ = '-';
+        p = writeTwoDigits(p, a[Month]);
+        *p++ = '-';
+        p = writeTwoDigits(p, a[Day]);
+        *p++ = ' ';
+    }
+    p = writeNumber(p, a[Month]);
+    *p++ = '/';
+    p = writeNumber(p, a[Day]);
+    *p++ = '/';
+    if (!calendar && a[Year] >= 0 && a[Year] < 10)
+        *p++ = '0'; // as the year box shows it
+    p = writeNumber(p, a[Year]);
+    for (const QByteArray *name : names) {
+        *p++ = '\n';
+        if (name) {
+            std::memcpy(p, name->constData(), size_t(name->size()));
+            p += name->size();
+        }
+    }
+    *p++ = '\n';
+    p = writeFolded(p, d.Comments);
+    text.truncate(p - text.constData());
+    return quint32(p - begin);
+}
+
+// The bytes the search texts of `dives` are expected to take, with room for the last one's worst case.
+qsizetype textEstimate(const QList<DiveRecord> &dives, const FoldedNames &lists)
+{
+    // ASCII comments take a byte a unit.
+    qsizetype bytes = 0;
+    qsizetype room = 0;
+    for (qsizetype k = 1; k < dives.size(); ++k) {
+        const DiveRecord &d = dives[k];
+        bytes += 40 + d.Comments.size();
+        for (const QByteArray *name : namesOf(lists, d))
+            bytes += name ? name->size() : 0;
+        room = std::max(room, textRoom(d));
+    }
+    return bytes + bytes / 32 + room + 256;
 }
 
 } // namespace
@@ -187,13 +302,16 @@ DiveListData::DiveListData(const AppState &state, TextBuilding building) : m_sta
     ResetAll(building);
 }
 
+DiveListData::~DiveListData() { StopBackground(); }
+
 void DiveListData::ResetAll(TextBuilding building)
 {
+    StopBackground();
     const int n = m_state.TotalDives();
     RefreshListNames();
     m_text.clear();
     m_garbage = 0;
-    m_text.reserve(qsizetype(n) * 128);
+    m_text.reserve(textEstimate(m_state.Dives, m_listNames));
     m_spans.assign(size_t(n) + 1, Span{});
     m_match.assign(size_t(n) + 1, 1);
     m_match[0] = 0;
@@ -201,24 +319,87 @@ void DiveListData::ResetAll(TextBuilding building)
     // With no words to match every dive passes: the texts can wait for BuildTexts.
     if (building == TextBuilding::Now || !m_words.empty())
         EnsureTexts();
+    else if (building == TextBuilding::Background)
+        StartBackground();
     Arrange();
+}
+
+void DiveListData::StartBackground()
+{
+    m_stop = false;
+    // Copies share the log's data: a change made meanwhile detaches the log, never this copy.
+    auto build = [this, dives = m_state.Dives, lists = m_listNames, offset = m_state.NumberOffset,
+                  text = std::move(m_text)]() mutable {
+        const QList<DiveRecord> log = std::move(dives); // let go when the texts are done
+        Built built{std::move(text), std::vector<Span>(size_t(log.size()))};
+        for (qsizetype k = 1; k < log.size(); ++k) {
+            if ((k & 1023) == 0 && m_stop.load(std::memory_order_relaxed))
+                return Built{};
+            Span &span = built.spans[size_t(k)];
+            span.offset = quint32(built.text.size());
+            span.length = appendSearchText(built.text, log[k], k + offset, lists);
+        }
+        return built;
+    };
+    try {
+        m_background = std::async(std::launch::async, std::move(build));
+    } catch (const std::system_error &) {
+        EnsureTexts(); // no thread to be had: the texts are built here and now
+    }
+}
+
+void DiveListData::StopBackground()
+{
+    if (!m_background.valid())
+        return;
+    m_stop = true;
+    m_background.wait();
+    m_background = {};
+}
+
+bool DiveListData::TakeBackground(bool wait)
+{
+    if (!m_background.valid())
+        return true;
+    if (!wait && m_background.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return false;
+    Built built = m_background.get();
+    m_text = std::move(built.text);
+    m_spans = std::move(built.spans);
+    m_built = TotalDives();
+    SqueezeTexts();
+    if (!m_words.empty())
+        for (int k = 1; k <= m_built; ++k)
+            m_match[size_t(k)] = MatchesText(SearchText(k));
+    return true;
 }
 
 bool DiveListData::BuildTexts(int count)
 {
+    if (!TakeBackground(count > 0))
+        return false;
     const int n = std::min(TotalDives(), m_state.TotalDives());
     const int last = std::min(n, m_built + std::max(count, 0));
     const bool matching = !m_words.empty();
+    const bool finished = m_built < n && last == n;
+    // Each dive counts as built before it is matched: SearchText gives nothing beyond m_built.
     for (int k = m_built + 1; k <= last; ++k) {
         WriteSearchText(k);
+        m_built = k;
         if (matching)
             m_match[size_t(k)] = MatchesText(SearchText(k));
     }
-    const bool finished = m_built < n && last == n;
     m_built = last;
     if (finished)
-        m_text.squeeze();
+        SqueezeTexts();
     return m_built >= n;
+}
+
+void DiveListData::SqueezeTexts()
+{
+    // Only when the estimate was far off (many letters beyond ASCII): a squeeze copies the lot.
+    if (m_text.capacity() - m_text.size() > m_text.size() / 8)
+        m_text.squeeze();
 }
 
 void DiveListData::EnsureTexts() { BuildTexts(TotalDives()); }
@@ -271,35 +452,7 @@ void DiveListData::WriteSearchText(int dive)
     Span &span = m_spans[size_t(dive)];
     m_garbage += span.length;
     span.offset = quint32(m_text.size());
-    appendNumber(m_text, m_state.DiveNumber(dive));
-    m_text += '\n';
-    // The date as the list shows it and, for a calendar date, as month/day/year too, so that
-    // "5/9/2001" finds it as well as "2001-05-09".
-    const auto &a = d.AData;
-    if (isCalendarDate(d)) {
-        appendNumber(m_text, a[Year]);
-        m_text += '-';
-        appendTwoDigits(m_text, a[Month]);
-        m_text += '-';
-        appendTwoDigits(m_text, a[Day]);
-        m_text += ' ';
-    }
-    appendNumber(m_text, a[Month]);
-    m_text += '/';
-    appendNumber(m_text, a[Day]);
-    m_text += '/';
-    if (!isCalendarDate(d) && a[Year] >= 0 && a[Year] < 10)
-        m_text += '0'; // as the year box shows it
-    appendNumber(m_text, a[Year]);
-    for (int slot = LocationSlot; slot <= GearSlot; ++slot) {
-        const std::vector<QByteArray> &names = m_listNames[size_t(slot)];
-        m_text += '\n';
-        if (!names.empty())
-            m_text += names[size_t(clampedPosition(d.CData[slot], qsizetype(names.size())))];
-    }
-    m_text += '\n';
-    appendFolded(m_text, d.Comments);
-    span.length = quint32(m_text.size() - span.offset);
+    span.length = appendSearchText(m_text, d, m_state.DiveNumber(dive), m_listNames);
 }
 
 void DiveListData::Compact()
@@ -435,6 +588,8 @@ void DiveListData::DivesInserted(int first, int count)
         return;
     m_spans.insert(m_spans.begin() + first, size_t(count), Span{});
     m_match.insert(m_match.begin() + first, size_t(count), 0);
+    // Every dive from `first` on is written below, the last ones included.
+    m_built = TotalDives();
     for (int k = first; k < first + count; ++k) {
         WriteSearchText(k);
         m_match[size_t(k)] = MatchesText(SearchText(k));
@@ -460,6 +615,7 @@ void DiveListData::DivesRemoved(int first, int count)
         m_garbage += m_spans[size_t(k)].length;
     m_spans.erase(m_spans.begin() + first, m_spans.begin() + first + count);
     m_match.erase(m_match.begin() + first, m_match.begin() + first + count);
+    m_built = TotalDives();
     for (int k = first; k <= TotalDives(); ++k) {
         WriteSearchText(k);
         m_match[size_t(k)] = MatchesText(SearchText(k));
@@ -478,8 +634,9 @@ bool DiveListData::SetFilter(QStringView text)
     std::erase_if(words, [](const QByteArray &w) { return w.isEmpty(); });
     if (words == m_words)
         return false;
-    m_words = std::move(words);
+    // The texts first, under the old words: the new ones are matched once, below.
     EnsureTexts();
+    m_words = std::move(words);
     for (int k = 1; k <= TotalDives(); ++k)
         m_match[size_t(k)] = MatchesText(SearchText(k));
     Arrange();

@@ -10,6 +10,8 @@
 #include <QStringView>
 
 #include <array>
+#include <atomic>
+#include <future>
 #include <vector>
 
 namespace pelorin {
@@ -46,9 +48,13 @@ QStringView FirstCommentLine(const QString &comments);
 class DiveListData {
 public:
     // Later: the search texts are built by BuildTexts, in steps, or when first needed.
-    enum class TextBuilding { Now, Later };
+    // Background: by a thread of their own, which the first need, or BuildTexts, waits for.
+    enum class TextBuilding { Now, Later, Background };
 
     explicit DiveListData(const AppState &state, TextBuilding building = TextBuilding::Now);
+    ~DiveListData();
+    DiveListData(const DiveListData &) = delete;
+    DiveListData &operator=(const DiveListData &) = delete;
 
     // Dives first..last (indexes) hold other values.
     void DivesChanged(int first, int last);
@@ -60,7 +66,8 @@ public:
     void ResetAll(TextBuilding building = TextBuilding::Now);
 
     // Builds the search texts of the next `count` dives not yet built; true once all are. The
-    // filter and every change above build the rest first.
+    // filter and every change above build the rest first. While a background build runs, any
+    // `count` above 0 waits for it, and 0 only asks whether it is done.
     bool BuildTexts(int count);
     void EnsureTexts();
 
@@ -97,6 +104,12 @@ private:
     void RefreshListNames();
     void RankListNames();
     void WriteSearchText(int dive);
+    void StartBackground();
+    void StopBackground();
+    // Takes the texts built in the background, waiting for them or only when they are done;
+    // true when there are none to wait for any more.
+    bool TakeBackground(bool wait);
+    void SqueezeTexts();
     void Compact();
     bool MatchesText(QByteArrayView text) const;
     qint64 SortKey(int dive) const;
@@ -109,16 +122,23 @@ private:
     // Takes `dives` out of the rows and puts those the filter lets through back in their places.
     void Reposition(const std::vector<int> &dives);
 
+    struct Built {
+        QByteArray text;
+        std::vector<Span> spans;
+    };
+
     const AppState &m_state;
-    QByteArray m_text;               // the search texts one after another; a changed dive's is appended
-    qsizetype m_garbage = 0;         // bytes of m_text no span refers to any more
-    std::vector<Span> m_spans;       // by dive index; entry 0 unused
-    int m_built = 0;                 // the search texts of dives 1..m_built are written
-    std::vector<quint8> m_match;     // by dive index: the filter lets it through
-    std::vector<int> m_rows;         // dive indexes in row order
-    std::vector<int> m_rowOf;        // by dive index: its row, or -1
-    std::vector<qint64> m_keys;      // by dive index: its key in the sorted column
-    std::vector<QByteArray> m_words; // the filter's words, case-folded, in UTF-8
+    std::future<Built> m_background;  // the texts being built by a thread of their own
+    std::atomic<bool> m_stop = false; // tells that thread its work is no longer wanted
+    QByteArray m_text;                // the search texts one after another; a changed dive's is appended
+    qsizetype m_garbage = 0;          // bytes of m_text no span refers to any more
+    std::vector<Span> m_spans;        // by dive index; entry 0 unused
+    int m_built = 0;                  // the search texts of dives 1..m_built are written
+    std::vector<quint8> m_match;      // by dive index: the filter lets it through
+    std::vector<int> m_rows;          // dive indexes in row order
+    std::vector<int> m_rowOf;         // by dive index: its row, or -1
+    std::vector<qint64> m_keys;       // by dive index: its key in the sorted column
+    std::vector<QByteArray> m_words;  // the filter's words, case-folded, in UTF-8
     std::array<std::vector<QByteArray>, 4> m_listNames; // case-folded names of the four lists
     std::array<std::vector<int>, 4> m_listRanks;        // each list entry's place in name order
     bool m_ranksRead = false;                           // m_listRanks belong to the names in m_listNames

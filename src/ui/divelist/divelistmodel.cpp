@@ -18,7 +18,7 @@ bool isNumberColumn(int column)
 } // namespace
 
 DiveListModel::DiveListModel(const AppState &state, QObject *parent)
-    : QAbstractTableModel(parent), m_state(state), m_data(state, DiveListData::TextBuilding::Later)
+    : QAbstractTableModel(parent), m_state(state), m_data(state, DiveListData::TextBuilding::Background)
 {
     const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
     for (int r = 0; r < 3; ++r)

@@ -35,8 +35,8 @@ QPushButton *MakeButton(QWidget *parent, const char *objectName, const QString &
 // The narrowest the list is made to stand left of the log window.
 constexpr int MinimumWidth = 420;
 
-// About a millisecond of work: the window stays quick to answer while the texts are made.
-constexpr int TextsPerStep = 2000;
+// How often the list looks whether its search texts, built by a thread of their own, are done.
+constexpr int TextsPollMs = 10;
 
 // What each column must show whole at first.
 const char *const ColumnSamples[DiveListColumnCount] = {
@@ -182,16 +182,16 @@ void FrmDiveList::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_placed) {
         Place();
-        // The list is on the screen first; what the filter reads is made in steps after it.
-        QTimer::singleShot(0, this, &FrmDiveList::BuildTextsStep);
+        // What the filter reads is being made beside the opening; taken in once it is done.
+        QTimer::singleShot(TextsPollMs, this, &FrmDiveList::BuildTextsStep);
     }
     m_placed = true;
 }
 
 void FrmDiveList::BuildTextsStep()
 {
-    if (!m_model->BuildTexts(TextsPerStep))
-        QTimer::singleShot(0, this, &FrmDiveList::BuildTextsStep);
+    if (!m_model->BuildTexts(0))
+        QTimer::singleShot(TextsPollMs, this, &FrmDiveList::BuildTextsStep);
 }
 
 void FrmDiveList::Place()

@@ -27,6 +27,21 @@ ListCompletion::ListCompletion(QComboBox *box) : QObject(box), m_box(box)
     connect(edit, &QLineEdit::textEdited, this, &ListCompletion::OnTextEdited);
     connect(edit, &QLineEdit::returnPressed, this, &ListCompletion::TakeOffer);
     connect(m_popup, qOverload<const QString &>(&QCompleter::activated), this, &ListCompletion::OnPicked);
+    connect(m_popup, qOverload<const QModelIndex &>(&QCompleter::highlighted), this, &ListCompletion::OnHighlighted);
+}
+
+void ListCompletion::OnHighlighted(const QModelIndex &row)
+{
+    // A name the diver moved to in the drop-down stands in the box as the offer: Tab or leaving
+    // takes it, as it takes the inline one, and the box never shows one name while storing another.
+    // Moving off the names (Up from the first) gives back the text as typed.
+    QLineEdit *edit = m_box->lineEdit();
+    const QString name = row.isValid() ? row.data().toString() : m_popup->completionPrefix();
+    const int position = row.isValid() ? m_box->findText(name, Qt::MatchFixedString | Qt::MatchCaseSensitive) : -1;
+    edit->setText(name);
+    edit->setModified(true);
+    m_offer = position;
+    m_offered = position >= 0 ? name : QString();
 }
 
 void ListCompletion::OnTextEdited(const QString &text)

@@ -5,12 +5,14 @@
 
 class QComboBox;
 class QCompleter;
+class QModelIndex;
 
 namespace pelorin {
 
 // Completion for one list box of the log window: typing offers inline the first name that starts
 // with the typed text (the rest selected after the cursor), and a drop-down lists the names that
-// contain it. Backspace or Delete drops the offer, and the text then stands as typed.
+// contain it; a name moved to there becomes the offer. Backspace or Delete drops the offer, and the
+// text then stands as typed.
 class ListCompletion : public QObject {
     Q_OBJECT
 public:
@@ -26,6 +28,7 @@ protected:
 private:
     void OnTextEdited(const QString &text);
     void OnPicked(const QString &name);
+    void OnHighlighted(const QModelIndex &row);
 
     QComboBox *m_box;
     QCompleter *m_popup;

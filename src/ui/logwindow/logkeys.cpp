@@ -4,8 +4,10 @@
 #include "ui/logwindow/formlog.h"
 #include "ui/logwindow/logpage.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,11 +17,32 @@
 
 namespace pelorin {
 
+namespace {
+
+// The keys Navigate acts on outside the comment box.
+bool IsLogKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers == Qt::ControlModifier)
+        return key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End
+               || key == Qt::Key_G;
+    return modifiers == Qt::NoModifier && (key == Qt::Key_PageUp || key == Qt::Key_PageDown);
+}
+
+} // namespace
+
 LogKeys::LogKeys(FormLog &window, const LogPage &page) : QObject(&window), m_window(window), m_page(page)
 {
     for (QWidget *w : window.findChildren<QWidget *>())
         if (w->focusPolicy() != Qt::NoFocus)
             w->installEventFilter(this);
+    // Installed after the completer's own filter, so this one sees the keys first.
+    for (int slot = 0; slot < CDataCount; ++slot) {
+        page.cboCData[slot]->view()->installEventFilter(this);
+        if (auto *completer = page.cboCData[slot]->findChild<QCompleter *>()) {
+            m_dropDowns[slot] = completer->popup();
+            m_dropDowns[slot]->installEventFilter(this);
+        }
+    }
 }
 
 bool LogKeys::eventFilter(QObject *watched, QEvent *event)
@@ -39,6 +62,20 @@ bool LogKeys::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
+    if (const auto [slot, opened] = PopupSlot(watched); slot >= 0) {
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        // A list opened with its arrow keeps its own paging, as the comment box keeps its text's;
+        // the drop-down that typing brings up unasked keeps none.
+        const bool paging = modifiers == Qt::NoModifier || key->key() == Qt::Key_Home || key->key() == Qt::Key_End;
+        if (!IsLogKey(key->key(), modifiers) || (opened && paging))
+            return false;
+        // The list goes, and the key acts as in the box: an offer is taken, then the log moves.
+        if (opened)
+            m_page.cboCData[slot]->hidePopup();
+        else
+            m_dropDowns[slot]->hide();
+        return Navigate(m_page.cboCData[slot], key->key(), modifiers);
+    }
     if (face >= 0 && (key->modifiers() == Qt::NoModifier || key->key() == Qt::Key_Backtab)
         && RatingKey(face, key->key()))
         return true;
@@ -107,6 +144,17 @@ bool LogKeys::RatingKey(int face, int key)
     m_page.optRate[to]->setFocus(Qt::OtherFocusReason);
     m_page.optRate[to]->setChecked(true);
     return true;
+}
+
+std::pair<int, bool> LogKeys::PopupSlot(QObject *watched) const
+{
+    for (int slot = 0; slot < CDataCount; ++slot) {
+        if (watched == m_page.cboCData[slot]->view())
+            return {slot, true};
+        if (watched && watched == m_dropDowns[slot])
+            return {slot, false};
+    }
+    return {-1, false};
 }
 
 int LogKeys::CheckedFace() const

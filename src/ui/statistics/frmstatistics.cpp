@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,8 +31,10 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QXYSeries>
@@ -45,6 +48,9 @@ constexpr int MarkerRadius = 5;   // the drawn marker's radius and a pixel to sp
 constexpr int TipShown = 3600000; // a hover text stays while the pointer rests (an hour)
 constexpr int HighlightSize = 18;
 constexpr int EditPause = 300; // ms of no typing before an edit's figures are computed
+// The window's smallest size at a 9-point font, growing with the font as the other windows do.
+constexpr int SmallestWidth = 800;
+constexpr int SmallestHeight = 500;
 
 QPushButton *makeButton(QWidget *parent, const char *objectName, const QString &caption)
 {
@@ -98,6 +104,26 @@ void copyKey(QWidget *page, QObject *receiver, std::function<void()> copy)
     QObject::connect(shortcut, &QShortcut::activated, receiver, std::move(copy));
 }
 
+// A title beside a plot too short for it (large print on a small screen) would be cut, its unit
+// first: it is set in the regular weight, then smaller, down to the toolkit's default size.
+void fitAxisTitles(QChart *chart)
+{
+    const double room = chart->plotArea().height() - 6; // the chart's own padding around the text
+    for (QAbstractAxis *axis : chart->axes(Qt::Vertical)) {
+        const QVariant kept = axis->property("pelorinTitleFont");
+        const QFont base = kept.isValid() ? kept.value<QFont>() : axis->titleFont();
+        axis->setProperty("pelorinTitleFont", base);
+        const QString title = axis->titleText();
+        QFont font = base;
+        if (QFontMetricsF(font).horizontalAdvance(title) > room)
+            font.setBold(false);
+        while (QFontMetricsF(font).horizontalAdvance(title) > room && font.pointSizeF() > DesignFontPointSize)
+            font.setPointSizeF(std::max(DesignFontPointSize, font.pointSizeF() - 0.5));
+        if (font != axis->titleFont())
+            axis->setTitleFont(font);
+    }
+}
+
 } // namespace
 
 FrmStatistics::FrmStatistics(AppState &state, UiServices &services, StatisticsHooks hooks, QWidget *parent)
@@ -133,6 +159,10 @@ FrmStatistics::FrmStatistics(AppState &state, UiServices &services, StatisticsHo
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabStatistics"));
     m_tabs->setUsesScrollButtons(true);
+    // The bar's scroll arrows would be a Tab stop of their own between the tabs and the page; the
+    // arrow keys on the tabs scroll the bar anyway.
+    for (QToolButton *arrow : m_tabs->tabBar()->findChildren<QToolButton *>())
+        arrow->setFocusPolicy(Qt::NoFocus);
     m_tabs->addTab(MakeSummaryTab(), tr("Summary"));
     m_charts.reserve(ChartKindCount);
     for (int k = 0; k < ChartKindCount; ++k) {
@@ -198,8 +228,7 @@ FrmStatistics::FrmStatistics(AppState &state, UiServices &services, StatisticsHo
     layout->addWidget(m_tabs, 1);
     layout->addWidget(m_lblNoDives, 1);
     layout->addLayout(commands);
-    // 800 x 500 at a 9-point font, growing with the font as the other windows do.
-    setMinimumSize(int(800 * FontScale()), int(500 * FontScale()));
+    setMinimumSize(int(SmallestWidth * FontScale()), int(SmallestHeight * FontScale()));
     resize(std::max(1120, minimumWidth()), std::max(680, minimumHeight()));
 }
 
@@ -340,7 +369,13 @@ QList<int> FrmStatistics::ChosenDives() const
     return AllDives(m_state);
 }
 
-ChartLook FrmStatistics::Look(ChartUse use) const { return {ChartColoursFor(palette()), FontScale(), use}; }
+ChartLook FrmStatistics::Look(ChartUse use) const
+{
+    // The axes and margins around the plot grow with the font; on a screen smaller than the
+    // window's font-grown smallest size, the window and its plot give way together.
+    const int margins = int((SmallestWidth - MinimumPlotWidth) * FontScale());
+    return {ChartColoursFor(palette()), std::max(minimumWidth() - margins, MinimumPlotWidth / 2), use};
+}
 
 void FrmStatistics::Refresh()
 {
@@ -425,12 +460,16 @@ void FrmStatistics::Draw(ChartTab &tab)
     // The view hands back its chart (at first the empty one it made itself) without deleting it.
     QChart *old = tab.view->chart();
     tab.built = BuildChart(tab.kind, m_stats, m_state, m_units, Look(ChartUse::Window));
+    // The plot's height changes only with the window's; a title's font changes only its width.
+    QChart *chart = tab.built.chart;
+    connect(chart, &QChart::plotAreaChanged, chart, [chart] { fitAxisTitles(chart); });
     tab.view->setChart(tab.built.chart);
     tab.view->setVisible(!tab.built.empty);
     tab.lblEmpty->setVisible(tab.built.empty);
     delete old;
     tab.view->setAccessibleDescription(tab.built.description);
     tab.lblLeftOut->setText(tab.built.leftOut);
+
     tab.highlight = nullptr;
 
     if (QXYSeries *series = tab.built.points) {

@@ -82,7 +82,9 @@ const QStringList &MonthNames()
 }
 
 constexpr int MarkerSize = 8;
-constexpr int LabelGap = 12; // pixels between two axis labels
+// The chart pads each label by 4 pixels a side and cuts one wider than its share of the axis; 2 more
+// for the text's own margins and rounding.
+constexpr int LabelGap = 10;
 
 QString titleOf(ChartKind kind) { return QCoreApplication::translate("StatisticsCharts", ChartNames[int(kind)].title); }
 
@@ -303,7 +305,7 @@ QCategoryAxis *dateAxis(qint64 firstDay, qint64 lastDay, const ChartLook &look, 
     const QDate first = QDate::fromJulianDay(firstDay);
     const QDate last = QDate::fromJulianDay(lastDay);
     const QFontMetrics metrics(font);
-    const int width = int(MinimumPlotWidth * look.fontScale);
+    const int width = look.plotWidth;
     auto *axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
 
@@ -312,7 +314,8 @@ QCategoryAxis *dateAxis(qint64 firstDay, qint64 lastDay, const ChartLook &look, 
     const int months = (endMonth.year() - startMonth.year()) * 12 + endMonth.month() - startMonth.month();
     const int monthLabel = metrics.horizontalAdvance(QStringLiteral("May 2000")) + LabelGap;
     for (const int step : {1, 2, 3, 6}) {
-        if ((months / step + 1) * monthLabel > width)
+        // The labels at both ends and the tick before the first each take a share.
+        if ((months / step + 2) * monthLabel > width)
             continue;
         // Labels at months that are a multiple of the step into the year, so they read evenly.
         QDate start = startMonth.addMonths(-((startMonth.month() - 1) % step));
@@ -327,6 +330,7 @@ QCategoryAxis *dateAxis(qint64 firstDay, qint64 lastDay, const ChartLook &look, 
     }
     const int yearLabel = metrics.horizontalAdvance(QStringLiteral("2000")) + LabelGap;
     const int years = last.year() - first.year() + 1;
+    // The last label is the year after the last dive's.
     const int step = LabelStep(years + 1, yearLabel, width);
     const int startYear = first.year() - (first.year() % step);
     int endYear = startYear;
@@ -405,7 +409,7 @@ BuiltChart barChart(ChartKind kind, const BarPlan &b, const ChartLook &look)
         // Labels at the bars, every one when they fit side by side at the window's minimum size,
         // else every second, fifth, ... (a crowded histogram is labelled by its bins' lower edges).
         const QFont font = counts->labelsFont();
-        const int width = int(MinimumPlotWidth * look.fontScale);
+        const int width = look.plotWidth;
         QStringList labels = b.names;
         int step = LabelStep(int(n), widestLabel(labels, font) + LabelGap, width);
         if (step > 1 && !b.edges.isEmpty()) {
@@ -573,7 +577,7 @@ int LabelStep(int count, int widest, int width)
 {
     for (int magnitude = 1;; magnitude *= 10)
         for (const int step : {magnitude, 2 * magnitude, 5 * magnitude})
-            if (count <= 1 || ((count + step - 1) / step) * widest <= width || step >= count)
+            if (count <= 1 || ((count + step - 1) / step + 1) * widest <= width || step >= count)
                 return step;
 }
 

@@ -64,9 +64,14 @@ struct BuiltChart {
 // each point as a shape, so that an SVG holds vector markers.
 enum class ChartUse { Window, Picture };
 
+// The width of the plot area at the window's minimum size, for a 9-point font: 665 to 672 pixels
+// as drawn, less room for wider value labels beside the plot.
+inline constexpr int MinimumPlotWidth = 640;
+
 struct ChartLook {
     ChartColours colours;
-    double fontScale = 1; // the font against 9 points: labels are spaced for the window's minimum size
+    // The plot's width at the window's smallest size: the axis labels are spaced to read there.
+    int plotWidth = MinimumPlotWidth;
     ChartUse use = ChartUse::Window;
 };
 
@@ -78,11 +83,9 @@ BuiltChart BuildChart(ChartKind kind, const Statistics &s, const DiverLog &log, 
 // for a point chart (every dive, not only the drawn points).
 QString ChartDataText(ChartKind kind, const Statistics &s, const UnitLabels &units, int numberOffset);
 
-// The width of the plot area at the window's minimum size, for a 9-point font.
-inline constexpr int MinimumPlotWidth = 620;
-
 // How many labels to skip so that `count` labels of at most `widest` pixels fit side by side on
-// `width` pixels: 1, 2, 5, 10, 20, 50, ... (every label, every second, ...).
+// `width` pixels: 1, 2, 5, 10, 20, 50, ... (every label, every second, ...). The axis gives each
+// label an equal share of its width, with one share more for the tick before the first.
 int LabelStep(int count, int widest, int width);
 
 } // namespace pelorin

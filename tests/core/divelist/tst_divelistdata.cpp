@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <memory>
+
 using namespace pelorin;
 
 namespace {
@@ -71,6 +73,31 @@ private slots:
         AppState s = SmallLog();
         s.NumberOffset = 100;
         QCOMPARE(DiveListText(s, dive, column), text);
+    }
+
+    void commentsAreFoldedIntoTheSearchText_data()
+    {
+        QTest::addColumn<QString>("comments");
+        // ASCII goes through four units at a time: the letters at the edges of 'A'..'Z', and
+        // letters beyond ASCII at every place of a group of four.
+        QTest::newRow("edges of the capitals") << QStringLiteral("@AZ[`az{ ?_~ MIXED case Text");
+        QTest::newRow("beyond ASCII at each place")
+            << QStringLiteral("ÄBCDEFGH AÖCDEFGH ABÜDEFGH ABCÉEFGH ABCDEFGÅ €URO Ægir");
+        QTest::newRow("short") << QStringLiteral("AbC");
+        QTest::newRow("outside the BMP") << (QStringLiteral("WRECK ") + QString::fromUcs4(U"\U00010400\U0001D538 X"));
+        QTest::newRow("line breaks") << QStringLiteral("Line ONE\r\nLINE two");
+        QTest::newRow("folded into ASCII") << QString::fromUcs4(U"2 \u212A colder");
+    }
+    void commentsAreFoldedIntoTheSearchText()
+    {
+        QFETCH(QString, comments);
+        AppState s = SmallLog();
+        s.Dives[2].Comments = comments;
+        DiveListData data(s);
+        QCOMPARE(data.SearchText(2).toByteArray().split('\n').mid(6).join('\n'), comments.toCaseFolded().toUtf8());
+        QVERIFY(data.SearchText(1).endsWith("and a ray"));
+        QVERIFY(data.SetFilter(comments.section(u' ', -1).toUpper()));
+        QVERIFY(data.Matches(2));
     }
 
     void outsideListNamesFirstEntry()
@@ -285,6 +312,102 @@ private slots:
         DiveListData typed(s, DiveListData::TextBuilding::Later);
         typed.SetFilter(u"manta");
         QCOMPARE(rows(typed), QList<int>{6});
+    }
+
+    void textsBuiltInTheBackground_data()
+    {
+        QTest::addColumn<QString>("step"); // what the list is asked for while the thread works
+        QTest::newRow("waited for") << "wait";
+        QTest::newRow("a dive changed meanwhile") << "change";
+        QTest::newRow("a word typed meanwhile") << "filter";
+        QTest::newRow("a dive removed meanwhile") << "remove";
+        QTest::newRow("let go unfinished") << "drop";
+    }
+    void textsBuiltInTheBackground()
+    {
+        QFETCH(QString, step);
+        // Enough dives for the thread to be still at work when the list is asked.
+        AppState s = SmallLog();
+        s.NumberOffset = 100;
+        for (int k = 0; k < 20000; ++k)
+            s.Dives.append(s.Dives[1 + k % 6]);
+        auto data = std::make_unique<DiveListData>(s, DiveListData::TextBuilding::Background);
+        QCOMPARE(data->RowCount(), s.TotalDives()); // every dive passes while nothing is typed
+        if (step == "drop") {
+            data.reset();
+            return;
+        }
+        if (step == "change") {
+            s.Dives[6].Comments = QStringLiteral("Manta");
+            data->DivesChanged(6, 6);
+        } else if (step == "filter") {
+            QVERIFY(data->SetFilter(u"blue 104"));
+            DiveListData now(s);
+            now.SetFilter(u"blue 104");
+            QCOMPARE(rows(*data), rows(now));
+            QCOMPARE(rows(now).value(0), 4);
+        } else if (step == "remove") {
+            s.Dives.removeAt(2);
+            data->DivesRemoved(2, 1);
+        } else {
+            QVERIFY(data->BuildTexts(1));
+        }
+        QVERIFY(data->BuildTexts(0));
+        const DiveListData now(s);
+        for (int k = 1; k <= s.TotalDives(); ++k)
+            QCOMPARE(data->SearchText(k), now.SearchText(k));
+    }
+
+    // Comments far beyond ASCII take three times the bytes the buffer was made for: the texts
+    // built in steps, at once or in the background end up holding little more than they need.
+    void textsBeyondASCIIHoldLittleMoreThanTheyNeed_data()
+    {
+        QTest::addColumn<int>("building");
+        QTest::newRow("at once") << int(DiveListData::TextBuilding::Now);
+        QTest::newRow("in the background") << int(DiveListData::TextBuilding::Background);
+    }
+    void textsBeyondASCIIHoldLittleMoreThanTheyNeed()
+    {
+        QFETCH(int, building);
+        AppState s = SmallLog();
+        for (int k = 0; k < 3000; ++k)
+            s.Dives.append(s.Dives[1]);
+        for (int k = 1; k <= s.TotalDives(); ++k)
+            s.Dives[k].Comments = QString(200, QChar(0x20AC)); // "€"
+        DiveListData data(s, DiveListData::TextBuilding(building));
+        QVERIFY(data.BuildTexts(1));
+        qsizetype texts = 0;
+        for (int k = 1; k <= s.TotalDives(); ++k)
+            texts += data.SearchText(k).size();
+        // The rest: a span, a match flag, a row, a row index and a sort key per dive, and the names.
+        QCOMPARE_LE(data.BytesHeld(), texts + texts / 8 + qsizetype(s.TotalDives()) * 32 + 4096);
+    }
+
+    void aResetKeepsTheFilter_data()
+    {
+        QTest::addColumn<int>("building");
+        QTest::newRow("texts built at once") << int(DiveListData::TextBuilding::Now);
+        QTest::newRow("texts built in the background") << int(DiveListData::TextBuilding::Background);
+    }
+    void aResetKeepsTheFilter()
+    {
+        QFETCH(int, building);
+        AppState s = SmallLog();
+        DiveListData data(s, DiveListData::TextBuilding(building));
+        QVERIFY(data.SetFilter(u"blue"));
+        QCOMPARE(rows(data), (QList<int>{1, 4}));
+        // Another name in a list, as a list editor's Close leaves it: the rows are made afresh.
+        s.Buddies.append(ListRecord{"Zed", ""});
+        data.ResetAll();
+        QCOMPARE(rows(data), (QList<int>{1, 4}));
+        // A dive put back in the middle (an undone Delete): the last dive, now one further on,
+        // is still found.
+        QVERIFY(data.SetFilter(u"dry"));
+        QCOMPARE(rows(data), QList<int>{6});
+        s.Dives.insert(2, s.Dives[3]);
+        data.DivesInserted(2, 1);
+        QCOMPARE(rows(data), QList<int>{7});
+        QVERIFY(data.SearchText(7).endsWith("zander"));
     }
 
     void aNoticeThatDoesNotFitReadsTheLogAfresh()

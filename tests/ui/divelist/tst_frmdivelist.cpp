@@ -317,6 +317,58 @@ private slots:
         QVERIFY(w->model().data(w->model().index(2, DateColumn), Qt::FontRole).value<QFont>().bold());
     }
 
+    // A typed depth taken back with Ctrl+Z in the log window, and made again: the list, sorted by
+    // that column and filtered, follows both at once.
+    void theListFollowsAnUndoneAndRedoneField()
+    {
+        LogWindowFixture f;
+        useLog(f);
+        FrmDiveList *w = openWithF6(f);
+        clickHeader(w, MaxDepthColumn); // 2, 4, 3, 6, 1, 5
+        f.form->activateWindow();
+        QTRY_VERIFY(f.form->isActiveWindow());
+        LogWindowFixture::clickAndType(f.ui().txtBData[MaxDepth], QStringLiteral("95"));
+        // Leaving the box ends the visit; the box it goes to holds no typing, so Ctrl+Z is the log's.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(rows(w), (QList<int>{2, 4, 3, 1, 5, 6}));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.state.Dives[6].BData[MaxDepth], qint16(20));
+        QCOMPARE(rows(w), (QList<int>{2, 4, 3, 6, 1, 5}));
+        QCOMPARE(w->model().data(w->model().index(3, MaxDepthColumn), Qt::DisplayRole).toString(),
+                 QStringLiteral("20"));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(rows(w), (QList<int>{2, 4, 3, 1, 5, 6}));
+        QCOMPARE(w->model().data(w->model().index(5, MaxDepthColumn), Qt::DisplayRole).toString(),
+                 QStringLiteral("95"));
+    }
+
+    // The words typed in the filter hold through a Delete in the log window and its undo with
+    // Ctrl+Z: the dive put back is found, and so is the last dive, moved one on again.
+    void theFilterHoldsThroughAnUndoneDelete()
+    {
+        LogWindowFixture f;
+        useLog(f);
+        FrmDiveList *w = openWithF6(f);
+        QTest::keyClicks(w->filterBox(), QStringLiteral("twin"));
+        QCOMPARE(rows(w), (QList<int>{3, 6}));
+        clickRow(w, 0);
+        QTest::keyClick(w->table(), Qt::Key_Return);
+        QTRY_COMPARE(f.state.CurrentDive, qint16(3));
+        QTRY_VERIFY(f.form->isActiveWindow());
+
+        f.messages.answers.enqueue(MessageAnswer::Yes);
+        f.ui().mnuDelete->trigger();
+        QTRY_COMPARE(count(w), QStringLiteral("1 of 5 dives"));
+        QCOMPARE(rows(w), QList<int>{5});
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.state.TotalDives(), 6);
+        QTRY_COMPARE(count(w), QStringLiteral("2 of 6 dives"));
+        QCOMPARE(rows(w), (QList<int>{3, 6}));
+    }
+
     void tabMovesFilterTableButtons()
     {
         LogWindowFixture f;

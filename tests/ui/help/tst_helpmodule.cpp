@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextDocument>
 
 using namespace pelorin;
 
@@ -31,6 +32,8 @@ private slots:
     void ownerClosingTakesViewerAlong();
     void builtInPageLinksResolve_data();
     void builtInPageLinksResolve();
+    void builtInPageShowsNoMarkup_data() { builtInPageLinksResolve_data(); }
+    void builtInPageShowsNoMarkup();
     void germanPageKeepsTheStructure();
     void pageFollowsWindowLanguage_data();
     void pageFollowsWindowLanguage();
@@ -202,6 +205,21 @@ void TstHelpModule::builtInPageLinksResolve()
         ++links;
     }
     QVERIFY(links >= 10);
+}
+
+void TstHelpModule::builtInPageShowsNoMarkup()
+{
+    // A broken tag shows as text ("/li>" once stood in the page); the only ">" a reader sees is the
+    // one of a menu path, "File > Options".
+    QFETCH(QString, file);
+    QTextDocument shown;
+    shown.setHtml(readAll(file));
+    const QString text = shown.toPlainText();
+    QVERIFY(text.size() > 1000);
+    QVERIFY2(!text.contains(u'<'), qPrintable(text.mid(text.indexOf(u'<') - 40, 80)));
+    for (qsizetype at = text.indexOf(u'>'); at >= 0; at = text.indexOf(u'>', at + 1))
+        QVERIFY2(at > 0 && text[at - 1] == u' ' && at + 1 < text.size() && text[at + 1] == u' ',
+                 qPrintable(text.mid(at - 40, 80)));
 }
 
 void TstHelpModule::germanPageKeepsTheStructure()

@@ -123,6 +123,22 @@ struct LogWindowFixture {
     }
 };
 
+// Where real keys go: a drop-down that is up takes the keyboard, as on a desktop; else the focus.
+inline QWidget *Keyboard()
+{
+    QWidget *popup = QApplication::activePopupWidget();
+    if (!popup)
+        return QApplication::focusWidget();
+    return popup->focusWidget() ? popup->focusWidget() : popup;
+}
+
+// Types `text` a key at a time where the keyboard is, as the drop-down comes and goes.
+inline void TypeKeys(const QString &text)
+{
+    for (QChar c : text)
+        QTest::keyClicks(Keyboard(), QString(c));
+}
+
 // Where a scroll bar draws `control` (SC_ScrollBarSubLine: the up or left arrow).
 inline QPoint ScrollBarPoint(QScrollBar *bar, QStyle::SubControl control)
 {

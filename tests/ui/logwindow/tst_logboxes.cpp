@@ -168,7 +168,7 @@ private slots:
         }
         QCOMPARE(location->lineEdit()->selectedText(), QStringLiteral("Pool"));
         // Typing replaces the name: "Pool" and "Palancar Caves" no longer run together.
-        QTest::keyClicks(location, "Palancar Caves");
+        TypeKeys(QStringLiteral("Palancar Caves"));
         QTest::keyClick(location, Qt::Key_Tab);
         QCOMPARE(location->currentText(), QStringLiteral("Palancar Caves"));
         QCOMPARE(f.state.Dives[2].CData[LocationSlot], qint16(1));
@@ -189,14 +189,14 @@ private slots:
         twoDives(f);
         QComboBox *location = f.ui().cboCData[LocationSlot];
         clickInto(location);
-        QTest::keyClicks(location, "pa");
+        TypeKeys(QStringLiteral("pa"));
         QCOMPARE(location->lineEdit()->text(), QStringLiteral("palancar Caves"));
         QCOMPARE(location->lineEdit()->selectedText(), QStringLiteral("lancar Caves"));
         QCOMPARE(location->lineEdit()->cursorPosition(), 2);
-        QTest::keyClick(location, Qt::Key(leaveKey));
+        QTest::keyClick(Keyboard(), Qt::Key(leaveKey));
         if (leaveKey == Qt::Key_Return) {
             QCOMPARE(location->currentText(), QStringLiteral("Palancar Caves"));
-            QTest::keyClick(location, Qt::Key_Tab);
+            QTest::keyClick(Keyboard(), Qt::Key_Tab);
         }
         QVERIFY(QApplication::focusWidget() != location);
         QCOMPARE(location->currentText(), QStringLiteral("Palancar Caves"));
@@ -204,17 +204,25 @@ private slots:
         QCOMPARE(f.state.Locations.size(), 2); // no "palancar Caves" added
     }
 
+    void backspaceDropsTheOfferAndTheNameStandsAsTyped_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace);
+        QTest::newRow("Delete") << int(Qt::Key_Delete);
+    }
+
     void backspaceDropsTheOfferAndTheNameStandsAsTyped()
     {
+        QFETCH(int, key);
         LogWindowFixture f;
         twoDives(f);
         QComboBox *buddy = f.ui().cboCData[BuddySlot];
         clickInto(buddy);
-        QTest::keyClicks(buddy, "Mar");
+        TypeKeys(QStringLiteral("Mar"));
         QCOMPARE(buddy->currentText(), QStringLiteral("Maria"));
-        QTest::keyClick(buddy, Qt::Key_Backspace);
+        QTest::keyClick(Keyboard(), Qt::Key(key));
         QCOMPARE(buddy->currentText(), QStringLiteral("Mar"));
-        QTest::keyClick(buddy, Qt::Key_Tab);
+        QTest::keyClick(Keyboard(), Qt::Key_Tab);
         QCOMPARE(f.state.Buddies.size(), 3);
         QCOMPARE(f.state.Buddies[2].Name, QStringLiteral("Mar"));
         QCOMPARE(f.state.Dives[2].CData[BuddySlot], qint16(2));
@@ -227,9 +235,9 @@ private slots:
         twoDives(f);
         QComboBox *location = f.ui().cboCData[LocationSlot];
         clickInto(location);
-        QTest::keyClicks(location, "pool");
+        TypeKeys(QStringLiteral("pool"));
         QCOMPARE(location->currentText(), QStringLiteral("pool"));
-        QTest::keyClick(location, Qt::Key_Tab);
+        QTest::keyClick(Keyboard(), Qt::Key_Tab);
         QCOMPARE(f.state.Locations.size(), 3);
         QCOMPARE(f.state.Dives[2].CData[LocationSlot], qint16(2));
     }
@@ -242,13 +250,38 @@ private slots:
         auto *completer = location->findChild<QCompleter *>();
         QVERIFY(completer);
         clickInto(location);
-        QTest::keyClicks(location, "cav");
+        TypeKeys(QStringLiteral("cav"));
         QVERIFY(completer->popup()->isVisible());
         QCOMPARE(completer->completionCount(), 1);
         QCOMPARE(completer->currentCompletion(), QStringLiteral("Palancar Caves"));
         QCOMPARE(location->currentText(), QStringLiteral("cav")); // no inline offer: no name starts so
         QTest::keyClick(completer->popup(), Qt::Key_Escape);
         QVERIFY(!completer->popup()->isVisible());
+    }
+
+    // A name the diver moves to in the drop-down shows in the box and is what Tab stores: "cav"
+    // once became a new site while the drop-down showed Palancar Caves chosen.
+    void aNameChosenInTheDropDownIsTaken()
+    {
+        LogWindowFixture f;
+        twoDives(f);
+        QComboBox *location = f.ui().cboCData[LocationSlot];
+        clickInto(location);
+        TypeKeys(QStringLiteral("cav"));
+        QWidget *dropDown = QApplication::activePopupWidget();
+        QVERIFY(dropDown);
+        // Real keys go to the drop-down while it is up.
+        QTest::keyClick(dropDown, Qt::Key_Down);
+        QCOMPARE(location->currentText(), QStringLiteral("Palancar Caves"));
+        QTest::keyClick(dropDown, Qt::Key_Up); // off the names: the text as typed
+        QCOMPARE(location->currentText(), QStringLiteral("cav"));
+        QTest::keyClick(dropDown, Qt::Key_Down);
+        QCOMPARE(location->currentText(), QStringLiteral("Palancar Caves"));
+        QTest::keyClick(dropDown, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != location);
+        QCOMPARE(location->currentText(), QStringLiteral("Palancar Caves"));
+        QCOMPARE(f.state.Dives[2].CData[LocationSlot], qint16(1));
+        QCOMPARE(f.state.Locations.size(), 2);
     }
 };
 

@@ -8,24 +8,22 @@
 using namespace pelorin;
 using namespace pelorin::test;
 
-// Presses keys where the focus is, counting them as a diver would: each character typed, each
-// Tab, each arrow is one key.
+// Presses keys where the keyboard is (a drop-down that is up takes it, as on a desktop), counting
+// them as a diver would: each character typed, each Tab, each arrow is one key.
 struct KeyScript {
     int count = 0;
     void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier, int times = 1)
     {
         for (int i = 0; i < times; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), k, m);
+            QTest::keyClick(Keyboard(), k, m);
             ++count;
         }
     }
     void tab(int times = 1) { key(Qt::Key_Tab, Qt::NoModifier, times); }
     void type(const QString &text)
     {
-        for (QChar c : text) {
-            QTest::keyClicks(QApplication::focusWidget(), QString(c));
-            ++count;
-        }
+        TypeKeys(text);
+        count += int(text.size());
     }
     void field(const QString &text)
     {
@@ -182,6 +180,154 @@ private slots:
         // A list box no longer changes its entry on these keys.
         for (int i = 1; i <= 5; ++i)
             QCOMPARE(f.state.Dives[i].CData[LocationSlot], qint16(0));
+    }
+
+    void windowKeysFromEveryControl_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+
+        for (const char *box : {"date", "list", "comments", "check"})
+            for (const auto &[name, key] :
+                 {std::pair{"Ctrl+G", Qt::Key_G}, std::pair{"Ctrl+N", Qt::Key_N}, std::pair{"Ctrl+D", Qt::Key_D},
+                  std::pair{"Ctrl+F", Qt::Key_F}, std::pair{"Ctrl+P", Qt::Key_P}, std::pair{"Ctrl+Q", Qt::Key_Q}})
+                QTest::newRow(QByteArray(box).append(": ").append(name).constData())
+                    << QString::fromLatin1(box) << int(key);
+    }
+
+    // The window's Ctrl keys act from wherever the diver is typing, and what was typed there is
+    // stored first, into the dive it was typed for.
+    void windowKeysFromEveryControl()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, key);
+
+        LogWindowFixture f;
+        fiveDives(f);
+        QWidget *w = focusInto(f, box);
+        QCOMPARE(QApplication::focusWidget(), w);
+        if (box == u"check")
+            QTest::keyClick(w, Qt::Key_Space);
+        else
+            QTest::keyClicks(w, box == u"date" ? "11" : box == u"list" ? "Zq" : "Kelp");
+        ModalAnswerer answerer([](QWidget *window) { window->close(); });
+        QTest::keyClick(w, Qt::Key(key), Qt::ControlModifier);
+
+        const DiveRecord &typed = f.state.Dives[3];
+        if (box == u"date")
+            QCOMPARE(typed.AData[Month], qint16(11));
+        else if (box == u"list")
+            QCOMPARE(f.state.Locations.value(typed.CData[LocationSlot]).Name, QStringLiteral("Zq"));
+        else if (box == u"comments")
+            QCOMPARE(typed.Comments, QStringLiteral("Kelp"));
+        else
+            QCOMPARE(typed.EData[Freshwater], qint16(1));
+
+        switch (key) {
+        case Qt::Key_G:
+            QCOMPARE(QApplication::focusWidget(), f.ui().txtDNum);
+            QCOMPARE(f.ui().txtDNum->selectedText(), QStringLiteral("3"));
+            break;
+        case Qt::Key_N:
+        case Qt::Key_D:
+            QCOMPARE(f.state.TotalDives(), 6);
+            QCOMPARE(f.state.CurrentDive, qint16(6));
+            QCOMPARE(f.state.Dives[6].AData[Month], qint16(key == Qt::Key_D ? typed.AData[Month] : 0));
+            QCOMPARE(QApplication::focusWidget(), key == Qt::Key_D ? f.ui().txtAData[EntryHour] : f.ui().txtDNum);
+            break;
+        case Qt::Key_F:
+            QCOMPARE(answerer.seen, QStringList{QStringLiteral("pelorin::FrmChart")});
+            break;
+        case Qt::Key_P:
+            QCOMPARE(answerer.seen, QStringList{QStringLiteral("pelorin::FrmPrint")});
+            break;
+        case Qt::Key_Q:
+            QVERIFY(!f.form->isVisible());
+            break;
+        }
+        if (key != Qt::Key_F && key != Qt::Key_P)
+            QCOMPARE(answerer.seen, QStringList());
+    }
+
+    void logKeysWhileTheNamesDropDownIsUp_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0 << 2;
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 0 << 4;
+        QTest::newRow("Ctrl+Page Up") << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << 2;
+        QTest::newRow("Ctrl+Page Down") << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << 4;
+        QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << int(Qt::ControlModifier) << 1;
+        QTest::newRow("Ctrl+End") << int(Qt::Key_End) << int(Qt::ControlModifier) << 5;
+        QTest::newRow("Ctrl+G") << int(Qt::Key_G) << int(Qt::ControlModifier) << 3;
+    }
+
+    // Typing a name brings up the drop-down of the names holding it, and while it is up it takes
+    // the keyboard: the log's keys must still turn the pages, not move in the drop-down.
+    void logKeysWhileTheNamesDropDownIsUp()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, shown);
+
+        LogWindowFixture f;
+        fiveDives(f);
+        const int reef = int(f.state.Locations.size()) - 1;
+        QComboBox *location = f.ui().cboCData[LocationSlot];
+        focusInto(f, QStringLiteral("list"));
+        TypeKeys(QStringLiteral("ree"));
+        QWidget *dropDown = QApplication::activePopupWidget();
+        QVERIFY(dropDown);
+        QCOMPARE(location->currentText(), QStringLiteral("reef"));
+        // Real keys go to the drop-down while it is up.
+        QTest::keyClick(dropDown, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(f.state.CurrentDive, qint16(shown));
+        QCOMPARE(f.ui().vsbDNum->value(), shown);
+        QCOMPARE(f.state.Dives[3].CData[LocationSlot], qint16(reef)); // the offer, as the list spells it
+        QCOMPARE(f.state.Locations.size(), reef + 1);
+        QCOMPARE(QApplication::focusWidget(), key == Qt::Key_G ? static_cast<QWidget *>(f.ui().txtDNum) : location);
+    }
+
+    void logKeysWhileAListIsOpen_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("staysOpen");
+        // The open list pages itself, as the comment box pages its text.
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0 << 3 << true;
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 0 << 3 << true;
+        QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << int(Qt::ControlModifier) << 3 << true;
+        QTest::newRow("Ctrl+End") << int(Qt::Key_End) << int(Qt::ControlModifier) << 3 << true;
+        QTest::newRow("Ctrl+Page Up") << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << 2 << false;
+        QTest::newRow("Ctrl+Page Down") << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << 4 << false;
+        QTest::newRow("Ctrl+G") << int(Qt::Key_G) << int(Qt::ControlModifier) << 3 << false;
+    }
+
+    // A list opened with Alt+Down: a page key once turned the log under the open list.
+    void logKeysWhileAListIsOpen()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, shown);
+        QFETCH(bool, staysOpen);
+
+        LogWindowFixture f;
+        fiveDives(f);
+        QComboBox *location = f.ui().cboCData[LocationSlot];
+        focusInto(f, QStringLiteral("list"));
+        QTest::keyClick(location, Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(Keyboard(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(f.state.CurrentDive, qint16(shown));
+        QCOMPARE(bool(QApplication::activePopupWidget()), staysOpen);
+        if (staysOpen)
+            QTest::keyClick(Keyboard(), Qt::Key_Escape);
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(f.state.Dives[3].CData[LocationSlot], qint16(0)); // nothing picked
+        QCOMPARE(QApplication::focusWidget(), key == Qt::Key_G ? static_cast<QWidget *>(f.ui().txtDNum) : location);
     }
 
     void pageKeyStoresTheBoxBeingTypedFirst()

@@ -228,6 +228,37 @@ private slots:
         QTRY_COMPARE(w->statistics().dives, 3);
     }
 
+    // A typed depth taken back with Ctrl+Z and made again with Ctrl+Shift+Z: the open statistics
+    // show each at once, not when typing would have paused.
+    void theOpenStatisticsFollowAnUndoneField()
+    {
+        LogWindowFixture f;
+        f.useDives(numbered(3)); // depths 10, 20, 30
+        f.show();
+        QTest::keyClick(f.form.get(), Qt::Key_F5);
+        auto *w = f.form->findChild<FrmStatistics *>();
+        QVERIFY(w);
+        QTRY_COMPARE(w->statistics().maxDepthSum, 60);
+        f.form->activateWindow();
+        QTRY_VERIFY(f.form->isActiveWindow());
+        LogWindowFixture::clickAndType(f.ui().txtBData[MaxDepth], QStringLiteral("95"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(w->statistics().maxDepthSum, 125);
+
+        // At the next turn of the event loop, not after the pause a typed edit waits for.
+        const auto nextTurn = [] {
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+        };
+        press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(f.state.Dives[3].BData[MaxDepth], qint16(30));
+        nextTurn();
+        QCOMPARE(w->statistics().maxDepthSum, 60);
+        press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+        nextTurn();
+        QCOMPARE(w->statistics().maxDepthSum, 125);
+    }
+
     // A list editor's Delete renumbers the dives at once; the step reaches the menu when the
     // editor closes, and its undo gives every dive its entry back.
     void aListDeleteIsUndoneWithTheDivesThatNamedIt()

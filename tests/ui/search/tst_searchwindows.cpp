@@ -152,6 +152,19 @@ private slots:
         search.OpenSearch();
         QCOMPARE(caption, QStringLiteral("Match &all criteria"));
         QCOMPARE(state.SearchMatches, (QList<qint16>{0, 2, 3, 5, 6})); // one of the checked ratings
+
+        // Change comes back with the choice, as with the rest of the criteria.
+        QPointer<FrmResults> results = search.Results();
+        QVERIFY(results);
+        bool kept = false;
+        whenSearchOpens(
+            [&](FrmChart &chart) {
+                kept = chart.findChild<QCheckBox *>("chkMatchAll")->isChecked() && chart.Criteria().Good
+                       && chart.Criteria().Poor && chart.Criteria().MatchAll;
+            },
+            "cmdClose");
+        QTest::mouseClick(results->findChild<QPushButton *>("cmdChange"), Qt::LeftButton);
+        QVERIFY(kept);
     }
 
     void ctrlWClosesTheSearchAndTheResults()

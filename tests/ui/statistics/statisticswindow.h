@@ -10,6 +10,8 @@
 #include <QAbstractBarSeries>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -61,6 +63,23 @@ inline QPoint ViewportPosition(QChartView *view, const QPointF &value)
     QChart *chart = view->chart();
     const QPointF scene = chart->mapToScene(chart->mapToPosition(value, chart->series().first()));
     return view->mapFromScene(scene);
+}
+
+// The texts the chart drew cut short to "...": all of them, or only those below the plot (the x
+// axis's labels and title).
+inline QStringList CutTexts(QChartView *view, bool belowThePlotOnly = false)
+{
+    QChart *chart = view->chart();
+    const QRectF plot = chart->mapRectToScene(chart->plotArea());
+    QStringList cut;
+    for (QGraphicsItem *item : view->scene()->items()) {
+        auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+        if (!text || !text->isVisible() || !text->toPlainText().endsWith(QLatin1String("...")))
+            continue;
+        if (!belowThePlotOnly || text->sceneBoundingRect().center().y() > plot.bottom())
+            cut << text->toPlainText();
+    }
+    return cut;
 }
 
 // The y values of an XY chart's points, in series order.

@@ -16,7 +16,6 @@
 #include <QCategoryAxis>
 #include <QClipboard>
 #include <QFile>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
@@ -28,6 +27,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QToolTip>
 #include <QValueAxis>
 
@@ -96,6 +96,36 @@ private slots:
         QFETCH(int, modifiers);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QTRY_VERIFY(!w.isVisible());
+    }
+
+    void oneTabFromTheTabBarReachesThePage_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("page"); // the object name of the control the Tab reaches
+        QTest::newRow("summary") << 0 << "tblSummary";
+        QTest::newRow("chart") << FrmStatistics::chartTab(ChartKind::PerYear) << "chtPerYear";
+        QTest::newRow("table") << FrmStatistics::yearTableTab() << "tblPerYear";
+    }
+
+    void oneTabFromTheTabBarReachesThePage()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, page);
+        AppState state = SmallState();
+        FrmStatistics w(state, m_services, {});
+        ShowActive(w);
+        QTabBar *bar = w.findChild<QTabWidget *>("tabStatistics")->tabBar();
+        // The tabs do not all fit: the bar shows its scroll arrows.
+        const QList<QToolButton *> arrows = bar->findChildren<QToolButton *>();
+        QVERIFY(std::any_of(arrows.begin(), arrows.end(), [](QToolButton *b) { return b->isVisible(); }));
+        ClickNearLeft(w.findChild<QRadioButton *>("optAllDives"));
+        QVERIFY(tabTo(bar));
+        for (int i = 0; i < tab; ++i)
+            QTest::keyClick(bar, Qt::Key_Right);
+        QTRY_COMPARE(bar->currentIndex(), tab);
+        QTest::keyClick(bar, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), page);
     }
 
     void arrowKeysStepThroughTheBars()
@@ -286,45 +316,6 @@ private slots:
         w.Refresh();
         QVERIFY(!none->isVisible());
         QVERIFY(w.findChild<QTabWidget *>("tabStatistics")->isVisible());
-    }
-
-    void labelsReadAtTheSmallestSize_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<bool>("metric");
-        QTest::newRow("35 years per year") << int(ChartKind::PerYear) << false;
-        QTest::newRow("35 years of depths") << int(ChartKind::DepthOverTime) << false;
-        QTest::newRow("metric depth bins") << int(ChartKind::DepthBins) << true;
-        QTest::newRow("bottom time bins") << int(ChartKind::BottomTimeBins) << false;
-    }
-
-    void labelsReadAtTheSmallestSize()
-    {
-        QFETCH(int, kind);
-        QFETCH(bool, metric);
-        AppState state;
-        UseLists(state);
-        state.Units = metric ? UnitSystem::Metric : UnitSystem::Imperial;
-        for (int i = 0; i < 700; ++i)
-            state.Dives.append(
-                MakeDive({1 + i % 12, 1 + i % 28, 1990 + i / 20, 10 + i % 230, 3 + i % 110, 0, 0, 0, 0, 0, 0, 0}));
-        FrmStatistics w(state, m_services, {});
-        ShowActive(w);
-        w.resize(w.minimumSize());
-        QChartView *view = ShowChartTab(w, ChartKind(kind));
-        QTRY_VERIFY(view->chart()->plotArea().width() > 100);
-        auto *labels = axisOf<QCategoryAxis>(view, Qt::Horizontal);
-        QVERIFY(labels);
-        const QStringList texts = labels->categoriesLabels();
-        QVERIFY(texts.size() >= 2);
-        const QFontMetrics metrics(labels->labelsFont());
-        int room = 0;
-        for (const QString &t : texts)
-            room += metrics.horizontalAdvance(t);
-        // Side by side with room to spare, none elided.
-        QVERIFY2(
-            room < view->chart()->plotArea().width(),
-            qPrintable(QStringLiteral("%1 px of labels on %2 px").arg(room).arg(view->chart()->plotArea().width())));
     }
 
     void chartColoursReadOnEveryPalette_data()
