@@ -215,26 +215,6 @@ Mit &apos;%1 --help&apos; werden die Optionen angezeigt.
         <translation>%1 als &apos;%2&apos; angegeben</translation>
     </message>
     <message>
-        <source>The file cannot be imported: %1. Nothing was added.</source>
-        <translation>Die Datei kann nicht importiert werden: %1. Es wurde nichts übernommen.</translation>
-    </message>
-    <message>
-        <source>1 dive</source>
-        <translation>1 Tauchgang</translation>
-    </message>
-    <message>
-        <source>%1 dives</source>
-        <translation>%1 Tauchgänge</translation>
-    </message>
-    <message>
-        <source>1 dive was added.</source>
-        <translation>1 Tauchgang wurde übernommen.</translation>
-    </message>
-    <message>
-        <source>%1 dives were added.</source>
-        <translation>%1 Tauchgänge wurden übernommen.</translation>
-    </message>
-    <message>
         <source>Without a date, and so without times: %1.</source>
         <translation>Ohne Datum und damit ohne Uhrzeiten: %1.</translation>
     </message>
@@ -247,8 +227,8 @@ Mit &apos;%1 --help&apos; werden die Optionen angezeigt.
         <translation>Nicht gelesene Spalten: %1.</translation>
     </message>
     <message>
-        <source>Left out:</source>
-        <translation>Ausgelassen:</translation>
+        <source>The file cannot be imported: %1</source>
+        <translation>Die Datei kann nicht importiert werden: %1</translation>
     </message>
 </context>
 <context>

@@ -264,38 +264,37 @@ int LogDocument::StoreProfile(int dive, const ProfileEditor &editor)
     return index;
 }
 
-UddfImport LogDocument::ImportUddf(const UddfFile &file, const std::function<bool(const UddfImport &)> &accept)
+UddfImport LogDocument::ImportUddf(const UddfFile &file, const ImportAccept &accept)
 {
-    const TablesRecord::State before = snapshot();
-    const int shownBefore = m_state.CurrentDive;
     // Into a copy first, so that the caller can still say no to what the file brings.
     DiverLog imported = m_state;
     UddfImport result = pelorin::ImportUddf(imported, m_state.Units, file, m_state.NumberOffset);
-    if (result.added <= 0 || (accept && !accept(result)))
-        return result;
-    static_cast<DiverLog &>(m_state) = std::move(imported);
-    recordImport(before, shownBefore, result.added, result.firstAdded);
+    takeImport(std::move(imported), result.added, result.firstAdded, result.report, accept);
     return result;
 }
 
-void LogDocument::recordImport(const TablesRecord::State &before, int shownBefore, int added, int firstAdded)
+CsvImport LogDocument::ImportCsv(const QByteArray &bytes, const ImportAccept &accept)
 {
+    DiverLog imported = m_state;
+    CsvImport result = pelorin::ImportCsv(imported, m_state.Units, bytes, m_state.NumberOffset);
+    takeImport(std::move(imported), result.added, result.firstAdded, result.report, accept);
+    return result;
+}
+
+void LogDocument::takeImport(DiverLog &&imported, int added, int firstAdded, const ImportReport &report,
+                             const ImportAccept &accept)
+{
+    if (added <= 0 || (accept && !accept(report)))
+        return;
+    const TablesRecord::State before = snapshot();
+    const int shownBefore = m_state.CurrentDive;
+    static_cast<DiverLog &>(m_state) = std::move(imported);
     emit logReset();
     emit changed();
     const QString text = added == 1 ? QCoreApplication::translate("LogDocument", "Import of 1 Dive")
                                     : QCoreApplication::translate("LogDocument", "Import of %1 Dives").arg(added);
     record(std::make_unique<TablesRecord>(text, TablesRecord::All & ~(TablesRecord::Units | TablesRecord::Partners),
                                           before, snapshot(), shownBefore, firstAdded));
-}
-
-CsvImport LogDocument::ImportCsv(const QByteArray &bytes)
-{
-    const TablesRecord::State before = snapshot();
-    const int shownBefore = m_state.CurrentDive;
-    CsvImport result = pelorin::ImportCsv(m_state, m_state.Units, bytes);
-    if (result.added > 0)
-        recordImport(before, shownBefore, result.added, result.firstAdded);
-    return result;
 }
 
 std::optional<int> LogDocument::ChangeUnits(UnitSystem to, bool convert)

@@ -68,11 +68,13 @@ public:
 
     // Stores the profile window's drawing for dive `dive` (ProfileEditor::StoreProfile).
     int StoreProfile(int dive, const ProfileEditor &editor);
-    // Adds the dives of a UDDF file (ImportUddf). When `accept` is given it sees the result first,
-    // the log still unchanged, and false leaves the log as it was.
-    UddfImport ImportUddf(const UddfFile &file, const std::function<bool(const UddfImport &)> &accept = {});
+    // Sees an import's report before its dives are added, the log still unchanged; false leaves
+    // the log as it was.
+    using ImportAccept = std::function<bool(const ImportReport &)>;
+    // Adds the dives of a UDDF file (ImportUddf), one step of the history.
+    UddfImport ImportUddf(const UddfFile &file, const ImportAccept &accept = {});
     // Adds the dives of a CSV file's bytes (ImportCsv), one step of the history.
-    CsvImport ImportCsv(const QByteArray &bytes);
+    CsvImport ImportCsv(const QByteArray &bytes, const ImportAccept &accept = {});
     // Converts the numbers into `to`, or only relabels them; a conversion that cannot be held
     // changes nothing and returns the dive (0 for a profile) as ConvertLog does.
     std::optional<int> ChangeUnits(UnitSystem to, bool convert);
@@ -134,7 +136,9 @@ private:
     // What the notes (and pictures) of the working copy changed since the last step, as a step.
     void recordListNotes(const ListWorkingCopy &copy);
     // After an import appended `added` dives from `firstAdded` on: the notices and the history's step.
-    void recordImport(const TablesRecord::State &before, int shownBefore, int added, int firstAdded);
+    // Puts the log an import built in place of this one, unless it added nothing or `accept` says no.
+    void takeImport(DiverLog &&imported, int added, int firstAdded, const ImportReport &report,
+                    const ImportAccept &accept);
     TablesRecord::State snapshot() const { return {m_state, m_state.Units}; }
 
     AppState &m_state;

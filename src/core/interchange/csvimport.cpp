@@ -1,13 +1,13 @@
 #include "core/interchange/csvimport.h"
 
 #include "core/interchange/csvexport.h"
+#include "core/interchange/listindex.h"
 #include "core/logbook/entries.h"
 #include "core/print/divetexts.h"
 #include "core/storage/textcodec.h"
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -134,11 +134,56 @@ QString normalisedName(QString name)
 }
 
 // The one apostrophe that the export puts before a cell that would start like a formula.
-QString unguarded(const QString &cell)
+QStringView unguarded(QStringView cell)
 {
-    if (cell.startsWith(u'\'') && StartsLikeCsvFormula(QStringView(cell).sliced(1)))
-        return cell.mid(1);
+    if (cell.startsWith(u'\'') && StartsLikeCsvFormula(cell.sliced(1)))
+        return cell.sliced(1);
     return cell;
+}
+
+// The cells are read by hand rather than by patterns: a large file has a million of them.
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// A run of one to `most` ASCII digits from `at`: its value, and `at` moved past it.
+std::optional<int> digits(QStringView text, qsizetype &at, int most)
+{
+    int value = 0;
+    const qsizetype from = at;
+    while (at < text.size() && at - from < most && isDigit(text[at]))
+        value = value * 10 + (text[at++].unicode() - u'0');
+    if (at == from)
+        return std::nullopt;
+    return value;
+}
+
+struct DateParts {
+    int first = 0, second = 0, third = 0;
+    qsizetype firstDigits = 0, thirdDigits = 0;
+};
+
+// Three runs of digits parted by `separator`, nothing else: "2024-06-30", "30.06.24".
+std::optional<DateParts> dateParts(QStringView text, QChar separator)
+{
+    DateParts p;
+    qsizetype at = 0;
+    const auto part = [&](int &value, int most, bool last) {
+        const qsizetype from = at;
+        const std::optional<int> v = digits(text, at, most);
+        if (!v || (last ? at != text.size() : at >= text.size() || text[at] != separator))
+            return qsizetype(0);
+        value = *v;
+        if (!last)
+            ++at;
+        return at - from - (last ? 0 : 1);
+    };
+    p.firstDigits = part(p.first, 4, false);
+    if (p.firstDigits == 0 || part(p.second, 2, false) == 0)
+        return std::nullopt;
+    p.thirdDigits = part(p.third, 4, true);
+    if (p.thirdDigits == 0)
+        return std::nullopt;
+    return p;
 }
 
 struct ParsedDate {
@@ -154,20 +199,17 @@ int fullYear(int year, qsizetype digits)
     return year;
 }
 
-std::optional<ParsedDate> parseDate(const QString &text)
+// 2024-06-30; 30.06.2024 or 30.06.24 (day first); 03/04/2024 (month first).
+std::optional<ParsedDate> parseDate(QStringView text)
 {
-    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
-    static const QRegularExpression dots(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{2}|\\d{4})$"));
-    static const QRegularExpression slashes(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{2}|\\d{4})$"));
     ParsedDate out;
-    if (const auto m = iso.match(text); m.hasMatch()) {
-        out.date = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    } else if (const auto d = dots.match(text); d.hasMatch()) {
-        out.date = QDate(fullYear(d.captured(3).toInt(), d.capturedLength(3)), d.captured(2).toInt(),
-                         d.captured(1).toInt());
-    } else if (const auto s = slashes.match(text); s.hasMatch()) {
-        out.date = QDate(fullYear(s.captured(3).toInt(), s.capturedLength(3)), s.captured(1).toInt(),
-                         s.captured(2).toInt());
+    const auto twoOrFour = [](qsizetype n) { return n == 2 || n == 4; };
+    if (const auto iso = dateParts(text, u'-'); iso && iso->firstDigits == 4 && iso->thirdDigits <= 2) {
+        out.date = QDate(iso->first, iso->second, iso->third);
+    } else if (const auto d = dateParts(text, u'.'); d && d->firstDigits <= 2 && twoOrFour(d->thirdDigits)) {
+        out.date = QDate(fullYear(d->third, d->thirdDigits), d->second, d->first);
+    } else if (const auto sl = dateParts(text, u'/'); sl && sl->firstDigits <= 2 && twoOrFour(sl->thirdDigits)) {
+        out.date = QDate(fullYear(sl->third, sl->thirdDigits), sl->first, sl->second);
         out.monthFirst = true;
     }
     // The year box holds 1900 to 2100.
@@ -176,58 +218,99 @@ std::optional<ParsedDate> parseDate(const QString &text)
     return out;
 }
 
-// "9:05", "09:05" or "09:05:30", within what the time boxes accept (hour 24, minute 60).
-std::optional<std::pair<qint16, qint16>> parseTime(const QString &text)
+// "9:05", "09:05", "9.05" or "09:05:30", within what the time boxes accept (hour 24, minute 60).
+std::optional<std::pair<qint16, qint16>> parseTime(QStringView text)
 {
-    static const QRegularExpression clock(QStringLiteral("^(\\d{1,2})[:.](\\d{2})(?::\\d{2})?$"));
-    const auto m = clock.match(text);
-    if (!m.hasMatch())
+    qsizetype at = 0;
+    const std::optional<int> hour = digits(text, at, 2);
+    if (!hour || at >= text.size() || (text[at] != u':' && text[at] != u'.'))
         return std::nullopt;
-    const int hour = m.captured(1).toInt();
-    const int minute = m.captured(2).toInt();
-    if (hour > 24 || minute > 60)
+    const qsizetype minuteFrom = ++at;
+    const std::optional<int> minute = digits(text, at, 2);
+    if (!minute || at - minuteFrom != 2)
         return std::nullopt;
-    return std::pair{qint16(hour), qint16(minute)};
+    if (at < text.size()) {
+        const qsizetype secondsFrom = at + 1;
+        if (text[at] != u':' || !digits(text, ++at, 2) || at - secondsFrom != 2 || at != text.size())
+            return std::nullopt;
+    }
+    if (*hour > 24 || *minute > 60)
+        return std::nullopt;
+    return std::pair{qint16(*hour), qint16(*minute)};
 }
 
 // A number with a full stop or a decimal comma (a semicolon file from a spreadsheet); bottom
 // times may be h:mm.
-std::optional<double> parseNumber(const QString &text, bool clockAllowed)
+std::optional<double> parseNumber(QStringView text, bool clockAllowed)
 {
-    static const QRegularExpression number(QStringLiteral("^[+-]?\\d+(?:[.,]\\d+)?$"));
-    static const QRegularExpression hours(QStringLiteral("^(\\d+):(\\d{2})$"));
-    if (number.match(text).hasMatch())
-        return QString(text).replace(u',', u'.').toDouble();
-    if (clockAllowed) {
-        if (const auto m = hours.match(text); m.hasMatch() && m.captured(2).toInt() < 60)
-            return m.captured(1).toDouble() * 60 + m.captured(2).toDouble();
+    qsizetype at = text.startsWith(u'+') || text.startsWith(u'-') ? 1 : 0;
+    const qsizetype intFrom = at;
+    while (at < text.size() && isDigit(text[at]))
+        ++at;
+    const qsizetype intEnd = at;
+    if (intEnd > intFrom && at == text.size()) {
+        // Whole numbers, nearly every cell, without the locale-aware conversion.
+        if (intEnd - intFrom > 9)
+            return text.toDouble();
+        qsizetype from = intFrom;
+        const double v = *digits(text, from, 9);
+        return text[0] == u'-' ? -v : v;
+    }
+    if (intEnd > intFrom && (text[at] == u'.' || text[at] == u',')) {
+        const qsizetype point = at++;
+        while (at < text.size() && isDigit(text[at]))
+            ++at;
+        if (at == text.size() && at > point + 1) {
+            if (text[point] == u'.')
+                return text.toDouble();
+            QString dotted = text.toString();
+            dotted[point] = u'.';
+            return dotted.toDouble();
+        }
+        return std::nullopt;
+    }
+    // h:mm, without a sign.
+    if (clockAllowed && intFrom == 0 && intEnd > 0 && text[intEnd] == u':' && text.size() == intEnd + 3
+        && isDigit(text[intEnd + 1]) && isDigit(text[intEnd + 2])) {
+        const int minutes = text.sliced(intEnd + 1).toInt();
+        if (minutes < 60)
+            return text.first(intEnd).toDouble() * 60 + minutes;
     }
     return std::nullopt;
 }
 
-std::optional<qint16> parseRating(const QString &text)
+bool isOneOf(QStringView text, std::initializer_list<const char16_t *> words)
 {
-    const QString t = text.toLower();
-    if (t == u"poor")
+    return std::any_of(words.begin(), words.end(), [&](const char16_t *w) {
+        const QStringView word(w);
+        return text.size() == word.size() && (text == word || text.compare(word, Qt::CaseInsensitive) == 0);
+    });
+}
+
+std::optional<qint16> parseRating(QStringView text)
+{
+    if (isOneOf(text, {u"poor"}))
         return qint16(RatingPoor);
-    if (t == u"average")
+    if (isOneOf(text, {u"average"}))
         return qint16(RatingAverage);
-    if (t == u"good")
+    if (isOneOf(text, {u"good"}))
         return qint16(RatingGood);
     // Five stars into three steps: 1-2 poor, 3 average, 4-5 good.
     bool ok = false;
-    const int stars = t.toInt(&ok);
+    const int stars = text.toInt(&ok);
     if (!ok || stars < 1 || stars > 5)
         return std::nullopt;
     return qint16(stars <= 2 ? RatingPoor : stars == 3 ? RatingAverage : RatingGood);
 }
 
-std::optional<qint16> parseFlag(const QString &text)
+std::optional<qint16> parseFlag(QStringView text)
 {
-    const QString t = text.toLower();
-    if (t.isEmpty() || t == u"0" || t == u"no" || t == u"n" || t == u"false")
+    // The export's own 0 and 1 first.
+    if (text.size() == 1 && (text[0] == u'0' || text[0] == u'1'))
+        return qint16(text[0] == u'1');
+    if (text.isEmpty() || isOneOf(text, {u"0", u"no", u"n", u"false"}))
         return qint16(0);
-    if (t == u"1" || t == u"yes" || t == u"y" || t == u"true" || t == u"x")
+    if (isOneOf(text, {u"1", u"yes", u"y", u"true", u"x"}))
         return qint16(1);
     return std::nullopt;
 }
@@ -236,41 +319,18 @@ struct Refused {
     QString reason;
 };
 
-// The positions of the names of the four lists, so that each row's names are found without
-// going through a list. The last of equal names wins, as when a name is typed.
-class ListPositions {
-public:
-    explicit ListPositions(const DiverLog &log)
-    {
-        for (int slot = 0; slot < CDataCount; ++slot) {
-            const QList<QString> names = ListNames(log, slot);
-            for (int i = 0; i < names.size(); ++i)
-                m_positions[slot].insert(names[i], i);
-        }
-    }
-    // An empty name keeps the first entry, as a new dive has it.
-    qint16 of(DiverLog &log, int slot, const QString &name)
-    {
-        if (name.isEmpty())
-            return 0;
-        if (const auto it = m_positions[slot].constFind(name); it != m_positions[slot].constEnd())
-            return qint16(*it);
-        const std::optional<int> added = AppendListEntry(log, slot, name);
-        if (!added) {
-            static const char *const lists[CDataCount] = {
-                QT_TRANSLATE_NOOP("CsvImport", "locations"), QT_TRANSLATE_NOOP("CsvImport", "dive types"),
-                QT_TRANSLATE_NOOP("CsvImport", "buddies"), QT_TRANSLATE_NOOP("CsvImport", "gear entries")};
-            throw Refused{QCoreApplication::translate("CsvImport", "the import would pass %1 %2")
-                              .arg(MaxTableEntries)
-                              .arg(QCoreApplication::translate("CsvImport", lists[slot]))};
-        }
-        m_positions[slot].insert(name, *added);
-        return qint16(*added);
-    }
-
-private:
-    std::array<QHash<QString, int>, CDataCount> m_positions;
-};
+// The position of `name` in its list, which the import would not let pass its limit.
+qint16 listPosition(ListIndex &lists, DiverLog &log, int slot, const QString &name)
+{
+    if (const std::optional<int> at = lists.position(log, slot, name))
+        return qint16(*at);
+    static const char *const names[CDataCount] = {
+        QT_TRANSLATE_NOOP("CsvImport", "locations"), QT_TRANSLATE_NOOP("CsvImport", "dive types"),
+        QT_TRANSLATE_NOOP("CsvImport", "buddies"), QT_TRANSLATE_NOOP("CsvImport", "gear entries")};
+    throw Refused{QCoreApplication::translate("CsvImport", "the import would pass %1 %2")
+                      .arg(MaxTableEntries)
+                      .arg(QCoreApplication::translate("CsvImport", names[slot]))};
+}
 
 } // namespace
 
@@ -331,111 +391,126 @@ QString DecodeCsvText(const QByteArray &bytes)
     return DecodeWindows1252(bytes);
 }
 
-QList<QStringList> ParseCsvRows(QStringView text)
+CsvRows::CsvRows(QStringView text) : m_text(text)
 {
     // The separator: the most frequent of the three on the first line, outside quotes.
-    QChar separator = u',';
-    {
-        int counts[3] = {0, 0, 0};
-        bool quoted = false;
-        for (QChar c : text) {
-            if (c == u'"')
-                quoted = !quoted;
-            else if (!quoted && (c == u'\n' || c == u'\r'))
-                break;
-            else if (!quoted)
-                counts[0] += c == u',', counts[1] += c == u';', counts[2] += c == u'\t';
-        }
-        if (counts[1] > counts[0] && counts[1] >= counts[2])
-            separator = u';';
-        else if (counts[2] > counts[0] && counts[2] > counts[1])
-            separator = u'\t';
-    }
-
-    QList<QStringList> rows;
-    QStringList row;
-    QString cell;
+    int counts[3] = {0, 0, 0};
     bool quoted = false;
-    bool rowStarted = false;
-    const auto endCell = [&] {
-        row.append(cell);
-        cell.clear();
+    for (QChar c : text) {
+        if (c == u'"')
+            quoted = !quoted;
+        else if (!quoted && (c == u'\n' || c == u'\r'))
+            break;
+        else if (!quoted)
+            counts[0] += c == u',', counts[1] += c == u';', counts[2] += c == u'\t';
+    }
+    if (counts[1] > counts[0] && counts[1] >= counts[2])
+        m_separator = u';';
+    else if (counts[2] > counts[0] && counts[2] > counts[1])
+        m_separator = u'\t';
+}
+
+bool CsvRows::next(QStringList &row)
+{
+    const QStringView text = m_text;
+    const qsizetype n = text.size();
+    if (m_at >= n)
+        return false;
+    qsizetype cells = 0;
+    const auto newCell = [&]() -> QString & {
+        if (cells == row.size())
+            row.append(QString());
+        QString &cell = row[cells++];
+        if (cell.isDetached())
+            cell.truncate(0);
+        else
+            cell = QString();
+        return cell;
     };
-    const auto endRow = [&] {
-        endCell();
-        rows.append(row);
-        row.clear();
-        rowStarted = false;
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    QString *cell = &newCell();
+    bool quoted = false;
+    qsizetype i = m_at;
+    while (i < n) {
         const QChar c = text[i];
         if (quoted) {
-            if (c == u'"') {
-                if (i + 1 < text.size() && text[i + 1] == u'"') {
-                    cell.append(u'"');
-                    ++i;
-                } else {
-                    quoted = false;
-                }
+            qsizetype close = text.indexOf(u'"', i);
+            if (close < 0)
+                close = n;
+            cell->append(text.sliced(i, close - i));
+            if (close + 1 < n && text[close + 1] == u'"') {
+                cell->append(u'"');
+                i = close + 2;
             } else {
-                cell.append(c);
+                quoted = false;
+                i = close + 1;
             }
             continue;
         }
-        if (c == u'"' && cell.isEmpty()) {
+        if (c == u'"' && cell->isEmpty()) {
             quoted = true;
-            rowStarted = true;
-        } else if (c == separator) {
-            endCell();
-            rowStarted = true;
+            ++i;
+        } else if (c == m_separator) {
+            cell = &newCell();
+            ++i;
         } else if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-            endRow();
+            i += c == u'\r' && i + 1 < n && text[i + 1] == u'\n' ? 2 : 1;
+            break;
         } else {
-            cell.append(c);
-            rowStarted = true;
+            // Up to the next separator or line end; a quote inside an unquoted cell is a quote.
+            qsizetype end = i + 1;
+            while (end < n && text[end] != m_separator && text[end] != u'\r' && text[end] != u'\n')
+                ++end;
+            cell->append(text.sliced(i, end - i));
+            i = end;
         }
     }
-    if (rowStarted || !cell.isEmpty() || !row.isEmpty())
-        endRow();
-    return rows;
+    m_at = i;
+    row.resize(cells);
+    return true;
 }
 
-CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes)
+CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes, int numberOffset)
 {
     CsvImport result;
-    const QList<QStringList> rows = ParseCsvRows(DecodeCsvText(bytes));
-    if (rows.isEmpty()) {
-        result.error = QCoreApplication::translate("CsvImport", "the file is empty");
+    const auto refuse = [&result](const QString &reason) {
+        result = CsvImport{};
+        result.error = reason;
+        result.report.refusal = QCoreApplication::translate("CsvImport", "The file cannot be imported: %1").arg(reason);
         return result;
-    }
-    const QStringList &header = rows.first();
+    };
+    const QString text = DecodeCsvText(bytes);
+    CsvRows rows(text);
+    QStringList header;
+    if (!rows.next(header))
+        return refuse(QCoreApplication::translate("CsvImport", "the file is empty"));
     QList<std::optional<CsvColumnMeaning>> columns;
     bool known = false;
+    QStringList unknownColumns;
     for (const QString &h : header) {
-        const QString name = unguarded(h.trimmed());
+        const QString name = unguarded(QStringView(h).trimmed()).toString();
         columns.append(CsvColumnOf(name));
         if (columns.last() && columns.last()->column != CsvColumn::Ignored)
             known = true;
         else if (!columns.last() && !name.isEmpty())
-            result.unknownColumns.append(name);
+            unknownColumns.append(name);
     }
-    if (!known) {
-        result.error = QCoreApplication::translate(
-            "CsvImport", "its first line names no column that Pelorin reads (such as Date, Site, "
-                         "Max depth or Comments)");
-        return result;
-    }
+    if (!known)
+        return refuse(QCoreApplication::translate("CsvImport", "its first line names no column that Pelorin reads "
+                                                               "(such as Date, Site, Max depth or Comments)"));
 
     DiverLog work = log;
     bool replaceDefault = work.TotalDives() == 1 && work.Dives.at(1) == DiveRecord{};
     int first = 0;
-    ListPositions lists(work);
+    int undated = 0, monthFirst = 0;
+    ListIndex lists(work);
+    // At most a dive a line: the table grows once.
+    const qsizetype lines = text.count(u'\n') + 1;
+    work.Dives.reserve(work.Dives.size() + std::min<qsizetype>(lines, MaxTableEntries));
     try {
-        for (qsizetype r = 1; r < rows.size(); ++r) {
-            const QStringList &row = rows[r];
-            if (std::all_of(row.cbegin(), row.cend(), [](const QString &c) { return c.trimmed().isEmpty(); }))
+        QStringList row;
+        for (qsizetype r = 1; rows.next(row); ++r) {
+            if (std::all_of(row.cbegin(), row.cend(),
+                            [](const QString &c) { return QStringView(c).trimmed().isEmpty(); }))
                 continue; // a blank line
             if (replaceDefault) {
                 work.Dives.resize(1);
@@ -452,14 +527,18 @@ CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes)
             // Entry hour and minute, exit hour and minute, as the AData slots 3 to 6 hold them.
             std::array<qint16, 4> times{};
             std::optional<QDate> date;
-            const auto leaveOut = [&](const QString &column, const QString &cell) {
-                ++result.leftOut[QCoreApplication::translate("CsvImport", "%1 given as '%2'").arg(column, cell)];
+            const auto leaveOut = [&](const QString &column, QStringView cell) {
+                result.report.leaveOut(
+                    QCoreApplication::translate("CsvImport", "%1 given as '%2'").arg(column, cell.toString()));
             };
             for (qsizetype i = 0; i < columns.size() && i < row.size(); ++i) {
                 if (!columns[i])
                     continue;
                 const CsvColumnMeaning &m = *columns[i];
-                const QString cell = unguarded(m.column == CsvColumn::Comments ? row[i] : row[i].trimmed());
+                const QStringView cell = unguarded(m.column == CsvColumn::Comments ? QStringView(row[i])
+                                                                                   : QStringView(row[i]).trimmed());
+                // The cell's own text when it is all of it, shared rather than copied.
+                const auto text = [&] { return cell.size() == row[i].size() ? row[i] : cell.toString(); };
                 const QString &column = header[i];
                 switch (m.column) {
                 case CsvColumn::Ignored:
@@ -469,7 +548,7 @@ CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes)
                         break;
                     if (const std::optional<ParsedDate> d = parseDate(cell)) {
                         date = d->date;
-                        result.monthFirst += d->monthFirst ? 1 : 0;
+                        monthFirst += d->monthFirst ? 1 : 0;
                     } else {
                         leaveOut(column, cell);
                     }
@@ -500,7 +579,7 @@ CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes)
                     }
                     break;
                 case CsvColumn::List:
-                    dive.CData[m.slot] = lists.of(work, m.slot, cell);
+                    dive.CData[m.slot] = listPosition(lists, work, m.slot, text());
                     break;
                 case CsvColumn::Condition:
                     if (const std::optional<qint16> f = parseFlag(cell))
@@ -517,7 +596,7 @@ CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes)
                         leaveOut(column, cell);
                     break;
                 case CsvColumn::Comments:
-                    dive.Comments = cell;
+                    dive.Comments = text();
                     break;
                 }
             }
@@ -530,7 +609,7 @@ CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes)
                 dive.AData[ExitHour] = times[2];
                 dive.AData[ExitMinute] = times[3];
             } else {
-                ++result.undated; // a dive without a date keeps no times either, as the export writes it
+                ++undated; // a dive without a date keeps no times either, as the export writes it
             }
             // Numbers in another unit than the diver's are converted: the pressures and the like
             // through SI, the tank size by the tank rule with the start pressure.
@@ -544,7 +623,7 @@ CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes)
             const auto stored = [&](int slot) {
                 const std::optional<qint16> v = StoredMeasurement(slot, values[slot]);
                 if (!v)
-                    leaveOut(header[valueColumn[slot]], row.value(valueColumn[slot]).trimmed());
+                    leaveOut(header[valueColumn[slot]], QStringView(row[valueColumn[slot]]).trimmed());
                 return v;
             };
             for (int slot = 0; slot < BDataCount; ++slot) {
@@ -563,51 +642,32 @@ CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes)
                                                .value_or(*size);
                 }
             }
-            work.Dives.append(dive);
+            work.Dives.append(std::move(dive));
             if (first == 0)
                 first = work.TotalDives();
         }
     } catch (const Refused &refused) {
-        result = CsvImport{};
-        result.error = refused.reason;
-        return result;
+        return refuse(refused.reason);
     }
     result.firstAdded = first;
     result.added = first == 0 ? 0 : work.TotalDives() - first + 1;
-    if (result.added > 0)
+    ImportReport &report = result.report;
+    report.added = result.added;
+    if (undated > 0)
+        report.notes.append(QCoreApplication::translate("CsvImport", "Without a date, and so without times: %1.")
+                                .arg(DiveCountText(undated)));
+    if (monthFirst > 0)
+        report.notes.append(QCoreApplication::translate(
+                                "CsvImport", "Dates with slashes were read month first (03/04/2024 is March 4): %1.")
+                                .arg(DiveCountText(monthFirst)));
+    if (!unknownColumns.isEmpty())
+        report.notes.append(QCoreApplication::translate("CsvImport", "Columns not read: %1.")
+                                .arg(unknownColumns.join(QStringLiteral(", "))));
+    if (result.added > 0) {
+        report.unstorable = NewUnstorableTexts(log, work, numberOffset);
         log = std::move(work);
-    return result;
-}
-
-QString CsvImportReport(const CsvImport &result)
-{
-    if (result.error)
-        return QCoreApplication::translate("CsvImport", "The file cannot be imported: %1. Nothing was added.")
-            .arg(*result.error);
-    const auto dives = [](int n) {
-        return n == 1 ? QCoreApplication::translate("CsvImport", "1 dive")
-                      : QCoreApplication::translate("CsvImport", "%1 dives").arg(n);
-    };
-    QStringList lines;
-    lines.append(result.added == 1
-                     ? QCoreApplication::translate("CsvImport", "1 dive was added.")
-                     : QCoreApplication::translate("CsvImport", "%1 dives were added.").arg(result.added));
-    if (result.undated > 0)
-        lines.append(QCoreApplication::translate("CsvImport", "Without a date, and so without times: %1.")
-                         .arg(dives(result.undated)));
-    if (result.monthFirst > 0)
-        lines.append(QCoreApplication::translate(
-                         "CsvImport", "Dates with slashes were read month first (03/04/2024 is March 4): %1.")
-                         .arg(dives(result.monthFirst)));
-    if (!result.unknownColumns.isEmpty())
-        lines.append(QCoreApplication::translate("CsvImport", "Columns not read: %1.")
-                         .arg(result.unknownColumns.join(QStringLiteral(", "))));
-    if (!result.leftOut.isEmpty()) {
-        lines.append(QCoreApplication::translate("CsvImport", "Left out:"));
-        for (auto it = result.leftOut.cbegin(); it != result.leftOut.cend(); ++it)
-            lines.append(QStringLiteral("  %1: %2").arg(it.key(), dives(it.value())));
     }
-    return lines.join(u'\n');
+    return result;
 }
 
 } // namespace pelorin

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/interchange/importreport.h"
 #include "core/storage/diverlog.h"
 #include "core/units/units.h"
 
 #include <QByteArray>
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -42,25 +42,32 @@ QString DecodeCsvText(const QByteArray &bytes);
 // Rows of cells by RFC 4180: quoted cells may hold the separator, doubled quotes and line breaks;
 // lines end in CR LF or LF. The separator is the one of comma, semicolon and tab that the first
 // line holds most often outside quotes (a comma when it holds none).
-QList<QStringList> ParseCsvRows(QStringView text);
+class CsvRows {
+public:
+    // `text` must outlive the reader.
+    explicit CsvRows(QStringView text);
+    // The next row's cells into `row`, whose strings are reused where no one else holds them (a
+    // large file has a million cells); false after the last row.
+    bool next(QStringList &row);
+
+private:
+    QStringView m_text;
+    qsizetype m_at = 0;
+    QChar m_separator = u',';
+};
 
 struct CsvImport {
     std::optional<QString> error; // set: nothing was added
     int added = 0;
-    int firstAdded = 0;         // index of the first added dive, 0 when none
-    int undated = 0;            // dives added without a date (and so without times)
-    int monthFirst = 0;         // dates with slashes, read month first
-    QStringList unknownColumns; // headers of the columns that were not read
-    QMap<QString, int> leftOut; // "maximum depth given as 'deep'" -> dives
+    int firstAdded = 0;  // index of the first added dive, 0 when none
+    ImportReport report; // what the diver is told, in the window and on the terminal
 };
 
 // Appends the file's dives to `log` in the file's order, each value in `units` (a unit in a
 // header converts), sites and other list names added when the lists lack them. All or nothing:
 // a file without a header the import knows, or one that would pass a table's limit, changes
-// nothing. A log that is only the untouched default dive gets the file's dives in its place.
-CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes);
-
-// The window's and the terminal's report: "3 dives were added." and what was left out.
-QString CsvImportReport(const CsvImport &result);
+// nothing. A log that is only the untouched default dive gets the file's dives in its place. Dives
+// are named in the report by their number, index + `numberOffset`.
+CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes, int numberOffset = 0);
 
 } // namespace pelorin

@@ -1,6 +1,9 @@
 #include "core/interchange/importreport.h"
 
+#include "core/storage/logfiles.h"
+
 #include <QCoreApplication>
+#include <QSet>
 
 namespace pelorin {
 
@@ -52,6 +55,21 @@ QString UnstorableWarning(const QStringList &texts, const QString &how)
                                "are saved as \"?\", and a text is cut at 65535 characters.\n\n")
                .arg(how)
            + listed(texts, QString()).join(u'\n');
+}
+
+QStringList NewUnstorableTexts(const DiverLog &before, const DiverLog &after, int numberOffset)
+{
+    QStringList now = UnstorableTexts(after, numberOffset);
+    if (now.isEmpty())
+        return now;
+    const QStringList old = UnstorableTexts(before, numberOffset);
+    const QSet<QString> had(old.begin(), old.end());
+    QStringList out;
+    for (const QString &line : now) {
+        if (!had.contains(line))
+            out.append(line);
+    }
+    return out;
 }
 
 void ImportReport::Counts::add(const QString &kind, int dives)

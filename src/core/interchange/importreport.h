@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/storage/diverlog.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -72,5 +74,9 @@ QString DiveCountText(int dives);
 // The warning that names the texts the log files cannot store as they are (UnstorableTexts lines),
 // the first dozen of them: `how` is "typed" in the window's own saves, "read" for an import.
 QString UnstorableWarning(const QStringList &texts, const QString &how);
+
+// The UnstorableTexts lines of `after` that `before` did not have: what an import brought that the
+// files cannot store as read.
+QStringList NewUnstorableTexts(const DiverLog &before, const DiverLog &after, int numberOffset);
 
 } // namespace pelorin

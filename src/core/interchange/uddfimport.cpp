@@ -1,5 +1,6 @@
 #include "core/interchange/uddfimport.h"
 
+#include "core/interchange/listindex.h"
 #include "core/interchange/uddfformat.h"
 #include "core/logbook/entries.h"
 #include "core/logbook/numbers.h"
@@ -101,6 +102,17 @@ QString joinLines(const QStringList &paras)
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\n', QStringLiteral("\r\n"));
     return text;
+}
+
+// Other programs write an empty para for notes never typed; only those at either end are dropped,
+// as a blank line between two paragraphs is the writer's.
+QStringList withoutBlankEnds(QStringList paras)
+{
+    while (!paras.isEmpty() && paras.first().trimmed().isEmpty())
+        paras.removeFirst();
+    while (!paras.isEmpty() && paras.last().trimmed().isEmpty())
+        paras.removeLast();
+    return paras;
 }
 
 // The names behind the references that name one of `table`, in the dive's order.
@@ -245,7 +257,7 @@ Candidate candidate(const UddfFile &file, const UddfDive &d, UnitSystem units)
     bool exitGiven = false;
     ProfileRecord profile;
     bool profileTexts = false;
-    for (const QString &para : d.notes) {
+    for (const QString &para : withoutBlankEnds(d.notes)) {
         const std::optional<MarkedParagraph> m = ReadMarkedParagraph(para);
         if (!m) {
             comments.append(para);
@@ -346,18 +358,18 @@ Candidate candidate(const UddfFile &file, const UddfDive &d, UnitSystem units)
     if (const UddfNamed *site = linked(d.links, file.sites)) {
         if (!site->name.trimmed().isEmpty())
             c.site = site->name;
-        c.siteNotes = site->notes;
+        c.siteNotes = withoutBlankEnds(site->notes);
         if (site->latitude && site->longitude)
             c.siteNotes.append(coordinatesText(*site));
     }
     c.buddy = NoBuddy;
     if (!buddies.isEmpty() && !buddies.first()->name.isEmpty()) {
         c.buddy = buddies.first()->name;
-        c.buddyNotes = buddies.first()->notes;
+        c.buddyNotes = withoutBlankEnds(buddies.first()->notes);
     }
     if (const UddfNamed *gear = linked(d.gearLinks, file.equipment)) {
         c.gear = gear->name;
-        c.gearNotes = gear->notes;
+        c.gearNotes = withoutBlankEnds(gear->notes);
     }
     return c;
 }
@@ -366,60 +378,18 @@ struct Overflow {
     QString what;
 };
 
-// A note the file brings goes below the entry's own after an empty line, unless it is there already
-// or the notes would pass what the files store.
-void mergeNotes(QString &notes, const QString &incoming)
+// The position of `name` in its list, which the import would not let pass its limit.
+int listPosition(ListIndex &lists, DiverLog &log, int slot, const QString &name, const QStringList &notes)
 {
-    if (notes.isEmpty())
-        notes = incoming;
-    else if (!incoming.isEmpty() && notes.size() + incoming.size() <= 65535 && !notes.contains(incoming))
-        notes += QStringLiteral("\r\n\r\n") + incoming;
+    if (const std::optional<int> at = lists.position(log, slot, name, joinLines(notes)))
+        return *at;
+    static const char *const names[CDataCount] = {
+        QT_TRANSLATE_NOOP("UddfImport", "locations"), QT_TRANSLATE_NOOP("UddfImport", "dive types"),
+        QT_TRANSLATE_NOOP("UddfImport", "buddies"), QT_TRANSLATE_NOOP("UddfImport", "gear")};
+    throw Overflow{QCoreApplication::translate("UddfImport", "The import would pass %1 %2")
+                       .arg(MaxTableEntries)
+                       .arg(QCoreApplication::translate("UddfImport", names[slot]))};
 }
-
-// The positions of the names of the four lists, for matching each dive's names without going
-// through a whole list for every dive. The last of equal names wins, as when a name is typed.
-class ListIndex {
-public:
-    explicit ListIndex(const DiverLog &log)
-    {
-        for (int slot = 0; slot < CDataCount; ++slot) {
-            const QList<QString> names = ListNames(log, slot);
-            for (int i = 0; i < names.size(); ++i)
-                m_positions[slot].insert(names[i], i);
-        }
-    }
-
-    // The position of `name` in the list of `slot`, appended (with its notes) when the list lacks
-    // it. An empty name keeps the first entry, as a new dive has it.
-    int position(DiverLog &log, int slot, const QString &name, const QStringList &notes)
-    {
-        if (name.isEmpty())
-            return 0;
-        const auto it = m_positions[slot].constFind(name);
-        int at = 0;
-        if (it != m_positions[slot].constEnd()) {
-            at = *it;
-        } else {
-            const std::optional<int> added = AppendListEntry(log, slot, name);
-            if (!added) {
-                static const char *const lists[CDataCount] = {
-                    QT_TRANSLATE_NOOP("UddfImport", "locations"), QT_TRANSLATE_NOOP("UddfImport", "dive types"),
-                    QT_TRANSLATE_NOOP("UddfImport", "buddies"), QT_TRANSLATE_NOOP("UddfImport", "gear")};
-                throw Overflow{QCoreApplication::translate("UddfImport", "The import would pass %1 %2")
-                                   .arg(MaxTableEntries)
-                                   .arg(QCoreApplication::translate("UddfImport", lists[slot]))};
-            }
-            at = *added;
-            m_positions[slot].insert(name, at);
-        }
-        const QString text = joinLines(notes);
-        mergeNotes(slot == LocationSlot ? log.Locations[at].Notes : SimpleList(log, slot)[at].Notes, text);
-        return at;
-    }
-
-private:
-    std::array<QHash<QString, int>, CDataCount> m_positions;
-};
 
 bool isUntouchedDefault(const DiverLog &log) { return log.TotalDives() == 1 && log.Dives.at(1) == DiveRecord{}; }
 
@@ -463,23 +433,6 @@ std::optional<QDateTime> diveDateTime(const DiveRecord &d)
         return std::nullopt;
     const QTime time(d.AData[EntryHour], d.AData[EntryMinute]);
     return QDateTime(date, time.isValid() ? time : QTime(0, 0));
-}
-
-// The texts the import brought that the files cannot store as read: the lines for the new log that
-// the old one did not have.
-QStringList newUnstorable(const DiverLog &before, const DiverLog &after, int numberOffset)
-{
-    QStringList now = UnstorableTexts(after, numberOffset);
-    if (now.isEmpty())
-        return now;
-    const QStringList old = UnstorableTexts(before, numberOffset);
-    const QSet<QString> had(old.begin(), old.end());
-    QStringList out;
-    for (const QString &line : now) {
-        if (!had.contains(line))
-            out.append(line);
-    }
-    return out;
 }
 
 } // namespace
@@ -589,10 +542,10 @@ UddfImport ImportUddf(DiverLog &log, UnitSystem units, const UddfFile &file, int
                 throw Overflow{
                     QCoreApplication::translate("UddfImport", "The import would pass %1 dives").arg(MaxTableEntries)};
             DiveRecord dive = c.dive;
-            dive.CData[LocationSlot] = qint16(lists.position(work, LocationSlot, c.site, c.siteNotes));
-            dive.CData[TypeSlot] = qint16(lists.position(work, TypeSlot, c.type, {}));
-            dive.CData[BuddySlot] = qint16(lists.position(work, BuddySlot, c.buddy, c.buddyNotes));
-            dive.CData[GearSlot] = qint16(lists.position(work, GearSlot, c.gear, c.gearNotes));
+            dive.CData[LocationSlot] = qint16(listPosition(lists, work, LocationSlot, c.site, c.siteNotes));
+            dive.CData[TypeSlot] = qint16(listPosition(lists, work, TypeSlot, c.type, {}));
+            dive.CData[BuddySlot] = qint16(listPosition(lists, work, BuddySlot, c.buddy, c.buddyNotes));
+            dive.CData[GearSlot] = qint16(listPosition(lists, work, GearSlot, c.gear, c.gearNotes));
             if (c.profile) {
                 if (work.Profiles.size() > MaxTableEntries)
                     throw Overflow{QCoreApplication::translate("UddfImport", "The import would pass %1 profiles")
@@ -644,7 +597,7 @@ UddfImport ImportUddf(DiverLog &log, UnitSystem units, const UddfFile &file, int
                                 .arg(DiveCountText(pressures)));
     report.repairedTexts = file.repairedTexts;
     if (result.added > 0)
-        report.unstorable = newUnstorable(log, work, numberOffset);
+        report.unstorable = NewUnstorableTexts(log, work, numberOffset);
     log = std::move(work);
     return result;
 }

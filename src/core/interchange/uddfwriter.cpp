@@ -296,7 +296,9 @@ private:
             m_xml.start("tankdata");
             if (litres)
                 text("tankvolume", XmlNumber(*litres / 1000.0, 9));
-            text("tankpressurebegin", XmlNumber(si(PressureIn)));
+            // 0 is "never entered", not an empty tank: another program would show 0 bar.
+            if (b[PressureIn] != 0)
+                text("tankpressurebegin", XmlNumber(si(PressureIn)));
             if (b[PressureOut] != 0)
                 text("tankpressureend", XmlNumber(si(PressureOut)));
             m_xml.end();

@@ -109,8 +109,11 @@ double LeadingNumber(QStringView text)
 
 double RoundHalfEven(double value)
 {
-    // nearbyint follows the current rounding mode, which is round-half-even unless changed.
+    // nearbyint follows the current rounding mode, which is round-half-even unless changed; setting
+    // the mode costs more than the rounding, so it is set only when another one is in force.
     const int saved = std::fegetround();
+    if (saved == FE_TONEAREST)
+        return std::nearbyint(value);
     std::fesetround(FE_TONEAREST);
     const double r = std::nearbyint(value);
     std::fesetround(saved);

@@ -126,6 +126,27 @@ void saveImported(const DataFolder &folder, AppState &state)
                           .arg(error->file, error->reason)};
 }
 
+// Saves what an import added and gives its report, or the refusal.
+FileActionResult finishImport(const CommandLine &command, const DataFolder &folder, AppState &state,
+                              const ImportReport &report, QString err)
+{
+    if (report.refusal)
+        throw Failure{ExitFailure, QStringLiteral("%1: %2").arg(command.file, report.text())};
+    // The terminal cannot ask: the texts are named on standard error before the save, which
+    // stores them with "?", so the diver knows even when the save does not end.
+    if (!report.unstorable.isEmpty()) {
+        const QString warning = QStringLiteral("pelorin: ")
+                                + UnstorableWarning(report.unstorable,
+                                                    QCoreApplication::translate("FileActions", "read"));
+        std::fputs((err + warning + u'\n').toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+        err.clear();
+    }
+    if (report.added > 0)
+        saveImported(folder, state);
+    return {ExitDone, report.text() + u'\n', err};
+}
+
 FileActionResult importUddf(const CommandLine &command, const DataFolder &folder, AppState &state)
 {
     QFile file(command.file);
@@ -140,21 +161,7 @@ FileActionResult importUddf(const CommandLine &command, const DataFolder &folder
     QString err;
     loadForImport(command, folder, state, err);
     const UddfImport result = ImportUddf(state, state.Units, std::get<UddfFile>(read), state.NumberOffset);
-    if (result.error)
-        throw Failure{ExitFailure, QStringLiteral("%1: %2").arg(command.file, result.report.text())};
-    // The terminal cannot ask: the texts are named on standard error before the save, which
-    // stores them with "?", so the diver knows even when the save does not end.
-    if (!result.report.unstorable.isEmpty()) {
-        const QString warning = QStringLiteral("pelorin: ")
-                                + UnstorableWarning(result.report.unstorable,
-                                                    QCoreApplication::translate("FileActions", "read"));
-        std::fputs((err + warning + u'\n').toLocal8Bit().constData(), stderr);
-        std::fflush(stderr);
-        err.clear();
-    }
-    if (result.added > 0)
-        saveImported(folder, state);
-    return {ExitDone, result.report.text() + u'\n', err};
+    return finishImport(command, folder, state, result.report, err);
 }
 
 FileActionResult importCsv(const CommandLine &command, const DataFolder &folder, AppState &state)
@@ -166,12 +173,8 @@ FileActionResult importCsv(const CommandLine &command, const DataFolder &folder,
     const QByteArray bytes = file.readAll();
     QString err;
     loadForImport(command, folder, state, err);
-    const CsvImport result = ImportCsv(state, state.Units, bytes);
-    if (result.error)
-        throw Failure{ExitFailure, QStringLiteral("%1: %2").arg(command.file, CsvImportReport(result))};
-    if (result.added > 0)
-        saveImported(folder, state);
-    return {ExitDone, CsvImportReport(result) + u'\n', err};
+    const CsvImport result = ImportCsv(state, state.Units, bytes, state.NumberOffset);
+    return finishImport(command, folder, state, result.report, err);
 }
 
 FileActionResult run(const CommandLine &command, SettingsStore &settings)

@@ -12,6 +12,7 @@ namespace pelorin {
 
 struct AppState;
 class DataFolder;
+class ImportReport;
 class ListCompletion;
 class LogDocument;
 class LogHistory;
@@ -43,9 +44,12 @@ public:
     void ImportUddf();
     void ExportUddf();
     void ImportCsv();
-    // After an import appended dives from `firstAdded` on: the lists and figures afresh, the log
-    // saved, the first new dive shown.
-    void ShowImportedDives(int firstAdded);
+    // Before an import adds its dives: names the texts the log files cannot hold and lets the diver
+    // stop (`cancelled`). Always true when there are none.
+    bool AcceptImport(const ImportReport &report, const QString &title, bool &cancelled);
+    // After an import: the lists and figures afresh, the log saved and the first new dive shown when
+    // dives from `firstAdded` on were added, then the report.
+    void ShowImportReport(const ImportReport &report, int firstAdded, const QString &title);
     void FillCombos();
     void ShowDive();
     void CommitDiveNumber();

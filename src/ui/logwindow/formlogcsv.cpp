@@ -26,13 +26,12 @@ void FormLog::ImportCsv()
                                  MessageStyle::Exclamation);
         return;
     }
-    const CsvImport result = m_document->ImportCsv(file.readAll());
-    QString report = CsvImportReport(result);
-    if (result.added > 0) {
-        ShowImportedDives(result.firstAdded);
-        report += tr("\nEntry > Undo takes the import back.");
-    }
-    m_services.messages.show(this, report, title, result.error ? MessageStyle::Exclamation : MessageStyle::Information);
+    // As for UDDF: texts the log files cannot hold are named before the dives are added.
+    bool cancelled = false;
+    const CsvImport result = m_document->ImportCsv(
+        file.readAll(), [&](const ImportReport &r) { return AcceptImport(r, title, cancelled); });
+    if (!cancelled)
+        ShowImportReport(result.report, result.firstAdded, title);
 }
 
 } // namespace pelorin

@@ -41,15 +41,35 @@ void FormLog::ExportUddf()
     m_services.messages.show(this, text, title, MessageStyle::Information);
 }
 
-void FormLog::ShowImportedDives(int firstAdded)
+bool FormLog::AcceptImport(const ImportReport &report, const QString &title, bool &cancelled)
 {
-    // The new dives, sites and lists are shown from the tables afresh.
-    m_totals.invalidateAll();
-    m_combosFilled = false;
-    FillCombos();
-    setDiveCount();
-    SaveLog();
-    GoToDive(firstAdded);
+    if (report.unstorable.isEmpty())
+        return true;
+    cancelled = m_services.messages.show(
+                    this, UnstorableWarning(report.unstorable, tr("read")) + tr("\n\nContinue the import?"), title,
+                    MessageStyle::ContinueOrCancel)
+                != MessageAnswer::Continue;
+    return !cancelled;
+}
+
+void FormLog::ShowImportReport(const ImportReport &report, int firstAdded, const QString &title)
+{
+    if (report.refusal) {
+        m_services.messages.show(this, report.text(), title, MessageStyle::Exclamation);
+        return;
+    }
+    QString text = report.text();
+    if (report.added > 0) {
+        // The new dives, sites and lists are shown from the tables afresh.
+        m_totals.invalidateAll();
+        m_combosFilled = false;
+        FillCombos();
+        setDiveCount();
+        SaveLog();
+        GoToDive(firstAdded);
+        text += tr("\nEntry > Undo takes the import back.");
+    }
+    m_services.messages.show(this, text, title, MessageStyle::Information);
 }
 
 void FormLog::ImportUddf()
@@ -73,27 +93,10 @@ void FormLog::ImportUddf()
     }
     // Texts the log files cannot hold are named before the dives are added, and the diver may stop.
     bool cancelled = false;
-    const UddfImport result = m_document->ImportUddf(std::get<UddfFile>(read), [&](const UddfImport &r) {
-        if (r.report.unstorable.isEmpty())
-            return true;
-        cancelled = m_services.messages.show(
-                        this, UnstorableWarning(r.report.unstorable, tr("read")) + tr("\n\nContinue the import?"),
-                        title, MessageStyle::ContinueOrCancel)
-                    != MessageAnswer::Continue;
-        return !cancelled;
-    });
-    if (cancelled)
-        return;
-    if (result.error) {
-        m_services.messages.show(this, result.report.text(), title, MessageStyle::Exclamation);
-        return;
-    }
-    if (result.added > 0)
-        ShowImportedDives(result.firstAdded);
-    QString text = result.report.text();
-    if (result.added > 0)
-        text += tr("\nEntry > Undo takes the import back.");
-    m_services.messages.show(this, text, title, MessageStyle::Information);
+    const UddfImport result = m_document->ImportUddf(
+        std::get<UddfFile>(read), [&](const ImportReport &r) { return AcceptImport(r, title, cancelled); });
+    if (!cancelled)
+        ShowImportReport(result.report, result.firstAdded, title);
 }
 
 } // namespace pelorin

@@ -188,27 +188,52 @@ private slots:
         QCOMPARE(folderContents(m_data), before);
     }
 
+    void importNamesTextsTheFilesCannotHold_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("named");
+        QTest::addColumn<int>("commentSize"); // of the new dive, as saved
+        QTest::newRow("uddf")
+            << "--import-uddf"
+            << QByteArray("<uddf xmlns=\"http://www.streit.cc/uddf/3.2/\"><divesite><site id=\"s\"><name>\xC5\x8Ckuma "
+                          "\xE3\x81\x82</name></site></divesite><profiledata><repetitiongroup><dive>"
+                          "<informationbeforedive><link ref=\"s\"/><datetime>2024-06-30T09:05:00</datetime>"
+                          "</informationbeforedive></dive></repetitiongroup></profiledata></uddf>")
+            << QStringList{"location 3: name"} << 0;
+        QTest::newRow("csv") << "--import-csv" << QByteArray("Date,Site\n2024-06-30,\xC5\x8Ckuma \xE3\x81\x82\n")
+                             << QStringList{"location 3: name"} << 0;
+        // A comment longer than a text of the log files can be is cut, and named as well.
+        QTest::newRow("csv, a comment too long")
+            << "--import-csv"
+            << "Date,Site,Comments\n2024-06-30,\xC5\x8Ckuma \xE3\x81\x82," + QByteArray(70000, 'a') + '\n'
+            << QStringList{"dive 4: comments", "location 3: name"} << 65535;
+    }
     // The terminal cannot ask: the texts the files cannot hold are named on standard error, the
     // import goes on with "?" in their place, and the report counts them.
     void importNamesTextsTheFilesCannotHold()
     {
-        const QString path = m_home.filePath("kana.uddf");
+        QFETCH(QString, option);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, named);
+        QFETCH(int, commentSize);
+        const QString path = m_home.filePath("kana.file");
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(
-            "<uddf xmlns=\"http://www.streit.cc/uddf/3.2/\"><divesite><site id=\"s\"><name>\xC5\x8Ckuma \xE3\x81\x82</name>"
-            "</site></divesite><profiledata><repetitiongroup><dive><informationbeforedive><link ref=\"s\"/>"
-            "<datetime>2024-06-30T09:05:00</datetime></informationbeforedive></dive></repetitiongroup>"
-            "</profiledata></uddf>");
+        f.write(bytes);
         f.close();
-        const test::TerminalRun r = run({"--import-uddf", path});
+        const test::TerminalRun r = run({option, path});
         QCOMPARE(r.status, 0);
         QVERIFY2(r.err.contains("cannot store these texts exactly as read"), qPrintable(r.err));
-        QVERIFY2(r.err.contains("location 3: name"), qPrintable(r.err));
-        QVERIFY2(r.out.contains("1 text was saved with \"?\""), qPrintable(r.out));
+        QVERIFY2(r.err.endsWith("\n\n" + named.join(u'\n') + u'\n'), qPrintable(r.err));
+        const QString counted = named.size() == 1 ? QStringLiteral("1 text was saved with \"?\"")
+                                                  : QStringLiteral("%1 texts were saved with \"?\"").arg(named.size());
+        QVERIFY2(r.out.contains(counted), qPrintable(r.out));
         DiverLog log;
         LoadLog(DataFolder(m_data), ReefFiles, log);
+        QCOMPARE(log.TotalDives(), 4);
         QCOMPARE(log.Locations.last().Name, QStringLiteral("?kuma ?"));
+        QCOMPARE(int(log.Dives[4].Comments.size()), commentSize);
     }
 
     // Under a file-size limit (prlimit --fsize) the save fails with the system's reason instead of

@@ -21,10 +21,13 @@ using namespace pelorin;
 using namespace pelorin::test;
 
 Q_DECLARE_METATYPE(std::function<void(pelorin::LogDocument &)>)
+Q_DECLARE_METATYPE(std::function<int(pelorin::LogDocument &, const pelorin::LogDocument::ImportAccept &)>)
 
 namespace {
 
 using Operation = std::function<void(LogDocument &)>;
+// An import through the document with the caller's say, giving the dives it added.
+using Import = std::function<int(LogDocument &, const LogDocument::ImportAccept &)>;
 
 // The six files' bytes the log would be saved as, and its units.
 QList<QByteArray> filesOf(const AppState &state)
@@ -275,21 +278,33 @@ private slots:
         QCOMPARE(history.records[0]->diveAfterRedo(), shownAfterRedo);
     }
 
-    // An import the caller declines, having seen its result, changes nothing and is no step.
+    void aDeclinedImportIsNoStep_data()
+    {
+        QTest::addColumn<Import>("import");
+        QTest::newRow("uddf") << Import([](LogDocument &d, const LogDocument::ImportAccept &accept) {
+            return d.ImportUddf(twoGroups(), accept).added;
+        });
+        QTest::newRow("csv") << Import([](LogDocument &d, const LogDocument::ImportAccept &accept) {
+            return d.ImportCsv("Date,Site,Depth\n2024-06-30,Pier,40\n2024-07-01,Pier,50\n2024-07-02,Pier,50\n", accept)
+                .added;
+        });
+    }
+    // An import the caller declines, having seen its report, changes nothing and is no step.
     void aDeclinedImportIsNoStep()
     {
+        QFETCH(Import, import);
         AppState state = SmallLog();
         const DiverLog before = state;
         LogDocument document(state);
         History history(document);
         QSignalSpy changed(&document, &LogDocument::changed);
         int seen = 0;
-        const UddfImport result = document.ImportUddf(twoGroups(), [&](const UddfImport &r) {
+        const int added = import(document, [&](const ImportReport &r) {
             seen = r.added;
             return false;
         });
         QCOMPARE(seen, 3);
-        QCOMPARE(result.added, 3);
+        QCOMPARE(added, 3);
         QVERIFY(static_cast<const DiverLog &>(state) == before);
         QVERIFY(history.records.empty());
         QCOMPARE(changed.count(), 0);

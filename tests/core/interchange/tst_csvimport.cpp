@@ -90,8 +90,7 @@ private slots:
         const CsvImport result = ImportCsv(back, units, CsvExportBytes(log));
         QVERIFY(!result.error);
         QCOMPARE(result.added, log.TotalDives());
-        QVERIFY2(result.leftOut.isEmpty(), qPrintable(CsvImportReport(result)));
-        QVERIFY(result.unknownColumns.isEmpty());
+        QVERIFY2(result.report.leftOut().isEmpty(), qPrintable(result.report.text()));
         int undated = 0;
         for (int k = 1; k <= log.TotalDives(); ++k) {
             const DiveRecord &a = log.Dives[k];
@@ -110,8 +109,9 @@ private slots:
             for (int slot = 0; slot < CDataCount; ++slot)
                 QCOMPARE(nameOf(back, slot, b.CData[slot]), nameOf(log, slot, a.CData[slot]));
         }
-        QCOMPARE(result.undated, undated);
         QVERIFY(undated > 0);
+        QCOMPARE(result.report.notes,
+                 QStringList{QStringLiteral("Without a date, and so without times: %1 dives.").arg(undated)});
         QCOMPARE(result.firstAdded, 1); // in place of the new diver's empty dive
     }
 
@@ -158,13 +158,44 @@ private slots:
         QFETCH(QString, comments);
         AppState s = newDiver(UnitSystem::Imperial);
         const CsvImport result = ImportCsv(s, UnitSystem::Imperial, bytes);
-        QVERIFY2(!result.error, qPrintable(CsvImportReport(result)));
+        QVERIFY2(!result.error, qPrintable(result.report.text()));
         QCOMPARE(result.added, 1);
         const DiveRecord &d = s.Dives[1];
         QCOMPARE(s.Locations[d.CData[LocationSlot]].Name, site);
         QCOMPARE(int(d.BData[MaxDepth]), depth);
         QCOMPARE(QDate(d.AData[Year], d.AData[Month], d.AData[Day]).toString(Qt::ISODate), date);
         QCOMPARE(d.Comments, comments);
+    }
+
+    void rows_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::newRow("quoted, doubled quotes, line break")
+            << "a,\"b,\"\"c\"\"\r\nd\",e\r\nf,,\r\n"
+            << QList<QStringList>{{"a", "b,\"c\"\r\nd", "e"}, {"f", "", ""}};
+        QTest::newRow("a quote inside a plain cell") << "a\"b,\"\"\n" << QList<QStringList>{{"a\"b", ""}};
+        QTest::newRow("text after the closing quote") << "\"a\"b,c" << QList<QStringList>{{"ab", "c"}};
+        QTest::newRow("an unclosed quote runs to the end") << "a,\"b\nc" << QList<QStringList>{{"a", "b\nc"}};
+        QTest::newRow("blank lines are rows of one empty cell")
+            << "a;b\n\n1;2" << QList<QStringList>{{"a", "b"}, {""}, {"1", "2"}};
+        QTest::newRow("doubled quotes at the start, an empty quoted cell") << "\"\"\"a\"\"\",\"\",\"\"\"\"\n"
+                                                                           << QList<QStringList>{{"\"a\"", "", "\""}};
+        QTest::newRow("quoted parts of every kind in one row")
+            << "\"x\"\"y\",\"p\"q,z\"w\"\r\n\"a\"\"b\"" << QList<QStringList>{{"x\"y", "pq", "z\"w\""}, {"a\"b"}};
+        QTest::newRow("tab, a comma inside a cell") << "a\tb\tc,d\n" << QList<QStringList>{{"a", "b", "c,d"}};
+    }
+    // Cells by RFC 4180, the strings of one row reused for the next.
+    void rows()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<QStringList>, rows);
+        CsvRows reader(text);
+        QList<QStringList> read;
+        QStringList row;
+        while (reader.next(row))
+            read.append(row);
+        QCOMPARE(read, rows);
     }
 
     void values_data()
@@ -193,6 +224,12 @@ private slots:
                                                  << "2" << -1 << int(RatingPoor);
         QTest::newRow("rating of five stars, 4") << "Rating"
                                                  << "4" << -1 << int(RatingGood);
+        QTest::newRow("a sign and a decimal comma") << "Weight"
+                                                    << "+12,0" << int(Weight) << 12;
+        QTest::newRow("below zero") << "Air temp"
+                                    << "-3" << int(AirTemp) << -3;
+        QTest::newRow("a long whole number") << "Visibility"
+                                             << "0000000000040" << int(Visibility) << 40;
     }
     void values()
     {
@@ -204,8 +241,36 @@ private slots:
         const QByteArray bytes = (QStringLiteral("Date,") + column + QStringLiteral("\n2024-01-02,") + cell + u'\n')
                                      .toUtf8();
         const CsvImport result = ImportCsv(s, UnitSystem::Imperial, bytes);
-        QVERIFY2(!result.error && result.leftOut.isEmpty(), qPrintable(CsvImportReport(result)));
+        QVERIFY2(!result.error && result.report.leftOut().isEmpty(), qPrintable(result.report.text()));
         QCOMPARE(slot < 0 ? int(s.Dives[1].Rating) : int(s.Dives[1].BData[slot]), stored);
+    }
+
+    void unreadableCells_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("cell");
+        for (const char *cell : {"1.2.3", "12.", ".5", "1:5", "-1:05", "1e3", "0x10", "12 m"})
+            QTest::newRow(cell) << "Bottom time" << cell;
+        for (const char *cell : {"9:5", "123:45", "09:05:3", "09:05:30:00", "9-05"})
+            QTest::newRow(cell) << "Time in" << cell;
+        for (const char *cell : {"2024-6-300", "20240-06-30", "30.06.2024.", "1/2/202", "2024/06/30", "30-06-2024"})
+            QTest::newRow(cell) << "Date" << cell;
+        QTest::newRow("six stars") << "Rating"
+                                   << "6";
+        QTest::newRow("maybe") << "Boat"
+                               << "maybe";
+    }
+    // A cell that is almost a number, a time or a date is left out and counted, not half read.
+    void unreadableCells()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, cell);
+        AppState s = newDiver(UnitSystem::Imperial);
+        const QByteArray bytes = (QStringLiteral("Site,") + column + QStringLiteral("\nPier,") + cell + u'\n').toUtf8();
+        const CsvImport result = ImportCsv(s, UnitSystem::Imperial, bytes);
+        QCOMPARE(result.added, 1);
+        QVERIFY2(result.report.leftOutCount(column + QStringLiteral(" given as '") + cell + u'\'') == 1,
+                 qPrintable(result.report.text()));
     }
 
     // What cannot be read is left out of its dive and counted by kind; unknown columns are named.
@@ -222,17 +287,16 @@ private slots:
         QCOMPARE(result.added, 3);
         QCOMPARE(result.firstAdded, 4);
         QCOMPARE(s.TotalDives(), 6);
-        QCOMPARE(result.unknownColumns, QStringList({"Depth (fathoms)", "Mood"}));
-        QCOMPARE(result.undated, 1);
-        QCOMPARE(result.leftOut.value("Visibility given as 'WOW'"), 2);
-        QCOMPARE(result.leftOut.value("Date given as '31.02.2024'"), 1);
-        QCOMPARE(result.leftOut.value("Visibility given as '40000'"), 1);
+        QCOMPARE(result.report.leftOutCount("Visibility given as 'WOW'"), 2);
+        QCOMPARE(result.report.leftOutCount("Date given as '31.02.2024'"), 1);
+        QCOMPARE(result.report.leftOutCount("Visibility given as '40000'"), 1);
         QCOMPARE(s.Dives[4].AData[EntryMinute], qint16(5));
         QCOMPARE(s.Dives[5].AData, (std::array<qint16, ADataCount>{}));
-        const QString report = CsvImportReport(result);
+        const QString report = result.report.text();
         QVERIFY2(report.startsWith("3 dives were added.\n"), qPrintable(report));
-        QVERIFY2(report.contains("Columns not read: Depth (fathoms), Mood."), qPrintable(report));
-        QVERIFY2(report.contains("  Visibility given as 'WOW': 2 dives"), qPrintable(report));
+        QVERIFY2(report.contains("\nWithout a date, and so without times: 1 dive.\n"), qPrintable(report));
+        QVERIFY2(report.contains("\nColumns not read: Depth (fathoms), Mood."), qPrintable(report));
+        QVERIFY2(report.contains("\n  Visibility given as 'WOW': 2 dives\n"), qPrintable(report));
     }
 
     void refusedFilesChangeNothing_data()
@@ -253,7 +317,22 @@ private slots:
         QVERIFY(result.error);
         QVERIFY2(result.error->contains(reason), qPrintable(*result.error));
         QVERIFY(static_cast<DiverLog &>(s) == before);
-        QVERIFY(CsvImportReport(result).endsWith("Nothing was added."));
+        QVERIFY(result.report.text().startsWith("The file cannot be imported: "));
+        QVERIFY(result.report.text().endsWith("Nothing was added."));
+    }
+
+    // Texts the log files cannot hold are named by the dive's number, only those the file brought.
+    void namesTextsTheFilesCannotHold()
+    {
+        AppState s = test::SmallLog();
+        s.Dives[1].Comments = QString::fromUtf8("\xE2\x9C\x93 old"); // already there: not the import's
+        const int locations = int(s.Locations.size());
+        const QByteArray bytes = "Date,Site,Comments\n2024-06-30,\xC5\x8Ckuma,plain\n2024-07-01,Pier,\xE3\x81\x82\n";
+        const CsvImport result = ImportCsv(s, UnitSystem::Imperial, bytes, 10);
+        QCOMPARE(result.added, 2);
+        QCOMPARE(result.report.unstorable,
+                 (QStringList{"dive 15: comments", QStringLiteral("location %1: name").arg(locations + 1)}));
+        QVERIFY2(result.report.text().contains("\n2 texts were saved with \"?\""), qPrintable(result.report.text()));
     }
 
     // A header alone adds nothing and keeps a new diver's empty dive.
@@ -264,7 +343,7 @@ private slots:
         QVERIFY(!result.error);
         QCOMPARE(result.added, 0);
         QCOMPARE(s.TotalDives(), 1);
-        QCOMPARE(CsvImportReport(result), QStringLiteral("0 dives were added."));
+        QCOMPARE(result.report.text(), QStringLiteral("0 dives were added."));
     }
 };
 

@@ -437,7 +437,14 @@ private slots:
         QCOMPARE(elementTexts(bytes, "tankvolume").size(), 2);
         QCOMPARE(elementTexts(bytes, "tankdata").size(), 2);
         s.Units = UnitSystem::Metric; // a water volume is known without a pressure
-        QCOMPARE(elementTexts(WriteUddf(s, Generated).bytes, "tankvolume").size(), 3);
+        const QByteArray metric = WriteUddf(s, Generated).bytes;
+        QCOMPARE(elementTexts(metric, "tankvolume").size(), 3);
+        // A start pressure never entered is not written as 0 bar, with or without an end pressure.
+        QVERIFY2(!elementTexts(metric, "tankpressurebegin").contains("0"), metric.constData());
+        s.Dives[1].BData[PressureOut] = 50;
+        const QByteArray withEnd = WriteUddf(s, Generated).bytes;
+        QVERIFY2(!elementTexts(withEnd, "tankpressurebegin").contains("0"), withEnd.constData());
+        QVERIFY(elementTexts(withEnd, "tankpressureend").contains("5000000"));
     }
 
     void importTwoGroups()

@@ -261,6 +261,26 @@ private slots:
             QCOMPARE(log.Dives[k].CData[BuddySlot], qint16(2));
     }
 
+    // Other programs write an empty para for notes never typed: it does not become an empty first
+    // line of the comments or of a site's notes. A blank line between paragraphs stays.
+    void blankParagraphsAtTheEndsDropped()
+    {
+        const QByteArray sites = "<divesite><site id=\"s\"><name>Pier</name><geography><latitude>1.5</latitude>"
+                                 "<longitude>2</longitude></geography><notes><para /></notes></site></divesite>";
+        const QByteArray dive = "<informationbeforedive><link ref=\"s\"/><divenumber>7</divenumber>"
+                                "<datetime>2024-06-30T09:05:00</datetime></informationbeforedive>"
+                                + after(
+                                    "<notes><para /><para>Wall</para><para/><para>Turtle</para><para> </para></notes>");
+        AppState log = DefaultLog(UnitSystem::Metric);
+        QCOMPARE(importInto(log, uddf({dive}, sites)).added, 1);
+        QCOMPARE(log.Dives[1].Comments, QStringLiteral("Wall\r\n\r\nTurtle\r\n[Imported] Dive number: 7"));
+        QCOMPARE(log.Locations[log.Dives[1].CData[LocationSlot]].Notes,
+                 QStringLiteral("Latitude 1.50000, Longitude 2.00000"));
+        AppState blank = DefaultLog(UnitSystem::Metric);
+        QCOMPARE(importInto(blank, uddf({dated("2024-06-30T09:05:00", after("<notes><para/></notes>"))})).added, 1);
+        QCOMPARE(blank.Dives[1].Comments, QString());
+    }
+
     // The file's dive number, trip, further buddies, gas mixes and further tanks are named on
     // marked lines after the comments, which the report counts.
     void markedLinesForWhatHasNoField()

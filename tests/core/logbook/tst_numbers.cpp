@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <cfenv>
 #include <cmath>
 
 using namespace pelorin;
@@ -85,6 +86,15 @@ private slots:
         QFETCH(double, value);
         QFETCH(double, expected);
         QCOMPARE(RoundHalfEven(value), expected);
+        // Whatever rounding mode a library left behind, and it stays in force afterwards.
+        for (const int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+            std::fesetround(mode);
+            const double r = RoundHalfEven(value);
+            const int after = std::fegetround();
+            std::fesetround(FE_TONEAREST);
+            QCOMPARE(r, expected);
+            QCOMPARE(after, mode);
+        }
     }
 
     void toInt16_data()

@@ -111,35 +111,49 @@ private slots:
         QVERIFY(f.messages.shown.last().text.endsWith("Nothing was added."));
     }
 
+    void importWarnsOfTextsTheFilesCannotHold_data()
+    {
+        QTest::addColumn<bool>("csv");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("uddf") << false
+                              << QByteArray(
+                                     "<uddf xmlns=\"http://www.streit.cc/uddf/3.2/\"><profiledata><repetitiongroup>"
+                                     "<dive><informationbeforedive><datetime>2024-06-30T09:05:00</datetime>"
+                                     "</informationbeforedive><informationafterdive><notes><para>\xE3\x81\x82"
+                                     "</para></notes></informationafterdive></dive></repetitiongroup>"
+                                     "</profiledata></uddf>");
+        QTest::newRow("csv") << true << QByteArray("Date,Time,Comments\n2024-06-30,09:05,\xE3\x81\x82\n");
+    }
     // Texts the log files cannot hold are named before any dive is added; Cancel adds nothing,
     // Continue adds the dives and the report counts the texts.
     void importWarnsOfTextsTheFilesCannotHold()
     {
+        QFETCH(bool, csv);
+        QFETCH(QByteArray, bytes);
         LogWindowFixture f;
         f.useDives({Dive(30, 10)});
         f.show();
         QTemporaryDir dir;
-        const QString path = dir.filePath("kana.uddf");
+        const QString path = dir.filePath(csv ? "kana.csv" : "kana.uddf");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("<uddf xmlns=\"http://www.streit.cc/uddf/3.2/\"><profiledata><repetitiongroup><dive>"
-                   "<informationbeforedive><datetime>2024-06-30T09:05:00</datetime></informationbeforedive>"
-                   "<informationafterdive><notes><para>\xE3\x81\x82</para></notes></informationafterdive>"
-                   "</dive></repetitiongroup></profiledata></uddf>");
+        file.write(bytes);
         file.close();
+        QAction *import = csv ? f.ui().mnuImportCsv : f.ui().mnuImportUddf;
 
         f.files.answers.enqueue(path);
         f.messages.answers.enqueue(MessageAnswer::Cancel);
-        f.ui().mnuImportUddf->trigger();
+        clickFileEntry(f, import);
         QCOMPARE(f.messages.shown.size(), 1);
         QCOMPARE(f.messages.shown[0].style, MessageStyle::ContinueOrCancel);
         QVERIFY2(f.messages.shown[0].text.contains("\n\ndive 2: comments\n"), qPrintable(f.messages.shown[0].text));
+        QVERIFY2(f.messages.shown[0].text.endsWith("\n\nContinue the import?"), qPrintable(f.messages.shown[0].text));
         QCOMPARE(f.state.TotalDives(), 1);
         QVERIFY(!f.form->history().undoAction()->isEnabled());
 
         f.files.answers.enqueue(path);
         f.messages.answers.enqueue(MessageAnswer::Continue);
-        f.ui().mnuImportUddf->trigger();
+        clickFileEntry(f, import);
         QCOMPARE(f.state.TotalDives(), 2);
         QCOMPARE(f.messages.shown.size(), 3);
         QVERIFY2(f.messages.shown[2].text.contains("1 text was saved with \"?\""),
@@ -215,6 +229,17 @@ private slots:
 
 private:
     static void retype(QWidget *box, const QString &text) { LogWindowFixture::retype(box, text); }
+
+    // Opens the File menu with a click on the menu bar and clicks `entry` in it.
+    static void clickFileEntry(LogWindowFixture &f, QAction *entry)
+    {
+        QMenuBar *bar = f.form->menuBar();
+        QMenu *file = bar->actions().first()->menu();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+        QTRY_VERIFY(file->isVisible());
+        QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(entry).center());
+        QTRY_VERIFY(!file->isVisible());
+    }
 };
 
 QTEST_MAIN(TestLogUddf)
