@@ -1,6 +1,7 @@
 #include "core/interchange/csvimport.h"
 
 #include "core/interchange/csvexport.h"
+#include "core/interchange/duplicateindex.h"
 #include "core/interchange/listindex.h"
 #include "core/logbook/entries.h"
 #include "core/print/divetexts.h"
@@ -503,11 +504,16 @@ CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes, in
     int first = 0;
     int undated = 0, monthFirst = 0;
     ListIndex lists(work);
+    DuplicateIndex inLog(work);
     // At most a dive a line: the table grows once.
     const qsizetype lines = text.count(u'\n') + 1;
     work.Dives.reserve(work.Dives.size() + std::min<qsizetype>(lines, MaxTableEntries));
     try {
         QStringList row;
+        // A row's list names and left-out values wait until it is known not to be a dive the log
+        // has already: a skipped dive adds no list entry and no line to the report.
+        QList<std::pair<int, QString>> listNames;
+        QStringList leftOut;
         for (qsizetype r = 1; rows.next(row); ++r) {
             if (std::all_of(row.cbegin(), row.cend(),
                             [](const QString &c) { return QStringView(c).trimmed().isEmpty(); }))
@@ -527,8 +533,11 @@ CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes, in
             // Entry hour and minute, exit hour and minute, as the AData slots 3 to 6 hold them.
             std::array<qint16, 4> times{};
             std::optional<QDate> date;
+            bool timeOfDay = false;
+            listNames.clear();
+            leftOut.clear();
             const auto leaveOut = [&](const QString &column, QStringView cell) {
-                result.report.leaveOut(
+                leftOut.append(
                     QCoreApplication::translate("CsvImport", "%1 given as '%2'").arg(column, cell.toString()));
             };
             for (qsizetype i = 0; i < columns.size() && i < row.size(); ++i) {
@@ -563,6 +572,7 @@ CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes, in
                         break;
                     }
                     const int at = m.column == CsvColumn::TimeIn ? 0 : 2;
+                    timeOfDay = timeOfDay || at == 0;
                     times[at] = t->first;
                     times[at + 1] = t->second;
                     break;
@@ -579,7 +589,7 @@ CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes, in
                     }
                     break;
                 case CsvColumn::List:
-                    dive.CData[m.slot] = listPosition(lists, work, m.slot, text());
+                    listNames.append({m.slot, text()});
                     break;
                 case CsvColumn::Condition:
                     if (const std::optional<qint16> f = parseFlag(cell))
@@ -642,6 +652,15 @@ CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes, in
                                                .value_or(*size);
                 }
             }
+            if (date && timeOfDay && inLog.contains(dive)) {
+                result.report.duplicates.append(DuplicateIndex::reportLine(dive));
+                continue;
+            }
+            for (const auto &[slot, name] : listNames)
+                dive.CData[slot] = listPosition(lists, work, slot, name);
+            for (const QString &kind : leftOut)
+                result.report.leaveOut(kind);
+            inLog.add(dive);
             work.Dives.append(std::move(dive));
             if (first == 0)
                 first = work.TotalDives();

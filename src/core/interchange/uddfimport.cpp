@@ -1,5 +1,6 @@
 #include "core/interchange/uddfimport.h"
 
+#include "core/interchange/duplicateindex.h"
 #include "core/interchange/listindex.h"
 #include "core/interchange/uddfformat.h"
 #include "core/logbook/entries.h"
@@ -393,39 +394,6 @@ int listPosition(ListIndex &lists, DiverLog &log, int slot, const QString &name,
 
 bool isUntouchedDefault(const DiverLog &log) { return log.TotalDives() == 1 && log.Dives.at(1) == DiveRecord{}; }
 
-// Dives by the values that make two the same dive, for finding a dive that is in the log already.
-class DuplicateIndex {
-public:
-    explicit DuplicateIndex(const DiverLog &log)
-    {
-        for (int k = 1; k <= log.TotalDives(); ++k)
-            add(log.Dives[k]);
-    }
-
-    void add(const DiveRecord &d) { m_depths[key(d)].append(d.BData[MaxDepth]); }
-
-    // Date, entry time and bottom time equal, and the maximum depth within one unit.
-    bool contains(const DiveRecord &d) const
-    {
-        const auto it = m_depths.constFind(key(d));
-        if (it == m_depths.constEnd())
-            return false;
-        return std::any_of(it->begin(), it->end(), [&](qint16 depth) { return qAbs(depth - d.BData[MaxDepth]) <= 1; });
-    }
-
-private:
-    static quint64 key(const DiveRecord &d)
-    {
-        quint64 k = 0;
-        for (qint16 v : {d.AData[Year], d.AData[Month], d.AData[Day], d.AData[EntryHour], d.AData[EntryMinute],
-                         d.BData[BottomTime]})
-            k = (k << 16) ^ (quint64(quint16(v)) + (k >> 48));
-        return k;
-    }
-
-    QHash<quint64, QList<qint16>> m_depths;
-};
-
 std::optional<QDateTime> diveDateTime(const DiveRecord &d)
 {
     const QDate date(d.AData[Year], d.AData[Month], d.AData[Day]);
@@ -532,9 +500,8 @@ UddfImport ImportUddf(DiverLog &log, UnitSystem units, const UddfFile &file, int
     DuplicateIndex known(work);
     int temperatures = 0, withoutTemperature = 0, pressures = 0;
     for (const Candidate &c : candidates) {
-        // A date alone gives 00:00, which two pool dives of one day share: never taken as the same.
         if (c.timeOfDay && known.contains(c.dive)) {
-            report.duplicates.append(c.when.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+            report.duplicates.append(DuplicateIndex::reportLine(c.dive));
             continue;
         }
         try {

@@ -267,20 +267,19 @@ private slots:
         QCOMPARE(run({"--export-uddf", m_home.filePath("locked.uddf")}).status, 0);
     }
 
-    // The CSV export read back by the CSV import: the dives come again, after the old ones.
-    void csvImportAppendsAndSaves()
+    // The CSV export read back into its own log: every dive is there already, which is no failure,
+    // and nothing is written.
+    void csvImportOfItsOwnExportSkipsEveryDive()
     {
         const QString path = m_home.filePath("reef.csv");
         QCOMPARE(run({"--export-csv", path}).status, 0);
+        const auto before = folderContents(m_data);
         const test::TerminalRun r = run({"--import-csv", path});
         QCOMPARE(r.status, 0);
-        QCOMPARE(r.out, QStringLiteral("3 dives were added.\n"));
+        QCOMPARE(r.out, QStringLiteral("0 dives were added.\n3 dives were already in the log and were skipped:\n"
+                                       "  1998-07-04 09:05\n  1998-07-05 14:00\n  1999-12-31 10:30\n"));
         QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
-        DiverLog log;
-        LoadLog(DataFolder(m_data), ReefFiles, log);
-        QCOMPARE(log.TotalDives(), 6);
-        QCOMPARE(log.Dives[4].Comments, log.Dives[1].Comments);
-        QCOMPARE(log.Dives[4].BData, log.Dives[1].BData);
+        QCOMPARE(folderContents(m_data), before);
 
         QFile notCsv(m_home.filePath("words.csv"));
         QVERIFY(notCsv.open(QIODevice::WriteOnly));
@@ -341,8 +340,14 @@ private slots:
         QCOMPARE(withoutStamp(readFile(uddfDe)), withoutStamp(readFile(uddfEn)));
 
         // An import saves the log: the same files, while the report is German.
-        const test::TerminalRun en = run({"--import-csv", csvEn});
-        const test::TerminalRun de = runInGerman(german, {"--import-csv", csvEn});
+        const QString newDives = m_home.filePath("new.csv");
+        QFile csv(newDives);
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("Date,Time in,Max depth,Comments\n2024-06-01,09:00,18,One\n2024-06-02,10:00,21,Two\n"
+                  "2024-06-03,11:00,12,Three\n");
+        csv.close();
+        const test::TerminalRun en = run({"--import-csv", newDives});
+        const test::TerminalRun de = runInGerman(german, {"--import-csv", newDives});
         QCOMPARE(en.status, 0);
         QCOMPARE(de.status, 0);
         QCOMPARE(en.out, QStringLiteral("3 dives were added.\n"));

@@ -335,6 +335,71 @@ private slots:
         QVERIFY2(result.report.text().contains("\n2 texts were saved with \"?\""), qPrintable(result.report.text()));
     }
 
+    void alreadyInTheLog_data()
+    {
+        QTest::addColumn<UnitSystem>("units");
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<int>("added"); // by the second import
+        QTest::addColumn<QStringList>("skipped");
+        const QByteArray twoDives = "Date,Time in,Bottom time,Max depth,Site\n"
+                                    "2024-06-30,09:05,45,60,Reef\n"
+                                    "2024-06-30,14:00,40,60,Reef\n";
+        const QStringList both{"2024-06-30 09:05", "2024-06-30 14:00"};
+        QTest::newRow("the same file twice") << UnitSystem::Imperial << twoDives << twoDives << 0 << both;
+        QTest::newRow("a depth one unit off, under another site name")
+            << UnitSystem::Imperial << twoDives
+            << QByteArray("Date,Time in,Bottom time,Max depth,Site\n2024-06-30,09:05,45,61,Wall\n"
+                          "2024-06-30,14:00,40,59,Wall\n")
+            << 0 << both;
+        QTest::newRow("a depth two units off") << UnitSystem::Metric << twoDives
+                                               << QByteArray("Date,Time in,Bottom time,Max depth\n"
+                                                             "2024-06-30,09:05,45,62\n2024-06-30,14:00,40,60\n")
+                                               << 1 << QStringList{"2024-06-30 14:00"};
+        QTest::newRow("another bottom time")
+            << UnitSystem::Imperial << twoDives
+            << QByteArray("Date,Time in,Bottom time,Max depth\n2024-06-30,09:05,46,60\n") << 1 << QStringList{};
+        QTest::newRow("the depth in the file's own unit")
+            << UnitSystem::Metric << QByteArray("Date,Time in,Bottom time,Max depth\n2024-06-30,09:05,45,18\n")
+            << QByteArray("Date,Time in,Bottom time,Max depth (ft)\n2024-06-30,09:05,45,60\n") << 0
+            << QStringList{"2024-06-30 09:05"};
+        // A date alone reads as 00:00, which two pool dives of one day share: never the same dive.
+        const QByteArray dateOnly = "Date,Bottom time,Max depth\n2024-06-30,30,10\n2024-06-30,30,10\n";
+        QTest::newRow("date-only rows") << UnitSystem::Imperial << dateOnly << dateOnly << 2 << QStringList{};
+        const QByteArray emptyTime = "Date,Time in,Bottom time,Max depth\n2024-06-30,,30,10\n";
+        QTest::newRow("an empty time") << UnitSystem::Imperial << emptyTime << emptyTime << 1 << QStringList{};
+        QTest::newRow("twice in the file itself")
+            << UnitSystem::Imperial << QByteArray("Date,Time in\n2020-01-01,08:00\n")
+            << QByteArray("Date,Time in,Bottom time\n2024-06-30,09:05,45\n2024-06-30,09:05,45\n") << 1
+            << QStringList{"2024-06-30 09:05"};
+    }
+    // A dive the log holds already is skipped and listed, and adds no list entry of its own.
+    void alreadyInTheLog()
+    {
+        QFETCH(UnitSystem, units);
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        QFETCH(int, added);
+        QFETCH(QStringList, skipped);
+        AppState s = newDiver(units);
+        const CsvImport once = ImportCsv(s, units, first);
+        QVERIFY(!once.error);
+        const int dives = s.TotalDives();
+        const qsizetype sites = s.Locations.size();
+        const CsvImport again = ImportCsv(s, units, second);
+        QVERIFY(!again.error);
+        QCOMPARE(again.added, added);
+        QCOMPARE(again.report.duplicates, skipped);
+        QCOMPARE(s.TotalDives(), dives + added);
+        QCOMPARE(again.firstAdded, added > 0 ? dives + 1 : 0);
+        if (added == 0) {
+            QCOMPARE(s.Locations.size(), sites);
+            QVERIFY2(again.report.text().startsWith(QStringLiteral("0 dives were added.\n"))
+                         && again.report.text().endsWith(QStringLiteral("skipped:\n  ") + skipped.join("\n  ")),
+                     qPrintable(again.report.text()));
+        }
+    }
+
     // A header alone adds nothing and keeps a new diver's empty dive.
     void headerOnly()
     {
