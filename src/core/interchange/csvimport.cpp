@@ -506,8 +506,10 @@ CsvImport ImportCsv(DiverLog &log, UnitSystem units, const QByteArray &bytes, in
     ListIndex lists(work);
     DuplicateIndex inLog(work);
     // At most a dive a line: the table grows once.
-    const qsizetype lines = text.count(u'\n') + 1;
+    // (Counted in the bytes, half the memory of the text: a LF byte is a LF in UTF-8 and Windows-1252.)
+    const qsizetype lines = bytes.count('\n') + 1;
     work.Dives.reserve(work.Dives.size() + std::min<qsizetype>(lines, MaxTableEntries));
+    inLog.reserve(work.Dives.size() + std::min<qsizetype>(lines, MaxTableEntries));
     try {
         QStringList row;
         // A row's list names and left-out values wait until it is known not to be a dive the log

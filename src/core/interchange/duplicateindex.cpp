@@ -31,8 +31,8 @@ QString DuplicateIndex::reportLine(const DiveRecord &d)
 
 DuplicateIndex::Key DuplicateIndex::key(const DiveRecord &d)
 {
-    return {{d.AData[Year], d.AData[Month], d.AData[Day], d.AData[EntryHour], d.AData[EntryMinute],
-             d.BData[BottomTime]}};
+    return {
+        {d.AData[Year], d.AData[Month], d.AData[Day], d.AData[EntryHour], d.AData[EntryMinute], d.BData[BottomTime]}};
 }
 
 } // namespace pelorin

@@ -3,8 +3,8 @@
 #include "core/storage/diverlog.h"
 
 #include <QHash>
-#include <QList>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <array>
 
@@ -16,6 +16,8 @@ class DuplicateIndex {
 public:
     explicit DuplicateIndex(const DiverLog &log);
 
+    // Room for `dives` in all, so that an import's adds do not rehash.
+    void reserve(qsizetype dives) { m_depths.reserve(dives); }
     void add(const DiveRecord &d) { m_depths[key(d)].append(d.BData[MaxDepth]); }
 
     // Date, entry time and bottom time equal, and the maximum depth within one unit. The caller
@@ -32,11 +34,15 @@ private:
     struct Key {
         std::array<qint16, 6> values;
         bool operator==(const Key &) const = default;
-        friend size_t qHash(const Key &k, size_t seed = 0) { return qHashRange(k.values.begin(), k.values.end(), seed); }
+        friend size_t qHash(const Key &k, size_t seed = 0)
+        {
+            return qHashRange(k.values.begin(), k.values.end(), seed);
+        }
     };
     static Key key(const DiveRecord &d);
 
-    QHash<Key, QList<qint16>> m_depths;
+    // Nearly every key holds one dive: its depths stay inside the hash, no allocation of their own.
+    QHash<Key, QVarLengthArray<qint16, 2>> m_depths;
 };
 
 } // namespace pelorin
