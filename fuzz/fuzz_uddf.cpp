@@ -7,6 +7,7 @@
 #include "core/interchange/uddfimport.h"
 #include "core/interchange/uddfreader.h"
 #include "core/interchange/uddfwriter.h"
+#include "core/interchange/xmltext.h"
 #include "core/storage/logfiles.h"
 
 #include <QBuffer>
@@ -16,9 +17,11 @@ using namespace pelorin::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    // The reader lets a file's entities expand to UddfMaxExpansion times its size, which the parser
-    // holds in one text of two bytes a character: the bound makes room for that and no more.
-    const AllocationBound bound(size * std::size_t(UddfMaxExpansion) * 2 * 2 / AllocationFactor);
+    // The reader lets a file's entities expand to UddfMaxExpansion times its size. The export
+    // reserves XmlTextBytesPerUnit bytes for each unit of such a text, in a buffer that doubles as it
+    // grows and that Qt rounds up to a power of two: the bound makes room for that and no more.
+    const AllocationBound bound(size * std::size_t(UddfMaxExpansion) * std::size_t(XmlTextBytesPerUnit) * 4
+                                / AllocationFactor);
     if (size < 1)
         return 0;
     const UnitSystem units = data[0] & 1 ? UnitSystem::Metric : UnitSystem::Imperial;
