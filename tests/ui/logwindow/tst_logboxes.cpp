@@ -38,6 +38,16 @@ class TestLogBoxes : public QObject {
         QCoreApplication::processEvents(); // the deferred select-all
     }
 
+    // The wheel turned by `notches` with the pointer over the middle of `box`, through the
+    // application as a real wheel arrives (QTest has no wheel in Qt 6.4).
+    static void turnWheel(QWidget *box, int notches)
+    {
+        const QPoint at = box->rect().center();
+        QWheelEvent wheel(at, box->mapToGlobal(at), {}, QPoint(0, 120 * notches), Qt::NoButton, {}, Qt::NoScrollPhase,
+                          false);
+        QCoreApplication::sendEvent(box, &wheel);
+    }
+
 private slots:
     void initTestCase() { RedirectSettings(m_settingsDir); }
 
@@ -271,21 +281,15 @@ private slots:
         QComboBox *location = f.ui().cboCData[LocationSlot];
         const QString shown = location->currentText();
         const qint16 stored = f.state.Current().CData[LocationSlot];
-        const QPoint at = location->rect().center();
-        for (int turn : {-120, 120, -120}) {
-            QWheelEvent wheel(at, location->mapToGlobal(at), {}, QPoint(0, turn), Qt::NoButton, {}, Qt::NoScrollPhase,
-                              false);
-            QCoreApplication::sendEvent(location, &wheel);
-        }
+        for (int notches : {-1, 1, -1})
+            turnWheel(location, notches);
         QCOMPARE(location->currentText(), shown);
         QCOMPARE(QApplication::focusWidget(), weight);
         QTest::keyClick(weight, Qt::Key_Tab);
         QCOMPARE(f.state.Current().CData[LocationSlot], stored);
         // In the box, the wheel still picks, as in any list box.
         clickInto(location);
-        QWheelEvent wheel(at, location->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase,
-                          false);
-        QCoreApplication::sendEvent(location, &wheel);
+        turnWheel(location, -1);
         QVERIFY(location->currentText() != shown);
     }
 
